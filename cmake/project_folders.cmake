@@ -1,0 +1,40 @@
+# project_library(<folder> [LINKS <targets>...])
+# Makes the static library `<folder>` from every .cpp below src/<folder>/. Headers are included
+# as "<folder>/<file>.h" from the src/ root. A folder that holds no source yet is an interface
+# library, so its dependents still configure.
+function(project_library folder)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  if(sources)
+    add_library(${folder} STATIC ${sources})
+    target_include_directories(${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${folder} PUBLIC ${ARG_LINKS})
+    target_compile_options(${folder} PRIVATE -Wall -Wextra)
+  else()
+    add_library(${folder} INTERFACE)
+    target_include_directories(${folder} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${folder} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# project_tests(<folder> [LINKS <targets>...])
+# Makes the test program test_<folder> from every .cpp below tests/<folder>/ (none: no program)
+# and registers its tests with CTest. Tests run real widgets on Qt's offscreen platform.
+function(project_tests folder)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${folder} ${sources})
+  set_target_properties(test_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(test_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${folder} PRIVATE ${folder} ${ARG_LINKS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${folder} PRIVATE
+    TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
+    PROGRAM_FOLDER="${PROGRAM_FOLDER}/")
+  include(GoogleTest)
+  gtest_discover_tests(test_${folder}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

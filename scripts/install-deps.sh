@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Florivane2 and Keyvella need.
+# Only packages that are missing are installed; the list is kept here and nowhere else.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config
+  # toolkit, database, pictures, X11
+  qt6-base-dev libqt6svg6 libgl-dev
+  libsqlite3-dev sqlite3
+  libjpeg-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev libstb-dev
+  libx11-dev libxtst-dev libxext-dev
+  # fonts
+  fonts-liberation2 fonts-dejavu-core fonts-wine
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer
+  poppler-utils libclang-rt-14-dev clang
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,167 @@
+// Requesters shown as modal dialogs, or answered from the test script when scripting is on.
+#include "runtime/requesters.h"
+
+#include "runtime/application.h"
+#include "runtime/requesters_script.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace runtime {
+
+namespace {
+
+int lastFilePattern = 0;
+
+QString ToQt(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQt(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// Turns "Description|*.a;*.b|Other|*.c" into the dialog's filter list, one entry per pair.
+QStringList ConvertFilter(const std::string& filter)
+{
+    const QStringList parts = ToQt(filter).split('|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        result << parts[i] + " (" + patterns + ")";
+    }
+    if (result.isEmpty())
+        result << "All files (*)";
+    return result;
+}
+
+std::string FileRequester(const char* kind, const std::string& title, const std::string& startPath,
+                          const std::string& filter, int filterIndex, bool save)
+{
+    if (IsRequesterScripted()) {
+        int number = 0;
+        std::string text;
+        if (!TakeScriptedAnswer({kind, title, startPath, filter, filterIndex}, number, text))
+            return {};
+        lastFilePattern = filterIndex;
+        return text;
+    }
+    EnsureApplication();
+    const QStringList filters = ConvertFilter(filter);
+    QString chosenFilter = filters.value(filterIndex, filters.first());
+    const QString path =
+        save ? QFileDialog::getSaveFileName(nullptr, ToQt(title), ToQt(startPath), filters.join(";;"),
+                                            &chosenFilter)
+             : QFileDialog::getOpenFileName(nullptr, ToQt(title), ToQt(startPath), filters.join(";;"),
+                                            &chosenFilter);
+    lastFilePattern = std::max<int>(0, static_cast<int>(filters.indexOf(chosenFilter)));
+    return FromQt(path);
+}
+
+}  // namespace
+
+int MessageRequester(const std::string& title, const std::string& text, int flags)
+{
+    const int buttons = flags & MessageButtonsMask;
+    const int cancelResult = buttons == MessageButtonsYesNo ? MessageResultNo
+                           : buttons == MessageButtonsOk   ? MessageResultOk
+                                                           : MessageResultCancel;
+    if (IsRequesterScripted()) {
+        int number = 0;
+        std::string answer;
+        if (!TakeScriptedAnswer({"message", title, text, {}, flags}, number, answer))
+            return cancelResult;
+        return number;
+    }
+    EnsureApplication();
+    QMessageBox box;
+    box.setWindowTitle(ToQt(title));
+    QString body = ToQt(text);
+    body.replace("\r\n", "\n");
+    box.setText(body);
+    switch (flags & MessageIconMask) {
+    case MessageIconError: box.setIcon(QMessageBox::Critical); break;
+    case MessageIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case MessageIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+    case MessageButtonsYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtonsYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case MessageButtonsOkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageResultYes;
+    case QMessageBox::No: return MessageResultNo;
+    case QMessageBox::Ok: return MessageResultOk;
+    case QMessageBox::Cancel: return MessageResultCancel;
+    default: return cancelResult;
+    }
+}
+
+std::string OpenFileRequester(const std::string& title, const std::string& startPath,
+                              const std::string& filter, int filterIndex)
+{
+    return FileRequester("open", title, startPath, filter, filterIndex, false);
+}
+
+std::string SaveFileRequester(const std::string& title, const std::string& startPath,
+                              const std::string& filter, int filterIndex)
+{
+    return FileRequester("save", title, startPath, filter, filterIndex, true);
+}
+
+std::string PathRequester(const std::string& title, const std::string& startPath)
+{
+    if (IsRequesterScripted()) {
+        int number = 0;
+        std::string text;
+        if (!TakeScriptedAnswer({"path", title, startPath, {}, 0}, number, text))
+            return {};
+        return text;
+    }
+    EnsureApplication();
+    std::string path = FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(startPath)));
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+int ColorRequester(int colour)
+{
+    if (IsRequesterScripted()) {
+        int number = 0;
+        std::string text;
+        if (!TakeScriptedAnswer({"colour", {}, {}, {}, colour}, number, text))
+            return -1;
+        return number;
+    }
+    EnsureApplication();
+    const QColor start(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start);
+    if (!chosen.isValid())
+        return -1;
+    return chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+}
+
+int SelectedFilePattern()
+{
+    return lastFilePattern;
+}
+
+}  // namespace runtime
