@@ -1,0 +1,174 @@
+// Numbered images over the toolkit's image type; decoding goes through the project's codecs.
+#include "runtime/images.h"
+
+#include "runtime/application.h"
+#include "runtime/graphics_objects.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <map>
+
+namespace runtime {
+
+namespace {
+
+constexpr int FirstFreeImageNumber = 100000;
+// The largest image the runtime makes, in pixels (a print preview page at high zoom is the
+// largest the program asks for).
+constexpr int64_t MaximumImagePixels = 120'000'000;
+
+struct ImageRegistry {
+    std::map<int, QImage> images;
+    int nextFree = FirstFreeImageNumber;
+};
+
+ImageRegistry& Images()
+{
+    static ImageRegistry registry;
+    return registry;
+}
+
+bool SizeAllowed(int width, int height)
+{
+    return width > 0 && height > 0 && int64_t(width) * height <= MaximumImagePixels;
+}
+
+QImage::Format FormatForDepth(int depth)
+{
+    return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+// Brings a decoded or pasted picture to one of the two formats the runtime works in.
+QImage Normalised(const QImage& image)
+{
+    if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage* ImageObject(int number)
+{
+    const auto it = Images().images.find(number);
+    return it == Images().images.end() ? nullptr : &it->second;
+}
+
+int StoreImage(int number, QImage image)
+{
+    if (image.isNull())
+        return 0;
+    ImageRegistry& r = Images();
+    const int result = number == -1 ? r.nextFree++ : number;
+    r.images[result] = Normalised(image);
+    return number == -1 ? result : 1;
+}
+
+int CreateImage(int number, int width, int height, int depth, int background)
+{
+    if (!SizeAllowed(width, height))
+        return 0;
+    const int bits = depth == 32 ? 32 : 24;
+    QImage image(width, height, FormatForDepth(bits));
+    if (image.isNull())
+        return 0;
+    if (background == ImageTransparent && bits == 32)
+        image.fill(Qt::transparent);
+    else
+        image.fill(QColor(background & 0xFF, (background >> 8) & 0xFF, (background >> 16) & 0xFF));
+    return StoreImage(number, image);
+}
+
+int FreeImage(int number)
+{
+    return Images().images.erase(number) ? 1 : 0;
+}
+
+int IsImage(int number)
+{
+    return Images().images.count(number) ? 1 : 0;
+}
+
+int ImageWidth(int number)
+{
+    const QImage* image = ImageObject(number);
+    return image ? image->width() : 0;
+}
+
+int ImageHeight(int number)
+{
+    const QImage* image = ImageObject(number);
+    return image ? image->height() : 0;
+}
+
+int ImageDepth(int number)
+{
+    const QImage* image = ImageObject(number);
+    if (!image)
+        return 0;
+    return image->hasAlphaChannel() ? 32 : 24;
+}
+
+int CopyImage(int source, int number)
+{
+    const QImage* image = ImageObject(source);
+    if (!image)
+        return 0;
+    return StoreImage(number, image->copy());
+}
+
+int GrabImage(int source, int number, int x, int y, int width, int height)
+{
+    const QImage* image = ImageObject(source);
+    if (!image || !SizeAllowed(width, height))
+        return 0;
+    return StoreImage(number, image->copy(x, y, width, height));
+}
+
+int ResizeImage(int number, int width, int height, bool smooth)
+{
+    QImage* image = ImageObject(number);
+    if (!image || !SizeAllowed(width, height))
+        return 0;
+    *image = Normalised(image->scaled(width, height, Qt::IgnoreAspectRatio,
+                                      smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
+    return 1;
+}
+
+int JpegQualityFromScale(int scale)
+{
+    return 10 + std::clamp(scale, 0, 10) * 9;
+}
+
+int SetClipboardImage(int number)
+{
+    const QImage* image = ImageObject(number);
+    if (!image)
+        return 0;
+    EnsureApplication();
+    QGuiApplication::clipboard()->setImage(*image);
+    return 1;
+}
+
+int GetClipboardImage(int number)
+{
+    EnsureApplication();
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull() || !SizeAllowed(image.width(), image.height()))
+        return 0;
+    return StoreImage(number, image);
+}
+
+void ClearClipboard()
+{
+    EnsureApplication();
+    QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace runtime

@@ -1,0 +1,39 @@
+// Print jobs: pages drawn with the drawing calls (StartDrawing(PrinterOutput())) onto a system
+// printer or a PDF file, and the same pages rendered onto images for a print preview.
+#pragma once
+
+#include <string>
+
+namespace runtime {
+
+// Page sizes a job can ask for.
+constexpr int PageSizeA4 = 0;
+constexpr int PageSizeLetter = 1;
+
+// Chooses a PDF file as the printer of the next job, with the page size, orientation and
+// resolution (dots per inch) its pages are drawn at.
+void SelectPdfPrinter(const std::string& path, int pageSize = PageSizeA4, bool landscape = false,
+                      int dotsPerInch = 300);
+
+// Chooses the system printer `name` ("" for the default printer) for the next job.
+void SelectSystemPrinter(const std::string& name, int pageSize = PageSizeA4, bool landscape = false);
+
+// Starts a print job called `jobName` on the chosen printer. Returns 1, or 0 when it cannot
+// start (no printer, file not writable); nothing can then be drawn on the printer output.
+int StartPrintJob(const std::string& jobName);
+
+// Ends the current page and begins the next one. Returns 1, or 0 when no job runs.
+int NewPrinterPage();
+
+// Ends the job: the PDF file is complete or the pages go to the printer. Returns 1, or 0 when no
+// job ran. Safe to call when the job never started.
+int StopPrintJob();
+
+// 1 while a print job runs.
+int IsPrinting();
+
+// Width and height in pixels of the printable area of the chosen printer's page.
+int PrinterPageWidth();
+int PrinterPageHeight();
+
+}  // namespace runtime
