@@ -3,6 +3,7 @@
 
 #include "runtime/application.h"
 #include "runtime/graphics_objects.h"
+#include "runtime/numbers.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -15,12 +16,11 @@ namespace runtime {
 
 namespace {
 
-constexpr int FirstFreeFontNumber = 100000;
 const char* const WineFontFolder = "/usr/share/wine/fonts/";
 
 struct FontRegistry {
     std::map<int, QFont> fonts;
-    int nextFree = FirstFreeFontNumber;
+    int nextFree = FirstFreeNumber;
     int defaultControlFont = -1;
     bool wineFacesTried = false;
     std::map<std::string, std::string> registeredFaces;  // lower-case Windows face -> family
@@ -108,9 +108,9 @@ int LoadFont(int number, const std::string& face, double points, int flags)
     font.setUnderline(flags & FontUnderline);
     font.setStyleStrategy(QFont::PreferDefault);
     FontRegistry& r = Fonts();
-    const int result = number == -1 ? r.nextFree++ : number;
+    const int result = number == FreeNumber ? r.nextFree++ : number;
     r.fonts[result] = font;
-    return number == -1 ? result : 1;
+    return number == FreeNumber ? result : 1;
 }
 
 int FreeFont(int number)

@@ -3,13 +3,14 @@
 
 #include "runtime/application.h"
 #include "runtime/graphics_objects.h"
+#include "runtime/numbers.h"
+
+#include "codecs/codecs.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <map>
 
@@ -17,14 +18,13 @@ namespace runtime {
 
 namespace {
 
-constexpr int FirstFreeImageNumber = 100000;
 // The largest image the runtime makes, in pixels (a print preview page at high zoom is the
 // largest the program asks for).
 constexpr int64_t MaximumImagePixels = 120'000'000;
 
 struct ImageRegistry {
     std::map<int, QImage> images;
-    int nextFree = FirstFreeImageNumber;
+    int nextFree = FirstFreeNumber;
 };
 
 ImageRegistry& Images()
@@ -52,6 +52,27 @@ QImage Normalised(const QImage& image)
                                                          : QImage::Format_RGB32);
 }
 
+void FreePictureBuffer(void* buffer)
+{
+    delete[] static_cast<std::uint8_t*>(buffer);
+}
+
+// Turns a decoded picture into the runtime's image, taking over its pixel memory.
+QImage ImageFromPicture(codecs::Picture& picture)
+{
+    std::uint8_t* pixels = picture.pixels.release();
+    const QImage view(pixels, picture.width, picture.height, picture.width * codecs::PictureBytesPerPixel,
+                      picture.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+                      FreePictureBuffer, pixels);
+    return picture.hasAlpha ? view.convertToFormat(QImage::Format_ARGB32_Premultiplied) : view;
+}
+
+// The pixels of `image` as opaque B, G, R, x rows for the JPEG encoder.
+QImage OpaqueForEncoding(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QImage* ImageObject(int number)
@@ -65,9 +86,9 @@ int StoreImage(int number, QImage image)
     if (image.isNull())
         return 0;
     ImageRegistry& r = Images();
-    const int result = number == -1 ? r.nextFree++ : number;
+    const int result = number == FreeNumber ? r.nextFree++ : number;
     r.images[result] = Normalised(image);
-    return number == -1 ? result : 1;
+    return number == FreeNumber ? result : 1;
 }
 
 int CreateImage(int number, int width, int height, int depth, int background)
@@ -139,6 +160,46 @@ int ResizeImage(int number, int width, int height, bool smooth)
     *image = Normalised(image->scaled(width, height, Qt::IgnoreAspectRatio,
                                       smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
     return 1;
+}
+
+int LoadImage(int number, const std::string& path, int wantWidth, int wantHeight)
+{
+    codecs::Picture picture;
+    if (!codecs::LoadPictureFile(path, picture, wantWidth, wantHeight))
+        return 0;
+    return StoreImage(number, ImageFromPicture(picture));
+}
+
+int CatchImage(int number, const void* data, size_t size, int wantWidth, int wantHeight)
+{
+    codecs::Picture picture;
+    if (!data || !codecs::DecodePicture(static_cast<const std::uint8_t*>(data), size, picture, wantWidth,
+                                        wantHeight))
+        return 0;
+    return StoreImage(number, ImageFromPicture(picture));
+}
+
+std::vector<uint8_t> EncodeImageJpeg(int number, int quality)
+{
+    std::vector<uint8_t> jpeg;
+    const QImage* image = ImageObject(number);
+    if (!image)
+        return jpeg;
+    const QImage opaque = OpaqueForEncoding(*image);
+    if (!codecs::EncodeJpeg(opaque.constBits(), opaque.width(), opaque.height(),
+                            static_cast<int>(opaque.bytesPerLine()), quality, jpeg))
+        jpeg.clear();
+    return jpeg;
+}
+
+int SaveImage(int number, const std::string& path, int quality)
+{
+    const QImage* image = ImageObject(number);
+    if (!image)
+        return 0;
+    const QImage opaque = OpaqueForEncoding(*image);
+    return codecs::SaveJpegFile(path, opaque.constBits(), opaque.width(), opaque.height(),
+                                static_cast<int>(opaque.bytesPerLine()), quality);
 }
 
 int JpegQualityFromScale(int scale)

@@ -60,9 +60,9 @@ std::vector<uint8_t> EncodeImageJpeg(int number, int quality);
 // scale: 0 is 10, 7 is 73, 10 is 100.
 int JpegQualityFromScale(int scale);
 
-// Writes image `number` as a JPEG file with `quality` 1 to 100, or as PNG when `path` ends in
-// ".png". The file is written under a temporary name and renamed into place. Returns 1, or 0 when
-// the image does not exist or the file cannot be written.
+// Writes image `number` as a JPEG file with `quality` 1 to 100. The file is written under a
+// temporary name and renamed into place, so a failed write leaves an earlier file whole.
+// Returns 1, or 0 when the image does not exist or the file cannot be written.
 int SaveImage(int number, const std::string& path, int quality = 90);
 
 // Puts image `number` on the clipboard. Returns 1, or 0 when it does not exist.

@@ -1,0 +1,56 @@
+// Items of combo boxes, list views, multi-column lists and panels: rows with cell texts,
+// 64-bit item data, colours and icons, and the columns of lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace runtime {
+
+// Adds an item at `position` (-1: at the end) with `text`; in a multi-column list the cell texts
+// are separated by "\n". `image` is an icon image number (-1 none). Returns the new index, or -1.
+int AddControlItem(int control, int position, const std::string& text, int image = -1);
+
+// Removes one item; clears all items. Selection changes made this way raise no event.
+void RemoveControlItem(int control, int item);
+void ClearControlItems(int control);
+
+// Number of items, or -1 for a control without items.
+int CountControlItems(int control);
+
+// Text of an item (a cell of `column` in a multi-column list), and changing it in place.
+std::string GetControlItemText(int control, int item, int column = 0);
+void SetControlItemText(int control, int item, const std::string& text, int column = 0);
+
+// Index of the first item whose text (column 0) equals `text` exactly, or -1.
+int FindControlItem(int control, const std::string& text);
+
+// One 64-bit value per item.
+void SetControlItemData(int control, int item, std::int64_t value);
+std::int64_t GetControlItemData(int control, int item);
+
+// Item states of lists: ItemSelected, ItemChecked (added together).
+constexpr int ItemSelected = 0x1;
+constexpr int ItemChecked = 0x2;
+void SetControlItemState(int control, int item, int state);
+int GetControlItemState(int control, int item);
+
+// Colours of a row (column -1) or one cell (COLORREF; `which` ColourFront or ColourBack).
+void SetControlItemColour(int control, int item, int which, int colour, int column = -1);
+int GetControlItemColour(int control, int item, int which, int column = 0);
+
+// The icon image of a row, shown in its first column (-1 none).
+void SetControlItemImage(int control, int item, int image);
+int GetControlItemImage(int control, int item);
+
+// Columns of a multi-column list (a list view has one). AddControlColumn returns the column index.
+// A column of width 0 is hidden and keeps its cell texts.
+int AddControlColumn(int control, int position, const std::string& title, int width);
+void RemoveControlColumn(int control, int column);
+int CountControlColumns(int control);
+void SetControlColumnWidth(int control, int column, int width);
+int GetControlColumnWidth(int control, int column);
+void SetControlColumnTitle(int control, int column, const std::string& title);
+std::string GetControlColumnTitle(int control, int column);
+
+}  // namespace runtime

@@ -1,0 +1,20 @@
+// Everything the runtime offers to the programs, in one include.
+#pragma once
+
+#include "runtime/application.h"
+#include "runtime/clipboard.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/cursors.h"
+#include "runtime/events.h"
+#include "runtime/keys.h"
+#include "runtime/menus.h"
+#include "runtime/numbers.h"
+#include "runtime/requesters.h"
+#include "runtime/shortcuts.h"
+#include "runtime/statusbar.h"
+#include "runtime/text_fields.h"
+#include "runtime/timers.h"
+#include "runtime/toolbar.h"
+#include "runtime/tooltips.h"
+#include "runtime/windows.h"
