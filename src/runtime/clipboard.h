@@ -11,8 +11,8 @@ void SetClipboardText(const std::string& text);
 // The clipboard's text, or "" when it holds none.
 std::string GetClipboardText();
 
-// Empties the clipboard.
-void ClearClipboard();
+// Emptying the clipboard and its pictures: ClearClipboard, SetClipboardImage, GetClipboardImage
+// (images.h).
 
 // Cut, copy, paste and select all in the focused text field, editor, spin or editable combo box.
 // Each returns 1 when a control took the command, else 0.

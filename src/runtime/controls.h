@@ -120,9 +120,7 @@ void CloseControlList();
 ControlList GetControlList();
 void SetControlList(const ControlList& list);
 
-// The font number that new controls get (-1: the runtime's default control font).
-void SetDefaultControlFont(int font);
-int GetDefaultControlFont();
+// The font new controls get is set with SetDefaultControlFont (fonts.h).
 
 // ---- Creation ----
 // Each makes control `control` (a number, or FreeNumber) at (x, y) with size w x h in the current
@@ -154,7 +152,7 @@ int CreateListView(int control, int x, int y, int w, int h, int flags = 0);
 // A list with columns; the first column is made with it.
 int CreateMultiColumnList(int control, int x, int y, int w, int h, const std::string& firstTitle,
                           int firstWidth, int flags = 0);
-int CreateImage(int control, int x, int y, int w, int h, int image, int flags = 0);
+int CreateImageControl(int control, int x, int y, int w, int h, int image, int flags = 0);
 // A self-drawn surface that keeps what is drawn on it; mouse moves keep arriving while a button
 // is held, even outside it.
 int CreateCanvas(int control, int x, int y, int w, int h, int flags = 0);
