@@ -1,7 +1,9 @@
 // 2D drawing over the toolkit's painter, on images, canvases and printer pages.
 #include "runtime/drawing.h"
 
+#include "runtime/display_hooks.h"
 #include "runtime/graphics_objects.h"
+#include "runtime/images.h"
 #include "runtime/print_pages_internal.h"
 
 #include <QFontMetrics>
@@ -39,8 +41,6 @@ struct DrawingState {
 };
 
 DrawingState state;
-CanvasSurfaceFunction canvasSurface = nullptr;
-CanvasChangedFunction canvasChanged = nullptr;
 
 bool AlphaMode()
 {
@@ -121,12 +121,6 @@ void ApplyClip()
 
 }  // namespace
 
-void SetCanvasSurfaceProvider(CanvasSurfaceFunction surface, CanvasChangedFunction changed)
-{
-    canvasSurface = surface;
-    canvasChanged = changed;
-}
-
 DrawingOutput ImageOutput(int image)
 {
     return {DrawingOutputImage, image};
@@ -153,7 +147,7 @@ int StartDrawing(DrawingOutput output)
         image = ImageObject(output.number);
         break;
     case DrawingOutputCanvas:
-        image = canvasSurface ? canvasSurface(output.number) : nullptr;
+        image = CanvasSurface(output.number);
         break;
     case DrawingOutputPrinter:
         printerPainter = PrintJobPainter();
@@ -192,8 +186,10 @@ void StopDrawing()
     state.ownPainter.reset();
     state.painter = nullptr;
     state.image = nullptr;
-    if (output.kind == DrawingOutputCanvas && canvasChanged)
-        canvasChanged(output.number);
+    if (output.kind == DrawingOutputCanvas)
+        UpdateCanvas(output.number);
+    else if (output.kind == DrawingOutputImage)
+        RefreshImageUsers(output.number);
 }
 
 int IsDrawing()
