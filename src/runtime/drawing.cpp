@@ -1,9 +1,7 @@
 // 2D drawing over the toolkit's painter, on images, canvases and printer pages.
 #include "runtime/drawing.h"
 
-#include "runtime/display_hooks.h"
 #include "runtime/graphics_objects.h"
-#include "runtime/images.h"
 #include "runtime/print_pages_internal.h"
 
 #include <QFontMetrics>
@@ -41,6 +39,8 @@ struct DrawingState {
 };
 
 DrawingState state;
+CanvasSurfaceFunction canvasSurface = nullptr;
+CanvasChangedFunction canvasChanged = nullptr;
 
 bool AlphaMode()
 {
@@ -121,6 +121,12 @@ void ApplyClip()
 
 }  // namespace
 
+void SetCanvasSurfaceProvider(CanvasSurfaceFunction surface, CanvasChangedFunction changed)
+{
+    canvasSurface = surface;
+    canvasChanged = changed;
+}
+
 DrawingOutput ImageOutput(int image)
 {
     return {DrawingOutputImage, image};
@@ -147,7 +153,7 @@ int StartDrawing(DrawingOutput output)
         image = ImageObject(output.number);
         break;
     case DrawingOutputCanvas:
-        image = CanvasSurface(output.number);
+        image = canvasSurface ? canvasSurface(output.number) : nullptr;
         break;
     case DrawingOutputPrinter:
         printerPainter = PrintJobPainter();
@@ -186,10 +192,8 @@ void StopDrawing()
     state.ownPainter.reset();
     state.painter = nullptr;
     state.image = nullptr;
-    if (output.kind == DrawingOutputCanvas)
-        UpdateCanvas(output.number);
-    else if (output.kind == DrawingOutputImage)
-        RefreshImageUsers(output.number);
+    if (output.kind == DrawingOutputCanvas && canvasChanged)
+        canvasChanged(output.number);
 }
 
 int IsDrawing()

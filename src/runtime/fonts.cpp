@@ -2,7 +2,6 @@
 #include "runtime/fonts.h"
 
 #include "runtime/application.h"
-#include "runtime/display_hooks.h"
 #include "runtime/graphics_objects.h"
 #include "runtime/numbers.h"
 
@@ -58,18 +57,6 @@ void RegisterWineFaces()
     }
 }
 
-bool FontOfNumber(int number, QFont& out)
-{
-    const auto it = Fonts().fonts.find(number);
-    if (it == Fonts().fonts.end())
-        return false;
-    out = it->second;
-    return true;
-}
-
-// Lets controls show numbered fonts.
-[[maybe_unused]] const bool fontResolverSet = (SetFontResolver(FontOfNumber), true);
-
 }  // namespace
 
 int PointsToPixels(double points)
@@ -123,7 +110,6 @@ int LoadFont(int number, const std::string& face, double points, int flags)
     FontRegistry& r = Fonts();
     const int result = number == FreeNumber ? r.nextFree++ : number;
     r.fonts[result] = font;
-    RefreshFontUsers(result);
     return number == FreeNumber ? result : 1;
 }
 

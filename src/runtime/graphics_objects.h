@@ -1,5 +1,5 @@
-// Inside the runtime: the toolkit objects behind numbered images and fonts. Only runtime sources
-// include this header.
+// Inside the runtime: the toolkit objects behind numbered images and fonts, and the hook through
+// which canvases offer their surface to drawing. Only runtime sources include this header.
 #pragma once
 
 #include <QFont>
@@ -19,6 +19,12 @@ const QFont* FontObject(int number);
 
 // The font for new controls (the toolkit's default when none was set).
 QFont DefaultControlQFont();
+
+// Canvases: the retained surface of canvas control `control` (nullptr when it is not a canvas),
+// and the call that shows what was drawn once drawing stops. The control layer sets both.
+using CanvasSurfaceFunction = QImage* (*)(int control);
+using CanvasChangedFunction = void (*)(int control);
+void SetCanvasSurfaceProvider(CanvasSurfaceFunction surface, CanvasChangedFunction changed);
 
 // Makes the toolkit pixel size for `points` at 96 dots per inch.
 int PointsToPixels(double points);

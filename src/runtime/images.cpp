@@ -2,7 +2,6 @@
 #include "runtime/images.h"
 
 #include "runtime/application.h"
-#include "runtime/display_hooks.h"
 #include "runtime/graphics_objects.h"
 #include "runtime/numbers.h"
 
@@ -74,15 +73,6 @@ QImage OpaqueForEncoding(const QImage& image)
     return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-QPixmap PixmapOfImage(int number)
-{
-    const QImage* image = ImageObject(number);
-    return image ? QPixmap::fromImage(*image) : QPixmap();
-}
-
-// Lets controls, toolbar buttons and status-bar fields show numbered images.
-[[maybe_unused]] const bool pixmapResolverSet = (SetImagePixmapResolver(PixmapOfImage), true);
-
 }  // namespace
 
 QImage* ImageObject(int number)
@@ -98,7 +88,6 @@ int StoreImage(int number, QImage image)
     ImageRegistry& r = Images();
     const int result = number == FreeNumber ? r.nextFree++ : number;
     r.images[result] = Normalised(image);
-    RefreshImageUsers(result);
     return number == FreeNumber ? result : 1;
 }
 
@@ -119,10 +108,7 @@ int CreateImage(int number, int width, int height, int depth, int background)
 
 int FreeImage(int number)
 {
-    if (!Images().images.erase(number))
-        return 0;
-    RefreshImageUsers(number);
-    return 1;
+    return Images().images.erase(number) ? 1 : 0;
 }
 
 int IsImage(int number)
@@ -173,7 +159,6 @@ int ResizeImage(int number, int width, int height, bool smooth)
         return 0;
     *image = Normalised(image->scaled(width, height, Qt::IgnoreAspectRatio,
                                       smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
-    RefreshImageUsers(number);
     return 1;
 }
 
