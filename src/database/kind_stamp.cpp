@@ -1,0 +1,67 @@
+// Writing and removing the kind stamp of database files.
+#include "database/kind_stamp.h"
+
+#include "database/files_in_use.h"
+#include "platform/file_paths.h"
+#include "platform/text_utf8.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int StampLength = 15;
+constexpr const char* SqliteHeaderText = "SQLite format 3";
+constexpr const char* KindStamps[] = {"Florivane2 main", "Florivane2 lib1", "Florivane2 lib2", "Florivane2 lib3"};
+
+// Opens the file for reading and writing unless the program holds it open; -1 otherwise.
+int OpenStampTarget(const std::string& path)
+{
+    const std::string file = platform::TrimBlanks(path);
+    if (file.empty() || IsFileInUse(file))
+        return -1;
+    return open(platform::ResolveProgramPath(file).c_str(), O_RDWR | O_CLOEXEC);
+}
+
+bool WriteStampBytes(int fd, const char* text)
+{
+    return pwrite(fd, text, StampLength, 0) == StampLength;
+}
+
+}  // namespace
+
+int UnstampDatabaseHeader(const std::string& path)
+{
+    const int fd = OpenStampTarget(path);
+    if (fd < 0)
+        return DatabaseKindUnknown;
+    char buffer[16] = {};
+    const ssize_t got = pread(fd, buffer, sizeof(buffer), 0);
+    int kind = DatabaseKindUnknown;
+    if (got >= StampLength) {
+        const std::string text(buffer, strnlen(buffer, StampLength));
+        for (int k = DatabaseKindMain; k <= DatabaseKindLibrary3; ++k)
+            if (text == KindStamps[k])
+                kind = k;
+        if (kind == DatabaseKindUnknown && text == SqliteHeaderText)
+            kind = DatabaseKindPlain;
+    }
+    if (kind >= DatabaseKindMain && !WriteStampBytes(fd, SqliteHeaderText))
+        kind = DatabaseKindUnknown;
+    close(fd);
+    return kind;
+}
+
+int StampDatabaseHeader(const std::string& path, int kind)
+{
+    if (kind < DatabaseKindMain || kind > DatabaseKindLibrary3)
+        return 0;
+    const int fd = OpenStampTarget(path);
+    if (fd < 0)
+        return 0;
+    WriteStampBytes(fd, KindStamps[kind]);
+    close(fd);
+    return 0;
+}
