@@ -38,3 +38,21 @@ function(project_tests folder)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# embedded_files(<target> <header> <files>...)
+# Makes the static library <target> that carries the bytes of the given files inside the
+# program; <header> (a file beside the CMakeLists.txt that calls this) declares
+#   struct EmbeddedFile { const char* name; const unsigned char* bytes; unsigned long size; };
+#   const EmbeddedFile* FindEmbeddedFile(const char* name);  // by file name, nullptr if none
+function(embedded_files target header)
+  set(files ${ARGN})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DHEADER=${header} "-DFILES=${files}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    COMMENT "Embedding ${target}"
+    VERBATIM)
+  add_library(${target} STATIC ${output})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
