@@ -1,0 +1,71 @@
+// Files and folders: sizes, dates, deleting, renaming and replacing, copying, making and listing
+// folders, and telling whether two paths name the same file. Paths are paths of this system
+// (see file_paths.h for stored Windows paths).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Results of FileSize besides a size.
+constexpr std::int64_t FileSizeMissing = -1;
+constexpr std::int64_t FileSizeFolder = -2;
+
+// The size in bytes of the file at `path` (following links), FileSizeMissing when nothing is
+// there, FileSizeFolder when it is a folder.
+std::int64_t FileSize(const std::string& path);
+
+// 1 when a file or folder exists at `path`, else 0.
+int FileExists(const std::string& path);
+
+// The last modification time of the file or folder at `path`, in seconds since
+// 1970-01-01 00:00:00 UTC, or -1 when nothing is there.
+std::int64_t FileDate(const std::string& path);
+
+// Deletes the file at `path` (not a folder). Returns 1, or 0 when it is not there or cannot be
+// deleted.
+int DeleteFile(const std::string& path);
+
+// Renames or moves the file at `from` to `to`, also onto another file system. Fails when
+// something exists at `to`. Returns 1, or 0 (nothing changed).
+int RenameFile(const std::string& from, const std::string& to);
+
+// Puts the file at `from` in place of the file at `to` in one step: a reader of `to` sees the old
+// file or the new one whole, never part of either. Onto another file system the file is copied
+// beside `to` first. Returns 1, or 0 (`to` unchanged).
+int ReplaceFile(const std::string& from, const std::string& to);
+
+// Copies the file at `from` to `to`, replacing a file there in one step; the copy is written
+// beside `to` under a temporary name first, so a failed copy leaves `to` as it was. Returns 1,
+// or 0.
+int CopyFile(const std::string& from, const std::string& to);
+
+// Creates a new empty file beside `target` (in its folder) under a free temporary name,
+// exclusively. Returns its path, or "" when none can be made. Writers fill it and then
+// ReplaceFile it onto `target`.
+std::string MakeSiblingTempFile(const std::string& target);
+
+// Makes the folder `path` (its parent must exist). Returns 1 when it was made or already is a
+// folder, 0 otherwise.
+int CreateFolder(const std::string& path);
+
+// One entry of a folder.
+struct FolderEntry {
+    std::string name;        // the entry's name, without the folder
+    int isFolder = 0;        // 1 for a folder (following links)
+    std::int64_t size = 0;   // bytes of a file; 0 for a folder
+};
+
+// Lists the entries of folder `path` whose names match `pattern` ("*", "*.lang", "cb*.jpg";
+// "*" and "?" wildcards, letters matched without regard to case), sorted by name, without "." and
+// "..". Returns the number of entries, or -1 when the folder cannot be read (`entries` empty).
+int ListFolder(const std::string& path, const std::string& pattern,
+               std::vector<FolderEntry>& entries);
+
+// 1 when `a` and `b` name the same existing file, however each path is spelt (links, "..",
+// "./", hard links): decided by device and inode. 0 otherwise, also when either is missing.
+int IsSameFile(const std::string& a, const std::string& b);
+
+}  // namespace platform

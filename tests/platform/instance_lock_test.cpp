@@ -1,0 +1,127 @@
+// The single-instance lock: held once, refused to a second holder (in this process or another),
+// free again after release or after the holder ends, and never inherited by started programs.
+#include "platform/instance_lock.h"
+#include "platform/processes.h"
+#include "platform/temp_files.h"
+
+#include "platform_test_support.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using platform_test::ScopedEnvironment;
+using platform_test::ScratchFolder;
+
+namespace {
+
+const char* const kInstanceName = "MarrowickFlorivane 2";
+
+// Exit codes of the forked child that tries the lock.
+constexpr int kChildGotLock = 10;
+constexpr int kChildLockHeld = 11;
+constexpr int kChildLockUnavailable = 12;
+
+// Forks a child process that tries to take lock `name` and ends; returns what it found
+// (kChildGotLock, kChildLockHeld or kChildLockUnavailable), -1 when the child failed.
+int TryLockInOtherProcess(const std::string& name)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const int handle = AcquireInstanceLock(name);
+        _exit(handle > 0                              ? kChildGotLock
+              : handle == InstanceLockHeldElsewhere ? kChildLockHeld
+                                                    : kChildLockUnavailable);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class InstanceLockTest : public ::testing::Test {
+protected:
+    ScratchFolder runtimeFolder;
+    ScopedEnvironment runtimeDir{"XDG_RUNTIME_DIR", runtimeFolder.path().c_str()};
+};
+
+}  // namespace
+
+TEST_F(InstanceLockTest, SecondHolderInThisProcessIsRefusedUntilRelease)
+{
+    const int first = AcquireInstanceLock(kInstanceName);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(AcquireInstanceLock(kInstanceName), InstanceLockHeldElsewhere);
+    EXPECT_EQ(ReleaseInstanceLock(first), 1);
+
+    const int again = AcquireInstanceLock(kInstanceName);
+    EXPECT_GT(again, 0);
+    EXPECT_EQ(ReleaseInstanceLock(again), 1);
+}
+
+TEST_F(InstanceLockTest, OtherProcessIsRefusedWhileHeldAndGetsItAfterRelease)
+{
+    const int handle = AcquireInstanceLock(kInstanceName);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildLockHeld);
+    ReleaseInstanceLock(handle);
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock);
+}
+
+TEST_F(InstanceLockTest, EndedHolderLeavesTheLockFree)
+{
+    // The child takes the lock and ends without releasing it: the system frees it.
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock);
+    const int handle = AcquireInstanceLock(kInstanceName);
+    EXPECT_GT(handle, 0);
+    ReleaseInstanceLock(handle);
+}
+
+TEST_F(InstanceLockTest, StartedProgramDoesNotKeepTheLockAfterRelease)
+{
+    const int handle = AcquireInstanceLock(kInstanceName);
+    ASSERT_GT(handle, 0);
+    const int pid = StartProcess("sleep", {"30"});
+    ASSERT_GT(pid, 0);
+    ReleaseInstanceLock(handle);
+    // The restart's new copy must find the lock free although the started program still runs.
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock);
+    EXPECT_EQ(EndProcess(pid), 1);
+}
+
+TEST_F(InstanceLockTest, LockFileLivesInTheRuntimeFolderUnderTheInstanceName)
+{
+    EXPECT_EQ(InstanceLockPath(kInstanceName), runtimeFolder / "MarrowickFlorivane 2.lock");
+    EXPECT_EQ(InstanceLockPath("a/b"), runtimeFolder / "a_b.lock");
+    const int handle = AcquireInstanceLock(kInstanceName);
+    ASSERT_GT(handle, 0);
+    struct stat info {};
+    ASSERT_EQ(stat((runtimeFolder / "MarrowickFlorivane 2.lock").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ReleaseInstanceLock(handle);
+}
+
+TEST(InstanceLock, WithoutRuntimeFolderTheLockIsInThePrivateTemporaryFolder)
+{
+    ScratchFolder temp;
+    ScopedEnvironment tmpdir("TMPDIR", temp.path().c_str());
+    for (const char* runtimeDir : {static_cast<const char*>(nullptr), "relative/dir", "/no/such/folder"}) {
+        ScopedEnvironment unset("XDG_RUNTIME_DIR", runtimeDir);
+        EXPECT_EQ(InstanceLockPath(kInstanceName), TempFolder() + "MarrowickFlorivane 2.lock")
+            << (runtimeDir ? runtimeDir : "(unset)");
+    }
+    ScopedEnvironment unset("XDG_RUNTIME_DIR", nullptr);
+    const int handle = AcquireInstanceLock(kInstanceName);
+    EXPECT_GT(handle, 0);
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildLockHeld);
+    ReleaseInstanceLock(handle);
+}
+
+TEST_F(InstanceLockTest, UnopenableLockFileIsReportedAsUnavailable)
+{
+    ASSERT_EQ(mkdir((runtimeFolder / "Blocked.lock").c_str(), 0700), 0);
+    EXPECT_EQ(AcquireInstanceLock("Blocked"), InstanceLockUnavailable);
+    EXPECT_EQ(ReleaseInstanceLock(InstanceLockHeldElsewhere), 0);
+    EXPECT_EQ(ReleaseInstanceLock(InstanceLockUnavailable), 0);
+}
