@@ -85,8 +85,17 @@ std::string ProgramFile()
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0)
             return std::string();
-        if (static_cast<size_t>(length) < buffer.size())
-            return std::string(buffer.data(), static_cast<size_t>(length));
+        if (static_cast<size_t>(length) < buffer.size()) {
+            std::string file(buffer.data(), static_cast<size_t>(length));
+            // A program file replaced while it runs (a new build) reads as "… (deleted)":
+            // the path without that mark names the new file, which a restart starts.
+            const std::string deleted = " (deleted)";
+            if (file.size() > deleted.size() &&
+                file.compare(file.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+                access(file.c_str(), F_OK) != 0)
+                file.erase(file.size() - deleted.size());
+            return file;
+        }
         buffer.resize(buffer.size() * 2);
     }
 }

@@ -15,8 +15,9 @@ std::string UserConfigFolder();
 // Ends in "/".
 std::string CommonConfigFolder();
 
-// The full path of the running program file (from /proc/self/exe). Returns "" when the system
-// does not tell it.
+// The full path of the running program file (from /proc/self/exe); when the file was replaced
+// while the program runs, the path of the file now there. Returns "" when the system does not
+// tell it.
 std::string ProgramFile();
 
 // The folder of the running program file, ending in "/". Returns "" when it is not known.

@@ -6,6 +6,7 @@
 
 #include "platform_test_support.h"
 
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,32 @@ TEST_F(InstanceLockTest, StartedProgramDoesNotKeepTheLockAfterRelease)
     // The restart's new copy must find the lock free although the started program still runs.
     EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock);
     EXPECT_EQ(EndProcess(pid), 1);
+}
+
+TEST_F(InstanceLockTest, HolderThatEndsWithoutReleaseFreesTheLockThoughItsProgramRuns)
+{
+    // A child takes the lock, starts a long program and ends without releasing (as a crash
+    // would); the lock must not live on in the program it started.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(pipeEnds[0]);
+        int started = -1;
+        if (AcquireInstanceLock(kInstanceName) > 0)
+            started = StartProcess("sleep", {"30"});
+        (void)!write(pipeEnds[1], &started, sizeof started);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int started = -1;
+    ASSERT_EQ(read(pipeEnds[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    ASSERT_GT(started, 0);
+    EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock);
+    kill(started, SIGKILL);
 }
 
 TEST_F(InstanceLockTest, LockFileLivesInTheRuntimeFolderUnderTheInstanceName)

@@ -103,12 +103,30 @@ TEST(Processes, StartedProgramHasNoBlockedSignals)
     sigaddset(&term, SIGTERM);
     sigaddset(&term, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &term, &old);
-    const int pid = StartProcess("/bin/sh", {"-c", "grep SigBlk /proc/self/status > \"$0\"", out});
+    // cp copies its own status, so the line shows the started program's blocked signals.
+    const int pid = StartProcess("cp", {"/proc/self/status", out});
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     ASSERT_GT(pid, 0);
     while (IsProcessRunning(pid))
         SleepMilliseconds(10);
-    EXPECT_EQ(ReadTextFile(out), "SigBlk:\t0000000000000000\n");
+    const std::string status = ReadTextFile(out);
+    EXPECT_NE(status.find("SigBlk:\t0000000000000000\n"), std::string::npos) << status;
+}
+
+TEST(Processes, EndAsksTheProgramToEndBeforeKillingIt)
+{
+    ScratchFolder folder;
+    const std::string ready = folder / "ready";
+    const std::string ended = folder / "ended";
+    const int pid = StartProcess(
+        "/bin/sh", {"-c", "trap 'echo asked > \"$1\"; exit 0' TERM; echo ready > \"$0\"; "
+                          "while :; do sleep 0.05; done",
+                    ready, ended});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitForFileLine(ready, 5000), "ready\n");
+    EXPECT_EQ(EndProcess(pid), 1);
+    EXPECT_EQ(ReadTextFile(ended), "asked\n");
+    EXPECT_EQ(IsReaped(pid), 1);
 }
 
 TEST(Processes, MissingOrNonExecutableProgramIsNotStarted)
