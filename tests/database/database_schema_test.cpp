@@ -2,7 +2,7 @@
 // row, column defaults, and every way the making can be refused or fail.
 #include "database/database_connections.h"
 #include "database/database_schema.h"
-#include "database_test_support.h"
+#include "database/database_test_support.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

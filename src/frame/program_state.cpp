@@ -1,0 +1,28 @@
+// The process-wide state records.
+#include "frame/program_state.h"
+
+MainWindowLayoutRecord MainWindowLayout;
+ConfigSettingsRecord ConfigSettings;
+StartupSettingsRecord StartupSettings;
+SessionStateRecord SessionState;
+DatabaseFilesRecord DatabaseFiles;
+EditStateRecord EditState;
+
+std::array<int, 5> OpenDatabases{};
+std::array<int, 4> PictureLibraryAvailable{};
+std::array<std::int64_t, 4> LibraryPictureCounts{};
+std::array<std::int64_t, PlantHistorySize> PlantHistory{};
+
+void ResetProgramState()
+{
+    MainWindowLayout = MainWindowLayoutRecord{};
+    ConfigSettings = ConfigSettingsRecord{};
+    StartupSettings = StartupSettingsRecord{};
+    SessionState = SessionStateRecord{};
+    DatabaseFiles = DatabaseFilesRecord{};
+    EditState = EditStateRecord{};
+    OpenDatabases.fill(0);
+    PictureLibraryAvailable.fill(0);
+    LibraryPictureCounts.fill(0);
+    PlantHistory.fill(0);
+}
