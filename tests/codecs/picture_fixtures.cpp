@@ -1,6 +1,7 @@
 // Picture fixtures made by ImageMagick for the codec tests, and pixel helpers.
 #include "picture_fixtures.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,19 +101,45 @@ const std::string& FixtureFolder()
     return folder.path;
 }
 
-int RunProgram(const std::vector<std::string>& arguments)
+namespace {
+
+// Starts the program, with its standard output going to the file `outputPath` when that is not
+// empty, and waits for it. Returns its exit status, or -1.
+int SpawnAndWait(const std::vector<std::string>& arguments, const std::string& outputPath)
 {
     std::vector<char*> argv;
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!outputPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
         return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    return SpawnAndWait(arguments, "");
+}
+
+std::string ProgramOutput(const std::vector<std::string>& arguments)
+{
+    const std::string path = FixtureFolder() + "program-output.txt";
+    if (SpawnAndWait(arguments, path) != 0)
+        return "";
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::vector<ExpectedPixel> ExpectedPixels(Source source)

@@ -43,6 +43,10 @@ const std::string& FixtureFolder();
 // and waits for it. Returns its exit status, or -1 when it could not be started.
 int RunProgram(const std::vector<std::string>& arguments);
 
+// Runs a program as RunProgram does and returns what it wrote to its standard output ("" when it
+// failed).
+std::string ProgramOutput(const std::vector<std::string>& arguments);
+
 // Makes (once per test program) the file `name` in the fixture folder from `source` with
 // `convert source.png <options...> <prefix>name`, where `prefix` is a format prefix such as
 // "png8:" (may be empty). Returns the file's path; fails the test when convert fails.
