@@ -1,6 +1,8 @@
 // Creation of the application object, shared by every part of the runtime.
 #include "runtime/application.h"
 
+#include "runtime/internal.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -8,8 +10,13 @@ namespace runtime {
 
 int EnsureApplication(int argc, char** argv)
 {
-    if (QApplication::instance())
+    if (QApplication::instance()) {
+        InstallInputFilter();
+        InstallCanvasSurfaces();
         return 1;
+    }
+    // Pixel geometry is exact: one layout pixel is one screen pixel on every desktop.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     static int storedArgc = 1;
     static char defaultName[] = "florivane";
     static char* defaultArgv[] = {defaultName, nullptr};
@@ -21,6 +28,9 @@ int EnsureApplication(int argc, char** argv)
     }
     if (QStyle* style = QStyleFactory::create("Windows"))
         QApplication::setStyle(style);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallInputFilter();
+    InstallCanvasSurfaces();
     return 1;
 }
 

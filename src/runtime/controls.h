@@ -259,8 +259,8 @@ void HideControl(int control, int hide);
 int IsControlHidden(int control);
 int IsControlVisible(int control);
 
-// Gives the control the keyboard focus (activating its window); the control with the focus in the
-// active window, or -1.
+// Gives the control the keyboard focus in its window; the control with the focus in the active
+// window, or -1.
 void SetControlFocus(int control);
 int GetFocusedControl();
 

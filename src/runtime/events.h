@@ -13,20 +13,20 @@
 namespace runtime {
 
 // Event kinds (WaitWindowEvent's result).
-constexpr int EventNone = 0;          // the wait timed out
-constexpr int EventMenu = 1;          // menu item, toolbar button or keyboard shortcut: EventMenu()
-constexpr int EventControl = 2;       // a control: EventControl(), EventType(), EventData()
-constexpr int EventCloseWindow = 3;   // close box, system close or Alt+F4
-constexpr int EventMoveWindow = 4;    // the user or the window manager moved the window
-constexpr int EventSizeWindow = 5;    // inner size changed (bound callbacks only)
-constexpr int EventMaximizeWindow = 6;
-constexpr int EventMinimizeWindow = 7;
-constexpr int EventRestoreWindow = 8;
-constexpr int EventActivateWindow = 9;
-constexpr int EventDeactivateWindow = 10;
-constexpr int EventLeftClick = 11;    // on the window's own area, not on a control
-constexpr int EventRightClick = 12;   // on the window's own area, not on a control
-constexpr int EventTimer = 13;        // EventTimer() holds the timer number
+constexpr int EventKindNone = 0;          // the wait timed out
+constexpr int EventKindMenu = 1;          // menu item, toolbar button or keyboard shortcut: EventMenu()
+constexpr int EventKindControl = 2;       // a control: EventControl(), EventType(), EventData()
+constexpr int EventKindCloseWindow = 3;   // close box, system close or Alt+F4
+constexpr int EventKindMoveWindow = 4;    // the user or the window manager moved the window
+constexpr int EventKindSizeWindow = 5;    // inner size changed (bound callbacks only)
+constexpr int EventKindMaximizeWindow = 6;
+constexpr int EventKindMinimizeWindow = 7;
+constexpr int EventKindRestoreWindow = 8;
+constexpr int EventKindActivateWindow = 9;
+constexpr int EventKindDeactivateWindow = 10;
+constexpr int EventKindLeftClick = 11;    // on the window's own area, not on a control
+constexpr int EventKindRightClick = 12;   // on the window's own area, not on a control
+constexpr int EventKindTimer = 13;        // EventTimer() holds the timer number
 
 // Control event types (EventType()); all below 0x40000, which is left to the program's own
 // posted types.
@@ -60,10 +60,10 @@ constexpr int ButtonRightHeld = 0x2;
 constexpr int ButtonMiddleHeld = 0x4;
 
 // Waits up to `timeoutMs` milliseconds (-1: without limit) for the next event and makes it the
-// current event. Returns its kind, or EventNone on timeout.
+// current event. Returns its kind, or EventKindNone on timeout.
 int WaitWindowEvent(int timeoutMs = -1);
 
-// Takes the next event without waiting; EventNone when there is none.
+// Takes the next event without waiting; EventKindNone when there is none.
 int WindowEvent();
 
 // The current event: inside a bound callback the event being raised, else the last one fetched.
@@ -90,7 +90,7 @@ using EventHandler = void (*)();
 void BindControlEvents(int control, EventHandler handler);
 void UnbindControlEvents(int control);
 
-// Binds `handler` to window events of kind `kind` (EventSizeWindow, EventMoveWindow, …) of window
+// Binds `handler` to window events of kind `kind` (EventKindSizeWindow, EventKindMoveWindow, …) of window
 // `window`, or removes it. Closing the window removes it.
 void BindWindowEvent(int kind, int window, EventHandler handler);
 void UnbindWindowEvent(int kind, int window);

@@ -117,7 +117,8 @@ int DesktopWidth();
 int DesktopHeight();
 void DesktopWorkArea(int& x, int& y, int& width, int& height);
 
-// The mouse position on the desktop, and relative to the window's inner area.
+// The mouse position on the desktop, and relative to the window's control area (below its menu
+// bar, where its controls are placed).
 int DesktopMouseX();
 int DesktopMouseY();
 int WindowMouseX(int window);

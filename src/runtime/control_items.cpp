@@ -1,0 +1,315 @@
+// Items of combo boxes, lists and panels: rows, cell texts, item data, states, colours, icons
+// and list columns. Changes made here raise no events.
+#include "runtime/control_items.h"
+
+#include "runtime/control_access.h"
+#include "runtime/control_widgets.h"
+#include "runtime/internal.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace runtime {
+
+namespace {
+
+constexpr int ItemDataRole = Qt::UserRole + 1;
+constexpr int ItemImageRole = Qt::UserRole + 2;
+
+QTreeWidget* ListOf(int control)
+{
+    return WidgetAs<QTreeWidget>(control);
+}
+
+QTreeWidgetItem* RowOf(int control, int item)
+{
+    QTreeWidget* list = ListOf(control);
+    return list && item >= 0 ? list->topLevelItem(item) : nullptr;
+}
+
+}  // namespace
+
+int AddControlItem(int control, int position, const std::string& text, int image)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        const QSignalBlocker blocker(combo);
+        const int before = combo->currentIndex();
+        const QString editText = combo->currentText();
+        if (position < 0 || position > combo->count())
+            position = combo->count();
+        combo->insertItem(position, QIcon(ImagePixmap(image)), ToQt(text));
+        combo->setItemData(position, QVariant::fromValue<qlonglong>(0), ItemDataRole);
+        combo->setItemData(position, image, ItemImageRole);
+        if (before < 0) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->setEditText(editText);
+        }
+        return position;
+    }
+    if (QTreeWidget* list = ListOf(control)) {
+        const QSignalBlocker blocker(list);
+        const QStringList cells = ToQt(text).split('\n');
+        auto* item = new QTreeWidgetItem(cells);
+        item->setData(0, ItemDataRole, QVariant::fromValue<qlonglong>(0));
+        item->setData(0, ItemImageRole, image);
+        if (image >= 0)
+            item->setIcon(0, QIcon(ImagePixmap(image)));
+        if (const ControlRecord* record = FindControlRecord(control); record->flags & ListCheckBoxes)
+            item->setCheckState(0, Qt::Unchecked);
+        if (position < 0 || position > list->topLevelItemCount())
+            position = list->topLevelItemCount();
+        list->insertTopLevelItem(position, item);
+        return position;
+    }
+    if (WidgetAs<RuntimePanel>(control))
+        return AddPanelPage(control, position, text, image);
+    return -1;
+}
+
+void RemoveControlItem(int control, int item)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        const QSignalBlocker blocker(combo);
+        combo->removeItem(item);
+    } else if (QTreeWidget* list = ListOf(control)) {
+        const QSignalBlocker blocker(list);
+        delete list->takeTopLevelItem(item);
+    }
+}
+
+void ClearControlItems(int control)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+    } else if (QTreeWidget* list = ListOf(control)) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+}
+
+int CountControlItems(int control)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control))
+        return combo->count();
+    if (QTreeWidget* list = ListOf(control))
+        return list->topLevelItemCount();
+    if (auto* panel = WidgetAs<RuntimePanel>(control))
+        return panel->bar()->count();
+    return -1;
+}
+
+std::string GetControlItemText(int control, int item, int column)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control))
+        return item >= 0 && item < combo->count() ? FromQt(combo->itemText(item)) : std::string();
+    if (QTreeWidgetItem* row = RowOf(control, item))
+        return FromQt(row->text(column));
+    if (auto* panel = WidgetAs<RuntimePanel>(control))
+        return FromQt(panel->bar()->tabText(item));
+    return {};
+}
+
+void SetControlItemText(int control, int item, const std::string& text, int column)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        const QSignalBlocker blocker(combo);
+        if (item >= 0 && item < combo->count())
+            combo->setItemText(item, ToQt(text));
+    } else if (QTreeWidgetItem* row = RowOf(control, item)) {
+        const QSignalBlocker blocker(row->treeWidget());
+        row->setText(column, ToQt(text));
+    } else if (auto* panel = WidgetAs<RuntimePanel>(control)) {
+        panel->bar()->setTabText(item, ToQt(text));
+    }
+}
+
+int FindControlItem(int control, const std::string& text)
+{
+    const QString wanted = ToQt(text);
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i) == wanted)
+                return i;
+        return -1;
+    }
+    if (QTreeWidget* list = ListOf(control)) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == wanted)
+                return i;
+    }
+    return -1;
+}
+
+void SetControlItemData(int control, int item, std::int64_t value)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        if (item >= 0 && item < combo->count())
+            combo->setItemData(item, QVariant::fromValue<qlonglong>(value), ItemDataRole);
+    } else if (QTreeWidgetItem* row = RowOf(control, item)) {
+        row->setData(0, ItemDataRole, QVariant::fromValue<qlonglong>(value));
+    }
+}
+
+std::int64_t GetControlItemData(int control, int item)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control))
+        return item >= 0 && item < combo->count() ? combo->itemData(item, ItemDataRole).toLongLong() : 0;
+    if (QTreeWidgetItem* row = RowOf(control, item))
+        return row->data(0, ItemDataRole).toLongLong();
+    return 0;
+}
+
+void SetControlItemState(int control, int item, int state)
+{
+    QTreeWidgetItem* row = RowOf(control, item);
+    if (!row)
+        return;
+    const QSignalBlocker blocker(row->treeWidget());
+    row->setSelected(state & ItemSelected);
+    if (state & ItemSelected)
+        row->treeWidget()->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+    if (ControlRecord* record = FindControlRecord(control); record && (record->flags & ListCheckBoxes))
+        row->setCheckState(0, (state & ItemChecked) ? Qt::Checked : Qt::Unchecked);
+}
+
+int GetControlItemState(int control, int item)
+{
+    QTreeWidgetItem* row = RowOf(control, item);
+    if (!row)
+        return 0;
+    int state = row->isSelected() ? ItemSelected : 0;
+    if (row->data(0, Qt::CheckStateRole).isValid() && row->checkState(0) == Qt::Checked)
+        state |= ItemChecked;
+    return state;
+}
+
+void SetControlItemColour(int control, int item, int which, int colour, int column)
+{
+    QTreeWidgetItem* row = RowOf(control, item);
+    if (!row || (which != ColourFront && which != ColourBack))
+        return;
+    const QBrush brush = colour == DefaultColour ? QBrush() : QBrush(ToQColor(colour));
+    const int first = column < 0 ? 0 : column;
+    const int last = column < 0 ? row->treeWidget()->columnCount() - 1 : column;
+    for (int c = first; c <= last; ++c) {
+        if (which == ColourFront)
+            row->setForeground(c, brush);
+        else
+            row->setBackground(c, brush);
+    }
+}
+
+int GetControlItemColour(int control, int item, int which, int column)
+{
+    QTreeWidgetItem* row = RowOf(control, item);
+    if (!row || (which != ColourFront && which != ColourBack))
+        return DefaultColour;
+    const QBrush brush = which == ColourFront ? row->foreground(column) : row->background(column);
+    return brush.style() == Qt::NoBrush ? DefaultColour : FromQColor(brush.color());
+}
+
+void SetControlItemImage(int control, int item, int image)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control)) {
+        if (item >= 0 && item < combo->count()) {
+            combo->setItemIcon(item, QIcon(ImagePixmap(image)));
+            combo->setItemData(item, image, ItemImageRole);
+        }
+    } else if (QTreeWidgetItem* row = RowOf(control, item)) {
+        row->setIcon(0, image >= 0 ? QIcon(ImagePixmap(image)) : QIcon());
+        row->setData(0, ItemImageRole, image);
+    }
+}
+
+int GetControlItemImage(int control, int item)
+{
+    if (auto* combo = WidgetAs<QComboBox>(control))
+        return item >= 0 && item < combo->count() ? combo->itemData(item, ItemImageRole).toInt() : -1;
+    if (QTreeWidgetItem* row = RowOf(control, item))
+        return row->data(0, ItemImageRole).toInt();
+    return -1;
+}
+
+int AddControlColumn(int control, int position, const std::string& title, int width)
+{
+    QTreeWidget* list = ListOf(control);
+    if (!list)
+        return -1;
+    const int count = list->columnCount();
+    if (position < 0 || position > count)
+        position = count;
+    QTreeWidgetItem* header = list->headerItem();
+    list->setColumnCount(count + 1);
+    // Shift titles, widths and cells right of the new column.
+    std::vector<int> widths;
+    for (int c = 0; c < count; ++c)
+        widths.push_back(list->columnWidth(c));
+    for (int c = count; c > position; --c) {
+        header->setText(c, header->text(c - 1));
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* row = list->topLevelItem(r);
+            row->setText(c, row->text(c - 1));
+            row->setForeground(c, row->foreground(c - 1));
+            row->setBackground(c, row->background(c - 1));
+        }
+        list->setColumnWidth(c, widths[static_cast<size_t>(c - 1)]);
+    }
+    header->setText(position, ToQt(title));
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        list->topLevelItem(r)->setText(position, QString());
+    list->setColumnWidth(position, std::max(0, width));
+    return position;
+}
+
+void RemoveControlColumn(int control, int column)
+{
+    QTreeWidget* list = ListOf(control);
+    if (!list || column < 0 || column >= list->columnCount() || list->columnCount() == 1)
+        return;
+    const int count = list->columnCount();
+    QTreeWidgetItem* header = list->headerItem();
+    for (int c = column; c + 1 < count; ++c) {
+        header->setText(c, header->text(c + 1));
+        list->setColumnWidth(c, list->columnWidth(c + 1));
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* row = list->topLevelItem(r);
+            row->setText(c, row->text(c + 1));
+        }
+    }
+    list->setColumnCount(count - 1);
+}
+
+int CountControlColumns(int control)
+{
+    QTreeWidget* list = ListOf(control);
+    return list ? list->columnCount() : -1;
+}
+
+void SetControlColumnWidth(int control, int column, int width)
+{
+    if (QTreeWidget* list = ListOf(control))
+        list->setColumnWidth(column, std::max(0, width));
+}
+
+int GetControlColumnWidth(int control, int column)
+{
+    QTreeWidget* list = ListOf(control);
+    return list && column >= 0 && column < list->columnCount() ? list->header()->sectionSize(column) : -1;
+}
+
+void SetControlColumnTitle(int control, int column, const std::string& title)
+{
+    if (QTreeWidget* list = ListOf(control))
+        list->headerItem()->setText(column, ToQt(title));
+}
+
+std::string GetControlColumnTitle(int control, int column)
+{
+    QTreeWidget* list = ListOf(control);
+    return list ? FromQt(list->headerItem()->text(column)) : std::string();
+}
+
+}  // namespace runtime

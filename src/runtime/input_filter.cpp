@@ -1,0 +1,168 @@
+// The application-wide input filter: a disabled window takes no input; keyboard shortcuts of the
+// active window act before the focused control; focus changes of controls become events. Also the
+// conversion of Qt keys to the runtime's key codes.
+#include "runtime/event_queue.h"
+#include "runtime/internal.h"
+#include "runtime/keys.h"
+#include "runtime/registry.h"
+#include "runtime/window_widget.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace runtime {
+
+int KeyCodeOf(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return KeyA + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return Key0 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return KeyF1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return KeyBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return KeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return KeyReturn;
+    case Qt::Key_Shift: return KeyShift;
+    case Qt::Key_Control: return KeyControl;
+    case Qt::Key_Alt: return KeyAlt;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_PageUp: return KeyPageUp;
+    case Qt::Key_PageDown: return KeyPageDown;
+    case Qt::Key_End: return KeyEnd;
+    case Qt::Key_Home: return KeyHome;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Insert: return KeyInsert;
+    case Qt::Key_Delete: return KeyDelete;
+    default: return 0;
+    }
+}
+
+int ModifierBitsOf(Qt::KeyboardModifiers modifiers)
+{
+    int bits = 0;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= ModifierShift;
+    if (modifiers & Qt::ControlModifier)
+        bits |= ModifierControl;
+    if (modifiers & Qt::AltModifier)
+        bits |= ModifierAlt;
+    return bits;
+}
+
+namespace {
+
+bool IsInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The menu number of the shortcut for `key` in the window of `widget`, or -1.
+int ShortcutFor(const QWidget* widget, const QKeyEvent* key, int& window)
+{
+    window = WindowOfWidget(widget);
+    const WindowRecord* record = FindWindowRecord(window);
+    if (!record || record->shortcuts.empty())
+        return -1;
+    const int code = KeyCodeOf(key->key());
+    if (!code)
+        return -1;
+    auto it = record->shortcuts.find(code | ModifierBitsOf(key->modifiers()));
+    return it == record->shortcuts.end() ? -1 : it->second;
+}
+
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            HandleFocus(watched, static_cast<QFocusEvent*>(event));
+            return false;
+        }
+        if (!IsInputEvent(type) || !watched->isWidgetType())
+            return false;
+        const QWidget* widget = static_cast<QWidget*>(watched);
+        const int window = WindowOfWidget(widget);
+        if (window < 0)
+            return false;
+        const WindowRecord* record = FindWindowRecord(window);
+        if (record && record->disabled)
+            return true;
+        if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int shortcutWindow = -1;
+            const int menu = ShortcutFor(widget, key, shortcutWindow);
+            if (menu < 0)
+                return false;
+            if (type == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if (!IsMenuBarItemDisabled(shortcutWindow, menu))
+                RaiseMenuEvent(shortcutWindow, menu);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void HandleFocus(QObject* watched, QFocusEvent* event)
+    {
+        if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason)
+            return;
+        const int control = ControlOfObject(watched);
+        if (control < 0)
+            return;
+        const ControlRecord* record = FindControlRecord(control);
+        if (!record)
+            return;
+        // Focus moving between the parts of one control is no change.
+        QWidget* outer = record->widget;
+        QWidget* focus = QApplication::focusWidget();
+        if (event->type() == QEvent::FocusOut && focus && (focus == outer || outer->isAncestorOf(focus)))
+            return;
+        RaiseControlEvent(control, event->type() == QEvent::FocusIn ? EventTypeFocus : EventTypeLostFocus);
+    }
+};
+
+}  // namespace
+
+void InstallInputFilter()
+{
+    static InputFilter* filter = nullptr;
+    if (filter || !QApplication::instance())
+        return;
+    filter = new InputFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace runtime

@@ -1,0 +1,41 @@
+// Inside the runtime: what one part of the runtime asks of another.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+
+namespace runtime {
+
+// Forget the records of what lies in a window that is being closed (controls, menus, bars).
+void ForgetWindowControls(int window);
+void ForgetWindowMenus(int window);
+void ForgetWindowToolBars(int window);
+void ForgetWindowStatusBars(int window);
+
+// Forgets the numbered tooltips over a control that is being freed.
+void ForgetControlToolTips(int control);
+
+// True when the window's menu bar has an item `item` that is disabled.
+bool IsMenuBarItemDisabled(int window, int item);
+
+// Installs the application-wide input filter: disabled windows, keyboard shortcuts, focus events.
+void InstallInputFilter();
+
+// Sets up what the canvases offer to drawing.
+void InstallCanvasSurfaces();
+
+// The pixmap of image `image` for display (null when there is none), and the font of `font`
+// (the default control font when there is none).
+QPixmap ImagePixmap(int image);
+QFont ControlFont(int font);
+
+// The Qt cursor shape of a runtime cursor number.
+Qt::CursorShape CursorShapeOf(int cursor);
+
+// The key code (keys.h) of a Qt key, or 0.
+int KeyCodeOf(int qtKey);
+
+// The modifier bits (keys.h) of Qt modifiers.
+int ModifierBitsOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace runtime

@@ -1,0 +1,564 @@
+// Numbered top-level windows over Qt widgets: opening, closing, geometry, state, title,
+// activation, enabling, and the desktop and mouse.
+#include "runtime/windows.h"
+
+#include "runtime/application.h"
+#include "runtime/event_queue.h"
+#include "runtime/internal.h"
+#include "runtime/registry.h"
+#include "runtime/window_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace runtime {
+
+// ---- The window widget ----
+
+WindowArea::WindowArea(int window, QWidget* parent) : QWidget(parent), window_(window) {}
+
+void WindowArea::mousePressEvent(QMouseEvent* event)
+{
+    const int kind = event->button() == Qt::LeftButton    ? EventKindLeftClick
+                   : event->button() == Qt::RightButton ? EventKindRightClick
+                                                         : 0;
+    if (!kind)
+        return;
+    RaisedEvent e = WindowEventFor(window_, kind);
+    e.mouseX = event->position().toPoint().x();
+    e.mouseY = event->position().toPoint().y();
+    RaiseEvent(e);
+}
+
+RuntimeWindow::RuntimeWindow(int number, int flags, QWidget* owner, Qt::WindowFlags windowFlags)
+    : QWidget(owner, windowFlags), number_(number), flags_(flags), area_(new WindowArea(number, this))
+{
+    area_->setGeometry(0, 0, 0, 0);
+}
+
+void RuntimeWindow::setMenuBarWidget(QMenuBar* bar)
+{
+    menuBar_ = bar;
+    if (bar)
+        bar->setParent(this);
+    layoutBars();
+    if (bar && !bar->isHidden())
+        bar->show();
+}
+
+int RuntimeWindow::menuBarHeight() const
+{
+    if (!menuBar_ || menuBar_->isHidden())
+        return 0;
+    return menuBar_->sizeHint().height();
+}
+
+void RuntimeWindow::addTopBar(QWidget* bar)
+{
+    topBars_.emplace_back(bar);
+    bar->setParent(area_);
+    layoutBars();
+    bar->show();
+}
+
+void RuntimeWindow::addBottomBar(QWidget* bar)
+{
+    bottomBars_.emplace_back(bar);
+    bar->setParent(area_);
+    layoutBars();
+    bar->show();
+}
+
+void RuntimeWindow::removeBar(QWidget* bar)
+{
+    std::erase_if(topBars_, [bar](const QPointer<QWidget>& p) { return !p || p == bar; });
+    std::erase_if(bottomBars_, [bar](const QPointer<QWidget>& p) { return !p || p == bar; });
+    layoutBars();
+}
+
+void RuntimeWindow::layoutBars()
+{
+    const int menu = menuBarHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menu);
+    area_->setGeometry(0, menu, width(), height() - menu);
+    int top = 0;
+    for (auto& bar : topBars_) {
+        if (!bar || bar->isHidden())
+            continue;
+        const int h = bar->sizeHint().height();
+        bar->setGeometry(0, top, width(), h);
+        bar->raise();
+        top += h;
+    }
+    int bottom = area_->height();
+    for (auto& bar : bottomBars_) {
+        if (!bar || bar->isHidden())
+            continue;
+        const int h = bar->sizeHint().height();
+        bottom -= h;
+        bar->setGeometry(0, bottom, width(), h);
+        bar->raise();
+    }
+}
+
+void RuntimeWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const WindowRecord* record = FindWindowRecord(number_);
+    if (record && !record->disabled)
+        RaiseWindowEvent(number_, EventKindCloseWindow);
+}
+
+void RuntimeWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutBars();
+    RaiseWindowEvent(number_, EventKindSizeWindow);
+}
+
+void RuntimeWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QPoint now = frameGeometry().topLeft();
+    if (now == reportedPosition || !isVisible())
+        return;
+    reportedPosition = now;
+    RaiseWindowEvent(number_, EventKindMoveWindow);
+}
+
+void RuntimeWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const int state = isMinimized() ? WindowStateMinimized
+                        : isMaximized() ? WindowStateMaximized
+                                        : WindowStateNormal;
+        if (state == reportedState)
+            return;
+        reportedState = state;
+        RaiseWindowEvent(number_, state == WindowStateMaximized   ? EventKindMaximizeWindow
+                                  : state == WindowStateMinimized ? EventKindMinimizeWindow
+                                                                  : EventKindRestoreWindow);
+    } else if (event->type() == QEvent::ActivationChange) {
+        RaiseWindowEvent(number_, isActiveWindow() ? EventKindActivateWindow : EventKindDeactivateWindow);
+    }
+}
+
+void RuntimeWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if ((flags_ & WindowBorderless) && (flags_ & WindowThinBorder)) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+RuntimeWindow* WindowWidget(int window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    return record ? record->widget.data() : nullptr;
+}
+
+// ---- Opening and closing ----
+
+namespace {
+
+Qt::WindowFlags QtFlagsOf(int flags, bool owned)
+{
+    Qt::WindowFlags f = (flags & WindowToolWindow) ? Qt::Tool : Qt::Window;
+    if (flags & WindowBorderless) {
+        f |= Qt::FramelessWindowHint;
+        if ((flags & WindowNoActivate) || owned)
+            f |= Qt::Tool;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (flags & (WindowSystemMenu | WindowMinimizeBox | WindowMaximizeBox))
+            f |= Qt::WindowSystemMenuHint;
+        if (!(flags & WindowNoCloseBox))
+            f |= Qt::WindowCloseButtonHint;
+        if (flags & WindowMinimizeBox)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (flags & WindowMaximizeBox)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (flags & WindowStayOnTop)
+        f |= Qt::WindowStaysOnTopHint;
+    return f;
+}
+
+bool HasFixedSize(int flags)
+{
+    return !(flags & (WindowSizeable | WindowBorderless | WindowMaximize));
+}
+
+QRect DesktopRect()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const std::string& title,
+               int flags, int owner)
+{
+    EnsureApplication();
+    const bool handOut = window == FreeNumber;
+    if (handOut)
+        window = AllocateWindowNumber();
+    else if (window < 0)
+        return 0;
+    else if (IsWindow(window))
+        CloseWindow(window);
+    RuntimeWindow* ownerWidget = owner >= 0 ? WindowWidget(owner) : nullptr;
+    auto* widget = new RuntimeWindow(window, flags, ownerWidget, QtFlagsOf(flags, ownerWidget));
+    Registry& r = TheRegistry();
+    WindowRecord& record = r.windows[window];
+    record = WindowRecord{};
+    record.number = window;
+    record.generation = r.nextGeneration++;
+    record.widget = widget;
+    record.flags = flags;
+    record.owner = ownerWidget ? owner : -1;
+
+    widget->setWindowTitle(ToQt(title));
+    if (flags & WindowNoActivate)
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget->resize(std::max(1, innerWidth), std::max(1, innerHeight));
+    if (HasFixedSize(flags))
+        widget->setFixedSize(widget->size());
+    QPoint position(x == Unchanged ? widget->x() : x, y == Unchanged ? widget->y() : y);
+    if (flags & WindowWindowCentered && ownerWidget) {
+        const QRect o = ownerWidget->frameGeometry();
+        position = QPoint(o.x() + (o.width() - innerWidth) / 2, o.y() + (o.height() - innerHeight) / 2);
+    } else if (flags & (WindowScreenCentered | WindowWindowCentered)) {
+        const QRect d = DesktopRect();
+        position = QPoint(d.x() + (d.width() - innerWidth) / 2, d.y() + (d.height() - innerHeight) / 2);
+    }
+    if (x != Unchanged || y != Unchanged || (flags & (WindowScreenCentered | WindowWindowCentered)))
+        widget->move(position);
+    widget->reportedPosition = widget->frameGeometry().topLeft();
+    UseWindowControls(window);
+
+    if (flags & WindowMaximize) {
+        widget->reportedState = WindowStateMaximized;
+        widget->setWindowState(Qt::WindowMaximized);
+    } else if (flags & WindowMinimize) {
+        widget->reportedState = WindowStateMinimized;
+        widget->setWindowState(Qt::WindowMinimized);
+    }
+    if (!(flags & WindowInvisible))
+        widget->show();
+    return handOut ? window : 1;
+}
+
+void CloseWindow(int window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (!record)
+        return;
+    Registry& r = TheRegistry();
+    std::vector<int> owned;
+    for (const auto& [number, w] : r.windows)
+        if (w.owner == window && w.widget)
+            owned.push_back(number);
+    for (int number : owned)
+        CloseWindow(number);
+    ForgetWindowControls(window);
+    ForgetWindowMenus(window);
+    ForgetWindowToolBars(window);
+    ForgetWindowStatusBars(window);
+    record = FindWindowRecord(window);
+    if (!record)
+        return;
+    QPointer<RuntimeWindow> widget = record->widget;
+    r.windows.erase(window);
+    if (r.current.window == window)
+        r.current = ControlList{};
+    if (widget) {
+        widget->hide();
+        BuryWidget(widget);
+    }
+}
+
+int IsWindow(int window)
+{
+    return FindWindowRecord(window) ? 1 : 0;
+}
+
+void HideWindow(int window, int hide)
+{
+    if (RuntimeWindow* w = WindowWidget(window))
+        w->setVisible(!hide);
+}
+
+int IsWindowHidden(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w && !w->isVisible() ? 1 : 0;
+}
+
+void ActivateWindow(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return;
+    if (w->isMinimized())
+        w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+int GetActiveWindow()
+{
+    return WindowOfWidget(QApplication::activeWindow());
+}
+
+void DisableWindow(int window, int disable)
+{
+    if (WindowRecord* record = FindWindowRecord(window))
+        record->disabled = disable != 0;
+}
+
+int IsWindowEnabled(int window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record && !record->disabled ? 1 : 0;
+}
+
+void SetWindowTitle(int window, const std::string& title)
+{
+    if (RuntimeWindow* w = WindowWidget(window))
+        w->setWindowTitle(ToQt(title));
+}
+
+std::string GetWindowTitle(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? FromQt(w->windowTitle()) : std::string();
+}
+
+int WindowX(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->frameGeometry().x() : 0;
+}
+
+int WindowY(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->frameGeometry().y() : 0;
+}
+
+int WindowInnerWidth(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->width() : 0;
+}
+
+int WindowInnerHeight(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->height() : 0;
+}
+
+int WindowOuterWidth(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->frameGeometry().width() : 0;
+}
+
+int WindowOuterHeight(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->frameGeometry().height() : 0;
+}
+
+void ResizeWindow(int window, int x, int y, int innerWidth, int innerHeight)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return;
+    if (x != Unchanged || y != Unchanged) {
+        const QPoint now = w->frameGeometry().topLeft();
+        const QPoint target(x == Unchanged ? now.x() : x, y == Unchanged ? now.y() : y);
+        w->reportedPosition = target;
+        w->move(target);
+    }
+    if (innerWidth != Unchanged || innerHeight != Unchanged) {
+        const QSize size(innerWidth == Unchanged ? w->width() : std::max(1, innerWidth),
+                         innerHeight == Unchanged ? w->height() : std::max(1, innerHeight));
+        if (HasFixedSize(w->runtimeFlags()))
+            w->setFixedSize(size);
+        else
+            w->resize(size);
+    }
+}
+
+void SetWindowMinimumSize(int window, int innerWidth, int innerHeight)
+{
+    if (RuntimeWindow* w = WindowWidget(window))
+        w->setMinimumSize(std::max(0, innerWidth), std::max(0, innerHeight));
+}
+
+void SetWindowState(int window, int state)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return;
+    w->reportedState = state;
+    if (state == WindowStateMaximized)
+        w->showMaximized();
+    else if (state == WindowStateMinimized)
+        w->showMinimized();
+    else
+        w->showNormal();
+}
+
+int GetWindowState(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return WindowStateNormal;
+    return w->isMinimized() ? WindowStateMinimized
+         : w->isMaximized() ? WindowStateMaximized
+                            : WindowStateNormal;
+}
+
+void SetWindowStayOnTop(int window, int onTop)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == (onTop != 0))
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop != 0);
+    if (visible)
+        w->show();
+}
+
+void SetWindowColour(int window, int colour)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (!record)
+        return;
+    record->colour = colour;
+    RuntimeWindow* w = record->widget;
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour == DefaultColour
+                                           ? QApplication::palette().color(QPalette::Window)
+                                           : ToQColor(colour));
+    w->setPalette(palette);
+    w->setAutoFillBackground(colour != DefaultColour);
+}
+
+int GetWindowColour(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? FromQColor(w->palette().color(QPalette::Window)) : DefaultColour;
+}
+
+void SetWindowData(int window, std::int64_t value)
+{
+    if (WindowRecord* record = FindWindowRecord(window))
+        record->data = value;
+}
+
+std::int64_t GetWindowData(int window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record ? record->data : 0;
+}
+
+namespace {
+
+// Steps the window's opacity from `from` to `to` over `ms`, painting after each step.
+void FadeWindow(RuntimeWindow* w, double from, double to, int ms)
+{
+    constexpr int steps = 10;
+    for (int i = 0; i <= steps; ++i) {
+        w->setWindowOpacity(from + (to - from) * i / steps);
+        RepaintNow();
+        if (i < steps)
+            QThread::msleep(static_cast<unsigned long>(std::max(0, ms) / steps));
+    }
+}
+
+}  // namespace
+
+void ShowWindowAnimated(int window, int ms)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return;
+    w->setWindowOpacity(0.0);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    FadeWindow(w, 0.0, 1.0, ms);
+}
+
+void HideWindowAnimated(int window, int ms)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w || !w->isVisible())
+        return;
+    FadeWindow(w, 1.0, 0.0, ms);
+    w->hide();
+    w->setWindowOpacity(1.0);
+}
+
+int DesktopWidth()
+{
+    EnsureApplication();
+    return DesktopRect().width();
+}
+
+int DesktopHeight()
+{
+    EnsureApplication();
+    return DesktopRect().height();
+}
+
+void DesktopWorkArea(int& x, int& y, int& width, int& height)
+{
+    EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : DesktopRect();
+    x = area.x();
+    y = area.y();
+    width = area.width();
+    height = area.height();
+}
+
+int DesktopMouseX()
+{
+    return QCursor::pos().x();
+}
+
+int DesktopMouseY()
+{
+    return QCursor::pos().y();
+}
+
+int WindowMouseX(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->area()->mapFromGlobal(QCursor::pos()).x() : 0;
+}
+
+int WindowMouseY(int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    return w ? w->area()->mapFromGlobal(QCursor::pos()).y() : 0;
+}
+
+}  // namespace runtime
