@@ -141,5 +141,5 @@ int OpenSettingsFile(PreferencesFile& file);
 // When the file does not open nothing is read and 0 is returned; otherwise 1.
 int ReadStartupSettings(std::int64_t& pictureWindowX, std::int64_t& pictureWindowY);
 
-// Writes group `Files` key PictureLib1 to PictureLib3 for library `library` (1 to 3).
+// The key `PictureLib1`, `PictureLib2` or `PictureLib3` of group `Files` for library 1 to 3.
 const TextSetting& PictureLibrarySetting(int library);
