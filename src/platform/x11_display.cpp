@@ -6,7 +6,6 @@ namespace platform {
 namespace {
 
 Display* gDisplay = nullptr;
-bool gTried = false;
 int gTrappedErrors = 0;
 
 // Counts the error instead of letting Xlib end the program.
@@ -18,13 +17,11 @@ int CountError(Display*, XErrorEvent*)
 
 }  // namespace
 
-// Opens the connection once; later calls return it (or nullptr when it could not be opened).
+// Opens the connection at the first call that finds a display; later calls return it.
 Display* X11Display()
 {
-    if (!gTried) {
-        gTried = true;
+    if (!gDisplay)
         gDisplay = XOpenDisplay(nullptr);
-    }
     return gDisplay;
 }
 

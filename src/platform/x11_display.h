@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The program's X display connection, opened at the first call and kept until the process ends;
-// nullptr when no display can be reached.
+// The program's X display connection, opened at the first call that reaches a display and kept
+// until the process ends; nullptr while no display can be reached (each call tries again).
 Display* X11Display();
 
 // While one exists, X errors on this connection are caught instead of ending the program;

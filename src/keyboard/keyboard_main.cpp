@@ -1,0 +1,277 @@
+// Start-up, the event loop and its dispatch, the pop-up menus, showing and hiding, "on top",
+// placing and snapping of Keyvella's window.
+#include "keyboard/keyboard_main.h"
+
+#include "keyboard/command_line.h"
+#include "keyboard/key_sets.h"
+#include "keyboard/keyboard_numbers.h"
+#include "keyboard/keyboard_state.h"
+#include "keyboard/keyboard_tray.h"
+#include "keyboard/keyboard_window.h"
+#include "keyboard/target_typing.h"
+#include "keyboard/window_geometry.h"
+#include "platform/system_open.h"
+#include "runtime/runtime.h"
+#include "runtime/tray_icon.h"
+
+#include <QString>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Set by SIGTERM or SIGINT: the loop ends as after "Quit Keyvella".
+volatile std::sig_atomic_t gEndRequested = 0;
+
+// How often the loop looks whether the system asked the program to end.
+constexpr int EndRequestPollMilliseconds = 200;
+
+// The menu offsets on systems up to code 70 and above it.
+constexpr int PopupOffsetXClassic = 220;
+constexpr int PopupOffsetYClassic = 200;
+constexpr int PopupOffsetXModern = 285;
+constexpr int PopupOffsetYModern = 260;
+
+constexpr char WebPagePath[] = "/keyvella.html";
+
+// 1 once the window was placed knowing the size of its frame (the window manager adds the frame
+// when the window is first shown, so the first placement may not have known it).
+int gPlacedWithFrame = 0;
+
+void RequestEnd(int)
+{
+    gEndRequested = 1;
+}
+
+// The key-set menu's items, in the menu's order: each set's menu event and name.
+void AddKeySetItems()
+{
+    for (const KeySetDef& set : KeySets)
+        runtime::AddMenuItem(MenuKeySets, set.menuEvent, set.name, runtime::MenuItemCheckable);
+}
+
+// Places the window again once the window manager has framed it, else snaps it.
+void HandleWindowMove()
+{
+    const bool framed = runtime::WindowOuterHeight(WindowKeyboard) > runtime::WindowInnerHeight(WindowKeyboard);
+    if (!gPlacedWithFrame && framed) {
+        gPlacedWithFrame = 1;
+        PlaceWindowBottomRight();
+        return;
+    }
+    SnapWindowToCorner();
+}
+
+// Runs the loop until "Quit Keyvella" or an end request.
+void RunKeyboardLoop()
+{
+    for (;;) {
+        if (gEndRequested)
+            return;
+        const int kind = runtime::WaitWindowEvent(EndRequestPollMilliseconds);
+        if (kind == runtime::EventKindMenu) {
+            if (!HandleKeyboardMenuEvent(runtime::EventMenu()))
+                return;
+        } else if (kind == runtime::EventKindControl) {
+            HandleKeyboardControlEvent(runtime::EventControl(), runtime::EventType());
+        } else if (kind == runtime::EventKindCloseWindow && runtime::EventWindow() == WindowKeyboard) {
+            ShowKeyboardWindow(0);
+        } else if (kind == runtime::EventKindMoveWindow && runtime::EventWindow() == WindowKeyboard) {
+            HandleWindowMove();
+        } else if (kind == runtime::EventKindRightClick && runtime::EventWindow() == WindowKeyboard) {
+            runtime::ShowPopupMenu(MenuTray, WindowKeyboard);
+        } else if (kind == runtime::EventKindTrayIcon && runtime::EventData() == TrayIconKeyboard) {
+            HandleTrayIconEvent(runtime::EventType());
+        }
+    }
+}
+
+}  // namespace
+
+// Start-up in order, the loop, then the end of the program.
+int KeyvellaMain(int argc, char** argv)
+{
+    if (OsVersionCode > 70) {
+        KeyboardState.PopupOffsetX = PopupOffsetXModern;
+        KeyboardState.PopupOffsetY = PopupOffsetYModern;
+    } else {
+        KeyboardState.PopupOffsetX = PopupOffsetXClassic;
+        KeyboardState.PopupOffsetY = PopupOffsetYClassic;
+    }
+    ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    runtime::EnsureApplication(argc, argv);
+    if (!OpenKeyboardWindow()) {
+        std::fprintf(stderr, "Keyvella: the keyboard window cannot be opened.\n");
+        return 1;
+    }
+    RefreshTargetList();
+    ApplyCommandLineTarget();
+    ApplyOnTop();
+    std::signal(SIGTERM, RequestEnd);
+    std::signal(SIGINT, RequestEnd);
+    RunKeyboardLoop();
+    RemoveKeyboardTrayIcon();
+    runtime::CloseWindow(WindowKeyboard);
+    runtime::FreeMenu(MenuTray);
+    runtime::FreeMenu(MenuKeySets);
+    return 0;
+}
+
+// Both pop-up menus with their items in their order.
+void CreateKeyboardMenus()
+{
+    runtime::CreatePopupMenu(MenuTray);
+    runtime::AddMenuItem(MenuTray, MenuTrayClose, "Close");
+    runtime::AddMenuItem(MenuTray, MenuTrayShow, "Show");
+    runtime::AddMenuSeparator(MenuTray);
+    runtime::AddMenuItem(MenuTray, MenuTrayAbout, "About");
+    runtime::AddMenuItem(MenuTray, MenuTrayVisitWebsite, "Visit website");
+    runtime::AddMenuSeparator(MenuTray);
+    runtime::AddMenuItem(MenuTray, MenuTrayQuit, "Quit Keyvella");
+    runtime::CreatePopupMenu(MenuKeySets);
+    AddKeySetItems();
+}
+
+// Shows and activates, or hides; the tray menu's two items follow.
+void ShowKeyboardWindow(int show)
+{
+    if (!show && !IsKeyboardTrayShown())
+        show = 1;  // nothing would bring the window back
+    if (show) {
+        runtime::HideWindow(WindowKeyboard, 0);
+        runtime::SetWindowState(WindowKeyboard, runtime::WindowStateNormal);
+        runtime::ActivateWindow(WindowKeyboard);
+    } else {
+        runtime::HideWindow(WindowKeyboard, 1);
+    }
+    runtime::DisableMenuItem(MenuTray, MenuTrayShow, show);
+    runtime::DisableMenuItem(MenuTray, MenuTrayClose, !show);
+}
+
+// Follows the "on top" box.
+void ApplyOnTop()
+{
+    runtime::SetWindowStayOnTop(WindowKeyboard,
+                                runtime::GetControlState(ControlOnTop) == runtime::CheckBoxChecked);
+}
+
+// Reads the work area and the outer size, then moves the window into the corner.
+void PlaceWindowBottomRight()
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    runtime::DesktopWorkArea(x, y, width, height);
+    const int outerWidth = runtime::WindowOuterWidth(WindowKeyboard);
+    const int outerHeight = runtime::WindowOuterHeight(WindowKeyboard);
+    if (width <= 0 || height <= 0 || outerWidth <= 0 || outerHeight <= 0)
+        return;
+    KeyboardState.WorkArea = ScreenRect{x, y, x + width, y + height};
+    const WindowPoint p = BottomRightPosition(KeyboardState.WorkArea, outerWidth, outerHeight, OsVersionCode);
+    runtime::ResizeWindow(WindowKeyboard, p.x, p.y, runtime::Unchanged, runtime::Unchanged);
+}
+
+// Snaps the moved window into a corner; a window already where it belongs is not moved again,
+// so the window manager's own moves are not fought.
+void SnapWindowToCorner()
+{
+    const int x = runtime::WindowX(WindowKeyboard);
+    const int y = runtime::WindowY(WindowKeyboard);
+    const WindowPoint p = SnappedPosition(x, y, runtime::WindowOuterWidth(WindowKeyboard),
+                                          runtime::WindowOuterHeight(WindowKeyboard),
+                                          KeyboardState.WorkArea.right, KeyboardState.WorkArea.bottom,
+                                          OsVersionCode);
+    if (p.x != x || p.y != y)
+        runtime::ResizeWindow(WindowKeyboard, p.x, p.y, runtime::Unchanged, runtime::Unchanged);
+}
+
+// Compares the whole item texts without regard to letter case.
+void ApplyCommandLineTarget()
+{
+    if (KeyboardState.TargetTitle.empty())
+        return;
+    const QString title = QString::fromUtf8(KeyboardState.TargetTitle.c_str());
+    const int count = runtime::CountControlItems(ControlTarget);
+    for (int item = 0; item < count; ++item) {
+        const QString text = QString::fromUtf8(runtime::GetControlItemText(ControlTarget, item).c_str());
+        if (text.compare(title, Qt::CaseInsensitive) == 0) {
+            runtime::SetControlState(ControlTarget, item);
+            return;
+        }
+    }
+}
+
+// The menu's corner goes up and to the left of the icon's corner.
+void OpenKeySetMenu()
+{
+    runtime::ShowPopupMenu(MenuKeySets, WindowKeyboard,
+                           runtime::ControlScreenX(ControlKeySetIcon) - KeyboardState.PopupOffsetX,
+                           runtime::ControlScreenY(ControlKeySetIcon) - KeyboardState.PopupOffsetY);
+}
+
+// Dispatches a menu event by its number.
+int HandleKeyboardMenuEvent(int menu)
+{
+    switch (menu) {
+    case MenuTrayQuit:
+        return 0;
+    case MenuTrayClose:
+        ShowKeyboardWindow(0);
+        break;
+    case MenuTrayShow:
+        ShowKeyboardWindow(1);
+        break;
+    case MenuMoreLess:
+        ToggleSymbolPanel();
+        break;
+    case MenuTrayAbout:
+        ShowAbout();
+        break;
+    case MenuTrayVisitWebsite:
+        platform::OpenAddressWithSystem(std::string(KEYVELLA_MAKER_SITE) + WebPagePath);
+        break;
+    case MenuChangeKeySet:
+        OpenKeySetMenu();
+        break;
+    default:
+        if (menu >= MenuFirstKeySet && menu <= MenuLastKeySet) {
+            ClearKeySet();
+            BuildKeySetForMenuEvent(menu);
+        }
+        break;
+    }
+    return 1;
+}
+
+// Dispatches a control event by its number; the icon canvases also by its type.
+void HandleKeyboardControlEvent(int control, int type)
+{
+    const bool click = type == runtime::EventTypeLeftClick;
+    if (control >= ControlFirstKey && control <= ControlLastCharacterKey) {
+        if (click)
+            SendKeyCharacter(control);
+    } else if (control == ControlOnTop) {
+        if (click)
+            ApplyOnTop();
+    } else if (control == ControlRefreshTargets) {
+        if (click)
+            RefreshTargetList();
+    } else if (control == ControlMoreLess) {
+        if (click)
+            ToggleSymbolPanel();
+    } else if (control == ControlHelpIcon || control == ControlKeySetIcon) {
+        const bool help = control == ControlHelpIcon;
+        if (click && help)
+            OpenHelpFile();
+        else if (click)
+            OpenKeySetMenu();
+        else if (type == runtime::EventTypeMouseEnter)
+            DrawCanvasIcon(control, help ? ImageHelpIconHot : ImageKeySetIconHot);
+        else if (type == runtime::EventTypeMouseLeave)
+            DrawCanvasIcon(control, help ? ImageHelpIcon : ImageKeySetIcon);
+    }
+}

@@ -1,0 +1,28 @@
+// Keyvella's notification-area icon `TrayIconKeyboard`: adding it, its tooltip, and what its
+// clicks do.
+#pragma once
+
+#include <string>
+
+// The longest tooltip the icon shows; a longer text is cut there.
+constexpr int TrayToolTipMaxCharacters = 63;
+
+// Adds the icon with `ImageTrayIcon`, bound to the keyboard window. Returns 1, or 0 when it could
+// not be added.
+int AddKeyboardTrayIcon();
+
+// Sets the icon's tooltip, cut after 63 characters.
+void SetKeyboardTrayToolTip(const std::string& text);
+
+// The first `count` characters (code points) of `text`.
+std::string CutToCharacters(const std::string& text, int count);
+
+// 1 while the icon is shown in a notification area, so a hidden window can be brought back.
+int IsKeyboardTrayShown();
+
+// Handles a click on the icon: a left press or a left double click shows the window, a right
+// press opens the tray menu at the mouse; other clicks do nothing.
+void HandleTrayIconEvent(int type);
+
+// Removes the icon (at the end of the program).
+void RemoveKeyboardTrayIcon();
