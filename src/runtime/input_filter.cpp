@@ -96,6 +96,13 @@ int ShortcutFor(const QWidget* widget, const QKeyEvent* key, int& window)
     return it == record->shortcuts.end() ? -1 : it->second;
 }
 
+// Kinds whose focus changes the program hears of: the ones that take typed input.
+bool ReportsFocus(int kind)
+{
+    return kind == KindTextField || kind == KindEditor || kind == KindSpin || kind == KindComboBox ||
+           kind == KindCanvas;
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -143,7 +150,7 @@ private:
         if (control < 0)
             return;
         const ControlRecord* record = FindControlRecord(control);
-        if (!record)
+        if (!record || !ReportsFocus(record->kind))
             return;
         // Focus moving between the parts of one control is no change.
         QWidget* outer = record->widget;
