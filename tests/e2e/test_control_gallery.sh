@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The control gallery on real X windows: a clicked button reaches the loop as a control event,
+# typed text is read back through the runtime, a modal message box is answered with a key and its
+# result returned, a screenshot is saved, and every control has on X exactly the size asked.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+
+gallery="$PROGRAM_FOLDER/control_gallery"
+log="$OUT/gallery.log"
+
+# wait_line <pattern> [seconds]: waits until the gallery's log holds a line matching the pattern.
+wait_line() {
+  local pattern=$1 limit=${2:-10}
+  for _ in $(seq 1 $((limit * 20))); do
+    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "--- gallery log:" >&2; cat "$log" >&2
+  fail "no line '$pattern' from the gallery"
+}
+
+# centre <control>: prints the desktop x and y of the control's centre from the last report.
+centre() {
+  grep "^screen $1 " "$log" | tail -n 1 | awk '{ print $3 + int($5 / 2), $4 + int($6 / 2) }'
+}
+
+# report: asks the gallery for a report (F5) and waits for it.
+report() {
+  local before
+  before=$(grep -c '^report end' "$log")
+  xdotool key F5
+  for _ in $(seq 1 100); do
+    [ "$(grep -c '^report end' "$log")" -gt "$before" ] && return 0
+    sleep 0.05
+  done
+  fail "the gallery gave no report"
+}
+
+# click_control <control>: clicks the middle of the control.
+click_control() {
+  read -r x y < <(centre "$1")
+  [ -n "$x" ] || fail "no position for control $1"
+  xdotool mousemove "$x" "$y" sleep 0.1 click 1
+}
+
+# ---- Run 1: input, message box, screenshot, geometry as the runtime reads it ----
+"$gallery" >"$log" 2>"$OUT/gallery.err" &
+pid=$!
+wid=$(wait_window "Control Gallery" 15) || fail "the gallery window did not appear"
+wait_line '^ready'
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+sleep 0.3
+report
+
+click_control 10
+wait_line '^event control 10 type 1$'
+
+click_control 11
+sleep 0.2
+xdotool type --delay 30 "Hello X"
+sleep 0.2
+report
+grep -q '^text 11 Hello X$' "$log" || fail "typed text was not read back: $(grep '^text 11' "$log" | tail -n 1)"
+
+click_control 12
+mid=$(wait_window "Gallery question" 10) || fail "the message box did not appear"
+xdotool windowactivate --sync "$mid" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+wait_line '^message result 6$'
+
+screenshot gallery
+[ -s "$OUT/gallery.png" ] || fail "no screenshot"
+
+while read -r _ number kind x y w h _ ax ay aw ah; do
+  [ "$x $y $w $h" = "$ax $ay $aw $ah" ] ||
+    fail "control $number (kind $kind) is at $x,$y ${w}x$h, asked $ax,$ay ${aw}x$ah"
+done < <(grep '^geometry ' "$log")
+
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+xdotool key alt+F4
+wait_line '^close request$'
+wait_line '^end$'
+wait "$pid" || fail "the gallery ended with an error"
+
+# ---- Run 2: every control as a native X window, measured by the X server ----
+log="$OUT/gallery-native.log"
+QT_USE_NATIVE_WINDOWS=1 "$gallery" >"$log" 2>"$OUT/gallery-native.err" &
+pid=$!
+wid=$(wait_window "Control Gallery" 15) || fail "the native gallery window did not appear"
+wait_line '^ready'
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+sleep 0.3
+report
+xwininfo -id "$wid" -tree >"$OUT/tree.txt"
+checked=0
+while read -r _ number sx sy w h; do
+  grep -q -- " ${w}x${h}+[-0-9]*+[-0-9]*  +${sx}+${sy}\$" "$OUT/tree.txt" ||
+    fail "control $number has no X window of ${w}x$h at $sx,$sy"
+  checked=$((checked + 1))
+done < <(grep '^screen ' "$log")
+[ "$checked" -ge 20 ] || fail "only $checked controls were measured"
+grep -q ' 14x14+' "$OUT/tree.txt" || fail "no 14 x 14 check box on X"
+grep -q ' 55x20+' "$OUT/tree.txt" || fail "no 20-high spin on X"
+xdotool key ctrl+q
+wait_line '^end$'
+wait "$pid" || fail "the native gallery ended with an error"
+echo "gallery: $checked controls measured on X, all as asked"
