@@ -1,7 +1,9 @@
 // The language text table: lookups in any letter case, texts not found, language files laid
 // over the English texts in both encodings, and templates written and read back.
 #include "frame/builtin_texts.h"
+#include "database/sql_helpers.h"
 #include "frame/language_table.h"
+#include "frame/month_abbreviations.h"
 #include "frame_test_support.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,25 @@ TEST_F(LanguageTexts, SavingATemplateAsksForANameAndAddsTheExtension)
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanguageTexts, MonthAbbreviationsComeFromTheMonthNamesOfTheLanguage)
+{
+    BuildMonthAbbreviations();
+    EXPECT_EQ(MonthAbbreviations, "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec");
+    EXPECT_EQ(FormatDbDateTime("2013-03-05 14:03:09"), "5-Mar-2013 14:03:09");
+
+    const std::string path = folder.file("short.lang");
+    WriteBytes(path, "\xEF\xBB\xBF[Season]\r\nJanuary = J\r\nFebruary = F\xC3\xA9vrier\r\nMarch = M\xC3\xA4rz\r\n");
+    ASSERT_EQ(LoadLanguage(path), 1);
+    BuildMonthAbbreviations();
+    EXPECT_EQ(MonthAbbreviations.substr(0, 15), "J,F\xC3\xA9v,M\xC3\xA4r,Apr");
+    EXPECT_EQ(FormatDbDateTime("2020-01-09 08:00:00"), "9-J-2020 08:00:00");
+    MonthAbbreviations.clear();
 }
 
 }  // namespace

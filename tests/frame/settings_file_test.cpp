@@ -66,7 +66,9 @@ TEST_F(SettingsLocation, FirstFileHoldingBytesWinsInTheOrderProgramUserCommon)
     EXPECT_TRUE(requesters.calls().empty());
 }
 
-TEST_F(SettingsLocation, NoFileAnywhereAsksAndMakesOneInTheProgramFolderOnlyOnYes)
+// One test for everything that touches the settings file of the program folder, so that no two
+// test processes use that file at once.
+TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesAndKeptInPortableMode)
 {
     frametest::KeptFile kept(ProgramFolderPrefsFile());
     std::filesystem::remove(ProgramFolderPrefsFile());
@@ -89,14 +91,9 @@ TEST_F(SettingsLocation, NoFileAnywhereAsksAndMakesOneInTheProgramFolderOnlyOnYe
     EXPECT_EQ(DatabaseFiles.PrefsFile, ProgramFolderPrefsFile());
     EXPECT_EQ(dbtest::ReadBytes(ProgramFolderPrefsFile()), "\xEF\xBB\xBF\r\n");
     EXPECT_EQ(requesters.calls().size(), 2u);
-}
 
-TEST_F(SettingsLocation, PortableModeUsesTheProgramFolderFileAndGuardsIt)
-{
-    frametest::KeptFile kept(ProgramFolderPrefsFile());
-    dbtest::ScriptedRequesters requesters(false);
+    // Portable mode: the program folder file is used and guarded; the per-user copy is not looked at.
     WriteBytes(UserCopy(), "[Config]\r\nPortable = 0\r\n");
-
     WriteBytes(ProgramFolderPrefsFile(), "[config]\r\nportable = 1\r\n");
     ASSERT_EQ(SetUpPreferencesFile(), 1);
     EXPECT_EQ(ConfigSettings.Portable, 1);
@@ -109,7 +106,7 @@ TEST_F(SettingsLocation, PortableModeUsesTheProgramFolderFileAndGuardsIt)
     ASSERT_EQ(SetUpPreferencesFile(), 1);
     EXPECT_EQ(ConfigSettings.Portable, 0);
     EXPECT_EQ(DatabaseFiles.PrefsFile, UserCopy());
-    EXPECT_TRUE(requesters.calls().empty());
+    EXPECT_EQ(requesters.calls().size(), 2u);
 }
 
 }  // namespace
