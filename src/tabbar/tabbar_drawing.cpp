@@ -16,6 +16,7 @@ constexpr std::uint32_t StepSmall = 0xFF101010;
 constexpr std::uint32_t StepDark = 0xFF303030;
 constexpr std::uint32_t StepButton = 0x404040;
 constexpr std::uint32_t AlphaMask = 0xFF000000;
+constexpr int InvertMask = 0xFFFFFF;
 constexpr std::uint32_t DraggedAlpha = 0xC0;
 constexpr std::uint32_t FadeMiddleAlpha = 0xA0;
 constexpr std::uint32_t ButtonOutlineAlpha = 0x80;
@@ -103,15 +104,21 @@ std::vector<std::pair<double, std::uint32_t>> FaceStops(std::uint32_t face, int 
     return stops;
 }
 
-// The caret or selection of a renamed tab, inverted over its text.
+// The caret or selection of a renamed tab: its pixels inverted over the text (red, green and
+// blue; the alpha stays), so drawing it twice restores them.
 void DrawTabBarRenameCaret(TabBarRecord& record, const TabBarItem& item)
 {
     const int c = record.RenameState.Caret;
     const int s = record.RenameState.SelectionLength;
     const int x1 = TabBarTextWidth(record, platform::LeftCodePoints(item.Text, std::min(c, c + s)));
     const int x2 = TabBarTextWidth(record, platform::LeftCodePoints(item.Text, std::max(c, c + s)));
-    runtime::DrawingMode(runtime::DrawingModeXor);
-    runtime::Box(item.TextX + x1 - 1, item.TextY, x2 - x1 + 1, TabBarTextHeight(record), 0xFFFFFF);
+    const int left = item.TextX + x1 - 1;
+    const int width = x2 - x1 + 1;
+    const int height = TabBarTextHeight(record);
+    runtime::DrawingMode(runtime::DrawingModeAllChannels);
+    for (int y = item.TextY; y < item.TextY + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            runtime::Plot(x, y, runtime::Point(x, y) ^ InvertMask);
     runtime::DrawingMode(BlendMode);
 }
 

@@ -507,6 +507,8 @@ void ProcessTabBarCustomEvent(TabBarRecord& record, int type, std::int64_t data)
                  record.ScrollPosition < record.MaxScrollPosition)
             record.ScrollPosition += 1;
     }
+    if (type == EventTabBarUpdate)
+        record.UpdatePosted = 0;  // taken off the queue: a later change posts again
     if (type == EventTabBarScroll || type == EventTabBarUpdate)
         RedrawTabBar(record);
 }
