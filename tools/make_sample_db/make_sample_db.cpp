@@ -71,10 +71,15 @@ int PlaceSampleDatabase(const std::string& made, const std::string& target)
     std::error_code failed;
     fs::create_hard_link(made, target, failed);
     if (failed && !fs::exists(fs::symlink_status(target))) {
-        std::fprintf(stderr, "make_sample_db: cannot put the database at %s: %s\n", target.c_str(),
-                     failed.message().c_str());
-        fs::remove(made, failed);
-        return 0;
+        // The folder's file system has no hard links: rename, the target being still absent.
+        fs::rename(made, target, failed);
+        if (failed) {
+            std::fprintf(stderr, "make_sample_db: cannot put the database at %s: %s\n", target.c_str(),
+                         failed.message().c_str());
+            fs::remove(made, failed);
+            return 0;
+        }
+        return 1;
     }
     fs::remove(made, failed);
     return 1;
