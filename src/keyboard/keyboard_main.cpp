@@ -53,16 +53,16 @@ void AddKeySetItems()
         runtime::AddMenuItem(MenuKeySets, set.menuEvent, set.name, runtime::MenuItemCheckable);
 }
 
-// Places the window again once the window manager has framed it, else snaps it.
-void HandleWindowMove()
+// Places the window once more when it is first shown with the window manager's frame, whose
+// size the first placement could not know.
+void PlaceOnceFramed()
 {
-    const bool framed = runtime::WindowOuterHeight(WindowKeyboard) > runtime::WindowInnerHeight(WindowKeyboard);
-    if (!gPlacedWithFrame && framed) {
+    if (gPlacedWithFrame || runtime::IsWindowHidden(WindowKeyboard))
+        return;
+    if (runtime::WindowOuterHeight(WindowKeyboard) > runtime::WindowInnerHeight(WindowKeyboard)) {
         gPlacedWithFrame = 1;
         PlaceWindowBottomRight();
-        return;
     }
-    SnapWindowToCorner();
 }
 
 // Runs the loop until "Quit Keyvella" or an end request.
@@ -71,6 +71,7 @@ void RunKeyboardLoop()
     for (;;) {
         if (gEndRequested)
             return;
+        PlaceOnceFramed();
         const int kind = runtime::WaitWindowEvent(EndRequestPollMilliseconds);
         if (kind == runtime::EventKindMenu) {
             if (!HandleKeyboardMenuEvent(runtime::EventMenu()))
@@ -80,7 +81,7 @@ void RunKeyboardLoop()
         } else if (kind == runtime::EventKindCloseWindow && runtime::EventWindow() == WindowKeyboard) {
             ShowKeyboardWindow(0);
         } else if (kind == runtime::EventKindMoveWindow && runtime::EventWindow() == WindowKeyboard) {
-            HandleWindowMove();
+            SnapWindowToCorner();
         } else if (kind == runtime::EventKindRightClick && runtime::EventWindow() == WindowKeyboard) {
             runtime::ShowPopupMenu(MenuTray, WindowKeyboard);
         } else if (kind == runtime::EventKindTrayIcon && runtime::EventData() == TrayIconKeyboard) {
@@ -171,7 +172,7 @@ void PlaceWindowBottomRight()
     if (width <= 0 || height <= 0 || outerWidth <= 0 || outerHeight <= 0)
         return;
     KeyboardState.WorkArea = ScreenRect{x, y, x + width, y + height};
-    const WindowPoint p = BottomRightPosition(KeyboardState.WorkArea, outerWidth, outerHeight, OsVersionCode);
+    const WindowPoint p = BottomRightPosition(KeyboardState.WorkArea, outerWidth, outerHeight, FrameVersionCode);
     runtime::ResizeWindow(WindowKeyboard, p.x, p.y, runtime::Unchanged, runtime::Unchanged);
 }
 
@@ -184,7 +185,7 @@ void SnapWindowToCorner()
     const WindowPoint p = SnappedPosition(x, y, runtime::WindowOuterWidth(WindowKeyboard),
                                           runtime::WindowOuterHeight(WindowKeyboard),
                                           KeyboardState.WorkArea.right, KeyboardState.WorkArea.bottom,
-                                          OsVersionCode);
+                                          FrameVersionCode);
     if (p.x != x || p.y != y)
         runtime::ResizeWindow(WindowKeyboard, p.x, p.y, runtime::Unchanged, runtime::Unchanged);
 }

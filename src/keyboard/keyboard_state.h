@@ -29,9 +29,14 @@ struct KeyboardStateRecord {
 
 extern KeyboardStateRecord KeyboardState;
 
-// The system version code that the layout and placement rules compare against. This desktop is
-// a current one (the equivalent of code 110), so keys are 25 pixels and the menu offsets large.
+// The system version code that the key size and the key-set menu's offsets compare against. This
+// desktop is a current one (the equivalent of code 110): keys are 25 pixels, the offsets large.
 constexpr int OsVersionCode = 110;
+
+// The code that placing and snapping the window compare against. The newer systems' rules take 4
+// pixels off for an invisible border around the frame; a window manager's frame here is all
+// visible, so the rules without that border apply and the window ends flush with the work area.
+constexpr int FrameVersionCode = 60;
 
 // Start values of the window's heights.
 constexpr int StartWindowHeight = 124;
