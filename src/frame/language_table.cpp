@@ -2,6 +2,7 @@
 #include "frame/language_table.h"
 
 #include "database/database_texts.h"
+#include "database/files_in_use.h"
 #include "frame/builtin_texts.h"
 #include "frame/preferences_file.h"
 #include "platform/file_paths.h"
@@ -139,6 +140,8 @@ std::string LanguageFilePath(const std::string& language)
 void WriteLanguageFile(const std::string& fileName)
 {
     const std::string target = platform::ResolveProgramPath(fileName);
+    if (target.empty() || IsFileInUse(target))
+        return;
     PreferencesFile file;
     CreatePreferences(file, target);
     for (int g = 1; g <= LanguageTable.LanguageGroupCount; ++g) {

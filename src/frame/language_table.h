@@ -45,7 +45,8 @@ std::string LanguageFilePath(const std::string& language);
 
 // Writes the current texts of the whole table to `fileName` as a language template: a three-line
 // comment header, the groups in table order, each key in sorted order, " = " at character 21.
-// A failed write leaves what was at `fileName` before; no result and no message.
+// A failed write leaves what was at `fileName` before, and a file the program uses (an open
+// database, the settings file) is never written over; no result and no message.
 void WriteLanguageFile(const std::string& fileName);
 
 // Asks for a file name ("Save language template") and writes the template there, adding ".lang"

@@ -12,6 +12,7 @@
 #include "platform/file_paths.h"
 #include "platform/files.h"
 #include "platform/special_folders.h"
+#include "platform/text_utf8.h"
 #include "runtime/requesters.h"
 
 int UseRecordedLibraryPaths = 0;
@@ -47,7 +48,7 @@ void RestoreStamp(const std::string& path, int kind)
 // a valid main database.
 int OpenAndCheckMainFile(const std::string& title)
 {
-    const std::string& path = DatabaseFiles.PlantDataBase;
+    const std::string path = platform::TrimBlanks(DatabaseFiles.PlantDataBase);
     CloseDatabaseConnection(DbMain);
     if (platform::FileSize(platform::ResolveProgramPath(path)) <= 0)
         return 0;
@@ -98,8 +99,9 @@ void TakeRecordedLibraryPaths()
 
 // Attaches the library file at `path` as library `n` when it holds the library's index table.
 // Returns 1 when it is attached.
-int AttachLibraryFile(int n, const std::string& path)
+int AttachLibraryFile(int n, const std::string& storedPath)
 {
+    const std::string path = platform::TrimBlanks(storedPath);
     const std::string file = platform::ResolveProgramPath(path);
     if (platform::FileSize(file) <= 0)
         return 0;

@@ -21,7 +21,8 @@ extern void (*BeforeDatabaseQuestion)();
 // libraries (asking to browse for or skip a missing one), records the paths in use in the
 // settings file and the control row, and loads the plant history. A main file that cannot be
 // used is reported and the user may browse for another. Returns 1 when the main database is open
-// and valid, 0 when the user gave up (the caller ends the program).
+// and valid, 0 when the user gave up (the caller ends the program). Paths are used trimmed of
+// blanks, as the kind stamp uses them, and relative paths name files of the program folder.
 int OpenMainDatabase();
 
 // Reads Current_PlantName, Current_List and DBRelease of the control row of DbMain into

@@ -1,6 +1,7 @@
 // The language text table: lookups in any letter case, texts not found, language files laid
 // over the English texts in both encodings, and templates written and read back.
 #include "frame/builtin_texts.h"
+#include "database/files_in_use.h"
 #include "database/sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/month_abbreviations.h"
@@ -179,6 +180,13 @@ TEST_F(LanguageTexts, FailedTemplateWriteLeavesWhatWasThere)
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         entries += entry.exists() ? 1 : 0;
     EXPECT_EQ(entries, 1);
+
+    const std::string settings = folder.file("Florivane.prefs");
+    WriteBytes(settings, "[Config]\r\n");
+    RegisterFileInUse(settings);
+    WriteLanguageFile(settings);
+    ForgetFileInUse(settings);
+    EXPECT_EQ(ReadBytes(settings), "[Config]\r\n");
 }
 
 TEST_F(LanguageTexts, SavingATemplateAsksForANameAndAddsTheExtension)
