@@ -93,6 +93,18 @@ icon lookup_habit.png 16x16 -fill '#3aa53a' -stroke '#1f6e1f' -draw 'polygon 8,1
 icon lookup_leaf.png 16x16 -fill '#3aa53a' -stroke '#1f6e1f' -draw 'ellipse 8,8 4,7 30,390' -draw 'line 3,14 12,2'
 icon lookup_types.png 16x16 -fill '#f0c030' -stroke '#7a5a10' -draw 'polygon 1,7 7,1 15,1 15,9 9,15' -fill white -draw 'circle 11.5,4.5 11.5,3'
 
+# Pictures of the main window's panels: the add-picture icon of the button panel (20 x 16), the
+# list chooser icon of the plant-list panel (24 x 16) and the panel logo (64 x 64), with alpha.
+icon add_picture.png 20x16 -fill '#9fd0f0' -stroke '#404040' -draw 'rectangle 0,2 13,13' \
+  -fill '#3aa53a' -stroke none -draw 'polygon 1,12 5,7 8,10 10,8 12,12' \
+  -fill '#3aa53a' -stroke '#1f6e1f' -draw 'rectangle 15,4 17,14' -draw 'rectangle 12,8 19,10'
+icon list_choose.png 24x16 -fill white -stroke '#606060' -draw 'rectangle 1,1 14,14' \
+  -fill '#404040' -stroke none -draw 'rectangle 3,4 12,4' -draw 'rectangle 3,7 12,7' -draw 'rectangle 3,10 12,10' \
+  -fill '#2a62b0' -stroke '#163a6e' -draw 'polygon 16,6 23,6 19.5,11'
+icon panel_logo.png 64x64 -fill '#e4f4d0' -stroke '#7fbf5f' -strokewidth 2 -draw 'circle 32,32 32,2' \
+  -fill '#2f8f2f' -stroke '#1b5e1b' -strokewidth 2 -draw 'ellipse 32,28 14,22 0,360' \
+  -stroke '#1b5e1b' -strokewidth 2 -draw 'line 32,10 32,58' -strokewidth 1.5 -draw 'line 32,22 24,16' -draw 'line 32,32 40,26' -draw 'line 32,42 24,36'
+
 # The logo (112 x 112) and the splash picture (500 x 334, JPEG).
 convert -size 112x112 radial-gradient:'#f4fbe8'-'#b8dc98' \
   -fill '#2f8f2f' -stroke '#1b5e1b' -strokewidth 2 -draw 'ellipse 56,48 26,40 0,360' \

@@ -1,0 +1,291 @@
+#include "mainwindow/main_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/control_helpers.h"
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "database/sql_helpers.h"
+#include "mainwindow/app_images.h"
+#include "mainwindow/button_panel.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/view_builders.h"
+#include "platform/text_utf8.h"
+#include "runtime/controls.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "tabbar/tabbar.h"
+
+namespace {
+
+constexpr int ButtonPanelWidth = 80;
+constexpr int SplitterThickness = 6;
+constexpr int SidePanelWidth = 194;
+constexpr int WorkAreaInnerWidth = 994;
+constexpr int WorkAreaInnerHeight = 800;
+constexpr int DefaultSplitV = 710;
+constexpr int DefaultSplitH = 390;
+constexpr int TabBarY = 2;
+constexpr int TabBarHeight = 25;
+
+// The tab text of a view: one space, the text of `key` in `group`, two spaces.
+std::string ViewTabText(const char* group, const char* key)
+{
+    return " " + LookupText(group, key) + "  ";
+}
+
+// Appends the tab of fixed view `view` and keeps its item in ViewTabs.
+void AddFixedViewTab(int view, const char* key, int image)
+{
+    const std::int64_t index = AddTabBarItem(ControlMainTabBar, TabBarPosNone, ViewTabText("PM", key),
+                                             image, view);
+    ViewTabs[view] = GetTabBarItem(ControlMainTabBar, index);
+}
+
+// The twelve month abbreviations joined by ",": the first three characters of the texts
+// `January` to `December` of group `Season`.
+std::string BuildMonthAbbreviations()
+{
+    static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    std::string joined;
+    for (int m = 0; m < 12; ++m) {
+        if (m > 0)
+            joined += ",";
+        joined += platform::LeftCodePoints(LookupText("Season", months[m]), 3);
+    }
+    return joined;
+}
+
+// Creates the thumbnail strip 4 in its host: the side panel in small-screen mode, else the
+// work area under bar 5. Its inner area is as wide as the strip and 4 less than its height.
+void CreateThumbnailStrip(int contentHeight)
+{
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    if (ConfigSettings.SmallScreen) {
+        runtime::OpenControlList(ControlSidePanel);
+        w = ConfigSettings.SmallThumbnails ? 80 : 150;
+        h = contentHeight;
+    } else {
+        const int bar5Y = static_cast<int>(MainWindowLayout.MainSplitH1);
+        y = bar5Y + SplitterThickness;
+        w = static_cast<int>(MainWindowLayout.MainSplitV);
+        h = static_cast<int>(MainWindowLayout.MainSplitH2) - bar5Y - SplitterThickness;
+    }
+    runtime::CreateScrollArea(ControlThumbnailStrip, x, y, w, h, w, std::max(0, h - 4), 30,
+                              runtime::ScrollAreaBorderless);
+    runtime::SetControlColour(ControlThumbnailStrip, runtime::ColourBack, FramePanelColour(30));
+    runtime::CloseControlList();
+    if (ConfigSettings.SmallScreen)
+        runtime::CloseControlList();
+}
+
+}  // namespace
+
+int FramePanelColour(int amount)
+{
+    const int face = static_cast<int>(SessionState.ColourBtnFace);
+    return runtime::MakeColour(std::max(0, runtime::ColourRed(face) - amount),
+                               std::max(0, runtime::ColourGreen(face) - amount),
+                               std::max(0, runtime::ColourBlue(face) - amount));
+}
+
+int ThumbStripDefaultHeight()
+{
+    if (ConfigSettings.SmallScreen)
+        return 0;
+    return ConfigSettings.SmallThumbnails ? 96 : 166;
+}
+
+int MainContentHeight()
+{
+    return runtime::WindowInnerHeight(WindowMain) - runtime::MenuBarHeight(WindowMain) -
+           static_cast<int>(MainWindowLayout.ToolBarHeight) - static_cast<int>(MainWindowLayout.StatusBarHeight);
+}
+
+void ReadMainWindowSettings(int desktopWidth, int desktopHeight)
+{
+    MainWindowLayoutRecord& l = MainWindowLayout;
+    const std::int64_t thumb = l.ThumbStripHeight;
+    PreferencesFile file;
+    const bool open = OpenSettingsFile(file) == 1;
+    // A key that is missing, or a file that does not open, takes the default.
+    auto read = [&](const IntSetting& setting, std::int64_t fallback) {
+        return open ? ReadSetting(file, setting, fallback) : fallback;
+    };
+    l.MainWinW = read(SettingMainWinW, SettingMainWinW.fallback);
+    l.MainWinH = read(SettingMainWinH, thumb + 490);
+    l.MainWinX = read(SettingMainWinX, (desktopWidth - l.MainWinW) / 2);
+    l.MainWinY = read(SettingMainWinY, (desktopHeight - l.MainWinH) / 2);
+    l.MainSplitV = read(SettingMainSplitV, DefaultSplitV);
+    ViewSplitterPositions[0][1] = read(SettingMainSplitH1View0, DefaultSplitH);
+    ViewSplitterPositions[0][2] = read(SettingMainSplitH2View0, thumb + DefaultSplitH);
+    ViewSplitterPositions[1][1] = read(SettingMainSplitH1View1, DefaultSplitH);
+    ViewSplitterPositions[1][2] = read(SettingMainSplitH2View1, thumb + DefaultSplitH);
+    ViewSplitterPositions[2][1] = read(SettingMainSplitH1View2, DefaultSplitH);
+    ViewSplitterPositions[2][2] = read(SettingMainSplitH1View2, DefaultSplitH);
+    if (open)
+        ClosePreferences(file);
+}
+
+void ApplyStartSplitterPositions(int desktopWidth, int desktopHeight)
+{
+    MainWindowLayoutRecord& l = MainWindowLayout;
+    const int start = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, 0, 2));
+    if (ViewSplitterPositions[start][1] != 0) {
+        l.MainSplitH1 = ViewSplitterPositions[start][1];
+        l.MainSplitH2 = ViewSplitterPositions[start][2];
+    }
+    if (l.WinMax) {
+        if (desktopWidth >= 1280 && l.MainSplitV == DefaultSplitV)
+            l.MainSplitV = 800;
+        if (desktopHeight >= 1024 && l.MainSplitH1 == DefaultSplitH) {
+            l.MainSplitH1 = 500;
+            l.MainSplitH2 = ConfigSettings.SmallScreen ? 500 : (ConfigSettings.SmallThumbnails ? 600 : 670);
+            ViewSplitterPositions[start][1] = l.MainSplitH1;
+            ViewSplitterPositions[start][2] = l.MainSplitH2;
+        }
+    }
+    for (int v = 0; v <= 2; ++v) {
+        if (ViewSplitterPositions[v][1] == 0 || ViewSplitterPositions[v][1] == DefaultSplitH)
+            ViewSplitterPositions[v][1] = l.MainSplitH1;
+    }
+    for (int v = 0; v <= 1; ++v) {
+        const std::int64_t second = ViewSplitterPositions[v][2];
+        if (second == 0 || second == l.ThumbStripHeight + DefaultSplitH)
+            ViewSplitterPositions[v][2] = l.MainSplitH2;
+    }
+    if (ViewSplitterPositions[2][2] == 0 || ViewSplitterPositions[2][2] == DefaultSplitH)
+        ViewSplitterPositions[2][2] = l.MainSplitH1;
+}
+
+int BuildMainWindow()
+{
+    MainWindowLayoutRecord& l = MainWindowLayout;
+    const int desktopWidth = runtime::DesktopWidth();
+    const int desktopHeight = runtime::DesktopHeight();
+
+    // 1. Optional tabs absent, no references pane, the thumbnail strip's height.
+    SessionState.ListDetailTab = -1;
+    SessionState.PictureMaintenanceTab = -1;
+    SessionState.ReferencesTab = -1;
+    SessionState.ResultsTab = -1;
+    SessionState.ReferencesPanelShown = 0;
+    l.ThumbStripHeight = ThumbStripDefaultHeight();
+
+    // 2 and 3. Window geometry and remembered splitter positions; the creation positions.
+    ReadMainWindowSettings(desktopWidth, desktopHeight);
+    l.MainSplitH1 = DefaultSplitH;
+    l.MainSplitH2 = DefaultSplitH + l.ThumbStripHeight;
+
+    // 4. Window 0, invisible. Qt paints double-buffered, so resizing does not flicker.
+    const int flags = runtime::WindowSystemMenu | runtime::WindowMinimizeBox | runtime::WindowMaximizeBox |
+                      runtime::WindowSizeable | runtime::WindowInvisible;
+    if (!runtime::OpenWindow(WindowMain, static_cast<int>(l.MainWinX), static_cast<int>(l.MainWinY),
+                             static_cast<int>(l.MainWinW), static_cast<int>(l.MainWinH), "Florivane", flags))
+        return 0;
+
+    // 5. The application images.
+    LoadAppImages();
+
+    // 6. The faces of the record-set toggles.
+    RecordSetFaces faces;
+    static const char* const setKeys[] = {"All", "Selected", "Listed"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = LookupText("Btn", setKeys[i]);
+        faces.normal[i] = MakeScopeButtonImage(text);
+        faces.pressed[i] = MakeToggleImage(text);
+    }
+
+    // 8. Toolbar and status bar switched off in the settings take no room.
+    if (!ConfigSettings.Toolbar)
+        l.ToolBarHeight = 0;
+    if (!ConfigSettings.Statusbar)
+        l.StatusBarHeight = 0;
+
+    // 9. Labels used by the record display.
+    SessionState.RecordLabel = LowercaseFirstChar(LookupText("Menu", "Record")) + ": ";
+    SessionState.ReleaseLabel = LookupText("Pic", "Release number") + ": ";
+
+    // 10. The button panel.
+    runtime::UseWindowControls(WindowMain);
+    const int contentHeight = MainContentHeight();
+    BuildMenuButtonPanel(contentHeight, static_cast<int>(SessionState.ColourBtnFace));
+
+    // 11. The work area with its bars and the main tab bar.
+    const int splitV = static_cast<int>(l.MainSplitV);
+    const int workColour = FramePanelColour(20);
+    runtime::CreateScrollArea(ControlWorkArea, ButtonPanelWidth, static_cast<int>(l.ToolBarHeight),
+                              runtime::WindowInnerWidth(WindowMain) - ButtonPanelWidth, contentHeight,
+                              WorkAreaInnerWidth, WorkAreaInnerHeight, 10);
+    runtime::SetControlColour(ControlWorkArea, runtime::ColourBack, workColour);
+    runtime::CreateCanvas(ControlSplitterV, splitV, 0, SplitterThickness, contentHeight);
+    runtime::CreateCanvas(ControlSplitterH1, 0, static_cast<int>(l.MainSplitH1), splitV, SplitterThickness);
+    runtime::CreateCanvas(ControlSplitterH2, 0, static_cast<int>(l.MainSplitH2), splitV, SplitterThickness);
+    CreateTabBar(ControlMainTabBar, 0, TabBarY, splitV, TabBarHeight, 0, WindowMain);
+    SetTabBarAttribute(ControlMainTabBar, TabBarAttrCornerRadius, 7);
+    SetTabBarAttribute(ControlMainTabBar, TabBarAttrMinTabLength, 100);
+    TabBarDefaults.TabBarBackColour = 0xFF000000u | static_cast<std::uint32_t>(workColour);
+
+    // 12 to 14. The three fixed views with their tabs.
+    AddFixedViewTab(ViewPlantPage, "plant page", ImageTabPlantPage);
+    BuildPlantPage(faces);
+    AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
+    BuildDataView(faces);
+    SessionState.CurrentNotesTab = ControlNoteTab1;
+    AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
+    BuildSelectView();
+
+    // 15. The bottom panel, then the side panel with the hidden plant-list panel.
+    const int bottomY = static_cast<int>(l.MainSplitH2) + SplitterThickness;
+    runtime::CreateContainer(ControlBottomPanel, 0, bottomY, splitV, std::max(0, contentHeight - bottomY));
+    runtime::SetControlColour(ControlBottomPanel, runtime::ColourBack, FramePanelColour(40));
+    runtime::CloseControlList();
+    runtime::CreateContainer(ControlSidePanel, splitV + SplitterThickness, 0, SidePanelWidth, contentHeight,
+                             runtime::ContainerThinEdge);
+    runtime::SetControlColour(ControlSidePanel, runtime::ColourBack, FramePanelColour(50));
+    BuildListPanel(contentHeight);
+    runtime::CloseControlList();
+
+    // 16. The thumbnail strip.
+    CreateThumbnailStrip(contentHeight);
+
+    // 17. Panels below, splitter bars above their siblings.
+    for (int control : {ControlThumbnailStrip, ControlSidePanel, ControlBottomPanel, ControlPlantPage,
+                        ControlDataView, ControlSelectView})
+        SetControlZOrder(control, -1);
+    for (int control : {ControlSplitterH1, ControlSplitterH2, ControlSplitterV})
+        SetControlZOrder(control, 1);
+    runtime::CloseControlList();
+
+    // 18. Month abbreviations for dates shown from the database.
+    MonthAbbreviations = BuildMonthAbbreviations();
+
+    // 20. The colour swatches the record display draws into.
+    for (int image : {ImageSwatchLeaf, ImageSwatchFlower, ImageSwatchFruit, ImageSwatchStem})
+        runtime::CreateImage(image, 20, 20);
+
+    // 23. Start positions of the splitter bars.
+    ApplyStartSplitterPositions(desktopWidth, desktopHeight);
+
+    // 24. The start view.
+    const int startTab = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, 0, 2));
+    SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[startTab]);
+    SessionState.CurrentView = startTab;
+    if (startTab == ViewSelectPlants) {
+        runtime::HideControl(ControlThumbnailStrip, 1);
+        l.MainSplitH2 = l.MainSplitH1;
+    }
+
+    // 25. A maximised start shows the window maximised.
+    if (l.WinMax)
+        runtime::SetWindowState(WindowMain, runtime::WindowStateMaximized);
+    return 0;
+}

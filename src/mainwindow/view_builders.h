@@ -1,0 +1,30 @@
+// The builders of the views and panels inside the work area of the main window, called by
+// BuildMainWindow with the work area as the creation list. Each leaves the creation list as it
+// found it.
+#pragma once
+
+// The faces of the record-set toggles: [0] All, [1] Selected, [2] Listed; each normal and pressed.
+struct RecordSetFaces {
+    int normal[3] = {-1, -1, -1};
+    int pressed[3] = {-1, -1, -1};
+};
+
+// Container 35 with the plant page: scroll area 54 with the seven blocks and their rows, and the
+// bottom row of navigation buttons, set toggles, marks and characteristic icons.
+void BuildPlantPage(const RecordSetFaces& faces);
+
+// Container 122 with the data view: the header, the notes box with its editors and tabs, the
+// frames, the form rows with their view and edit twins, and the bottom row.
+void BuildDataView(const RecordSetFaces& faces);
+
+// Container 260 with the select plants view: name and text criteria, frames, characteristics,
+// size, lookup and condition criteria, hardiness, options and the Search and Clear buttons.
+void BuildSelectView();
+
+// The hidden plant-list panel 358 with its controls, inside the side panel (which must be the
+// creation list); `contentHeight` is the height of the work area.
+void BuildListPanel(int contentHeight);
+
+// The size of a view page at creation: MainSplitV wide, MainSplitH1 - 29 high.
+int ViewPageWidth();
+int ViewPageHeight();
