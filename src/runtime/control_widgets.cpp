@@ -19,6 +19,16 @@ void RuntimeCheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+bool RuntimeCheckBox::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
+}
+
+bool RuntimeOption::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
+}
+
 // ---- Spin ----
 
 namespace {

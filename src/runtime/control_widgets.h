@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -14,13 +15,24 @@
 
 namespace runtime {
 
-// A check box whose third state is set only by the program; a click ticks or clears it.
+// A check box whose third state is set only by the program; a click anywhere on it ticks or
+// clears it.
 class RuntimeCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
 protected:
     void nextCheckState() override;
+    bool hitButton(const QPoint& position) const override;
+};
+
+// An option that a click anywhere on it chooses.
+class RuntimeOption : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override;
 };
 
 // A text field with an up and a down arrow. The value stays within its range; the arrows change

@@ -273,7 +273,7 @@ int CreateOption(int control, int x, int y, int w, int h, const std::string& tex
         return 0;
     Registry& r = TheRegistry();
     QWidget* holder = CurrentListHolder();
-    auto* option = new QRadioButton(ToQt(text));
+    auto* option = new RuntimeOption(ToQt(text));
     option->setAutoExclusive(false);
     QButtonGroup* group = nullptr;
     if (QRadioButton* previous = WidgetAs<QRadioButton>(r.optionGroupControl);

@@ -60,6 +60,16 @@ protected:
         return n;
     }
 
+    // Takes events until one of `type` from `control` comes; false when the queue runs dry first.
+    static bool TakeControlEvent(int control, int type)
+    {
+        while (runtime::WindowEvent() != runtime::EventKindNone)
+            if (runtime::EventKind() == runtime::EventKindControl && runtime::EventControl() == control &&
+                runtime::EventType() == type)
+                return true;
+        return false;
+    }
+
     static QWidget* Widget(int control) { return runtime::ControlWidget(control); }
 };
 
