@@ -250,6 +250,50 @@ TEST_F(TabBarInputScripts, DraggingTheFirstTabPastTheSecondMovesIt)
     EXPECT_TRUE(TakePostedEvents(EventTabBarItemMoved).empty());
 }
 
+TEST_F(TabBarInputScripts, DraggingIntoTheNextRowOfAMultiRowBar)
+{
+    MakeBar(300, 6, TabBarFlagMultiRow);  // three rows of two tabs, 67 pixels high
+    ASSERT_EQ(bar->RowCount, 3);
+    Send(TabBarInputLeftDown, 50, 55, 0, true);  // tab a in row 0, at the bottom
+    Send(TabBarInputMouseMove, 50, 35, 0, true);  // up into row 1, before tab c
+    Send(TabBarInputMouseMove, 10, 35, 0, true);
+    auto moves = TakePostedEvents(EventTabBarItemMoved);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().data, 2);  // past b and c
+    EXPECT_EQ(Order(), "bcadef");
+}
+
+struct VerticalClickCase {
+    const char* name;
+    std::uint64_t attributes;
+    int x, y;
+    int expectedIndex;
+};
+
+const VerticalClickCase kVerticalClicks[] = {
+    {"normal: the first tab at the bottom", TabBarFlagVertical, 12, 250, 0},
+    {"normal: the second tab above it", TabBarFlagVertical, 12, 150, 1},
+    {"mirrored: the first tab at the top", TabBarFlagVertical | TabBarFlagMirrored, 12, 50, 0},
+    {"mirrored horizontal: tabs hang from the top", TabBarFlagMirrored, 150, 5, 1},
+};
+
+TEST_F(TabBarInputScripts, ClicksFindTabsInEveryOrientation)
+{
+    for (const auto& c : kVerticalClicks) {
+        const bool vertical = c.attributes & TabBarFlagVertical;
+        bar = MakeFakeTabBar(vertical ? 25 : 300, vertical ? 300 : 25, c.attributes);
+        SetTabBarAttribute(*bar, TabBarAttrMinTabLength, 100);
+        for (int i = 0; i < 2; ++i)
+            AddTabBarItem(*bar, TabBarPosNone, "t", TabBarNoImage, i);
+        RedrawTabBar(*bar);
+        TakePostedEvents();
+        Click(c.x, c.y);
+        auto changes = TakePostedEvents(EventTabBarChange);
+        ASSERT_EQ(changes.size(), 1u) << c.name;
+        EXPECT_EQ(changes[0].data, c.expectedIndex) << c.name;
+    }
+}
+
 TEST_F(TabBarInputScripts, FixedOrderBarsDoNotDrag)
 {
     MakeBar(600, 3, TabBarFlagFixedOrder);
