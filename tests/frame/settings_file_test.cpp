@@ -68,7 +68,7 @@ TEST_F(SettingsLocation, FirstFileHoldingBytesWinsInTheOrderProgramUserCommon)
 
 // One test for everything that touches the settings file of the program folder, so that no two
 // test processes use that file at once.
-TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesAndKeptInPortableMode)
+TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKeptInPortableMode)
 {
     frametest::KeptFile kept(ProgramFolderPrefsFile());
     std::filesystem::remove(ProgramFolderPrefsFile());
@@ -85,12 +85,24 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesAndKeptInPortableMode)
     EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsYesNo | runtime::MessageIconWarning);
     EXPECT_FALSE(std::filesystem::exists(ProgramFolderPrefsFile()));
 
+    // A file that cannot be made there (a folder stands in its place) is reported.
+    std::filesystem::create_directory(ProgramFolderPrefsFile());
+    DatabaseFiles.PrefsFile = ProgramFolderPrefsFile();
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    EXPECT_EQ(LocatePreferencesFile(), 0);
+    ASSERT_EQ(requesters.calls().size(), 3u);
+    EXPECT_EQ(requesters.calls()[2].title, "Florivane");
+    EXPECT_EQ(requesters.calls()[2].text, "Sorry, unable to create settings file!");
+    EXPECT_EQ(requesters.calls()[2].flags, runtime::MessageButtonsOk | runtime::MessageIconError);
+    std::filesystem::remove(ProgramFolderPrefsFile());
+
     DatabaseFiles.PrefsFile = ProgramFolderPrefsFile();
     runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
     EXPECT_EQ(LocatePreferencesFile(), 1);
     EXPECT_EQ(DatabaseFiles.PrefsFile, ProgramFolderPrefsFile());
     EXPECT_EQ(dbtest::ReadBytes(ProgramFolderPrefsFile()), "\xEF\xBB\xBF\r\n");
-    EXPECT_EQ(requesters.calls().size(), 2u);
+    EXPECT_EQ(requesters.calls().size(), 4u);
 
     // Portable mode: the program folder file is used and guarded; the per-user copy is not looked at.
     WriteBytes(UserCopy(), "[Config]\r\nPortable = 0\r\n");
@@ -106,7 +118,7 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesAndKeptInPortableMode)
     ASSERT_EQ(SetUpPreferencesFile(), 1);
     EXPECT_EQ(ConfigSettings.Portable, 0);
     EXPECT_EQ(DatabaseFiles.PrefsFile, UserCopy());
-    EXPECT_EQ(requesters.calls().size(), 2u);
+    EXPECT_EQ(requesters.calls().size(), 4u);
 }
 
 }  // namespace
