@@ -90,7 +90,7 @@ int OpenJpeg2000(Jpeg2000Decoder& decoder, const std::uint8_t* data, std::size_t
         return 0;
     const bool boxed = size >= sizeof kJp2Box && std::memcmp(data, kJp2Box, sizeof kJp2Box) == 0;
     decoder.source = Jpeg2000Source{data, size, 0};
-    decoder.stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+    decoder.stream = opj_stream_create(std::min<std::size_t>(size, OPJ_J2K_STREAM_CHUNK_SIZE), OPJ_TRUE);
     if (!decoder.stream)
         return 0;
     opj_stream_set_read_function(decoder.stream, ReadJpeg2000Bytes);

@@ -12,6 +12,10 @@
 
 #include "codecs/decoders.h"
 
+#ifndef JCS_EXTENSIONS
+#error "The JPEG codec needs libjpeg-turbo's BGRA colour spaces (JCS_EXT_BGRA)"
+#endif
+
 namespace codecs {
 
 namespace {
@@ -38,11 +42,12 @@ void JpegErrorExit(j_common_ptr info)
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
-// Ignores libjpeg's messages, but leaves the job when the data ends before the picture does
-// (libjpeg would otherwise fill the rest with grey and call it a warning).
+// Ignores libjpeg's messages, but leaves the job when the data ends before the picture does,
+// at the end of the file or at a marker (libjpeg would otherwise fill the rest with grey and call
+// it a warning).
 void JpegMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
         JpegErrorExit(info);
 }
 

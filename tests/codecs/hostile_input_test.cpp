@@ -1,6 +1,8 @@
 // Broken and hostile pictures: truncated copies of every format fail to decode, headers edited to
 // claim a huge picture are refused before pixel memory is allocated, and the inputs that once
-// crashed a decoder (tests/codecs/regressions/) decode or fail without harm.
+// went wrong in a decoder (tests/codecs/regressions/) give the result their names say.
+#include <cstdio>
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -300,8 +302,8 @@ TEST(HostileInput, HeaderClaimingAHugePictureIsRefusedBeforeAllocating)
         const std::vector<std::uint8_t> whole = HostileFixture(c);
         const int format = DetectPictureFormat(whole.data(), whole.size());
         for (const Claim& claim : claims) {
-            if (format == PictureFormatTga && claim.width > 0xFFFF)
-                continue;  // a TGA's sizes are 16 bits: 65535 x 1 is a fair claim
+            if ((format == PictureFormatTga || format == PictureFormatJpeg) && claim.width > 0xFFFF)
+                continue;  // sizes of 16 bits: the most they can claim, 65535 x 1, is a fair size
             SCOPED_TRACE(std::string(c.name) + " claiming " + claim.name);
             std::vector<std::uint8_t> edited = whole;
             ASSERT_TRUE(ClaimSize(edited, format, claim.width, claim.height));
@@ -323,27 +325,88 @@ TEST(HostileInput, BmpWithNegativeWidthOrHugeTopDownHeightIsRefused)
     ExpectRefused(hugeTopDown);
 }
 
-TEST(HostileInput, InputsThatOnceCrashedADecoderAreHandled)
+namespace {
+
+// Encodes a 16 x 16 grey JPEG whose progressive scan script sends every AC coefficient band on
+// its own, in nine passes of successive approximation: 1 + 63 * (1 + `refinements`) scans.
+std::vector<std::uint8_t> EncodeManyScanJpeg(int refinements)
 {
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int band = 1; band < 64; ++band) {
+        scans.push_back({1, {0}, band, band, 0, refinements});
+        for (int al = refinements; al > 0; --al)
+            scans.push_back({1, {0}, band, band, al, al - 1});
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::uint8_t row[16];
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            row[x] = static_cast<std::uint8_t>((x * 37 + y * 91) & 0xFF);
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes(buffer, buffer + length);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(HostileInput, ProgressiveJpegWithTooManyScansIsRefused)
+{
+    // 1 + 63 * 2 = 127 scans: unusual but within the limit.
+    const std::vector<std::uint8_t> fair = EncodeManyScanJpeg(1);
+    Picture picture;
+    EXPECT_EQ(DecodePicture(fair.data(), fair.size(), picture), 1);
+    EXPECT_EQ(picture.width, 16);
+    // 1 + 63 * 9 = 568 scans: each costs a pass over the whole picture, so a small file of many
+    // scans could keep the decoder busy for minutes.
+    const std::vector<std::uint8_t> hostile = EncodeManyScanJpeg(8);
+    ExpectRefused(hostile);
+}
+
+TEST(HostileInput, InputsThatOnceWentWrongInADecoderAreHandled)
+{
+    // Each file's name starts with what its decode must give: "fails-" or "decodes-".
     const std::filesystem::path folder = std::filesystem::path(TEST_SOURCE_DIR) / "codecs" / "regressions";
     ASSERT_TRUE(std::filesystem::is_directory(folder));
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename() == "README.md")
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name == "README.md")
             continue;
-        SCOPED_TRACE(entry.path().filename().string());
+        SCOPED_TRACE(name);
         ++files;
+        const bool mustDecode = name.rfind("decodes-", 0) == 0;
+        ASSERT_TRUE(mustDecode || name.rfind("fails-", 0) == 0) << "the name says neither fails- nor decodes-";
         const std::vector<std::uint8_t> bytes = ReadBytes(entry.path().string());
-        Picture picture;
-        const int decoded = DecodePicture(bytes.data(), bytes.size(), picture);
-        EXPECT_EQ(decoded == 1, picture.pixels != nullptr);
-        if (decoded) {
-            EXPECT_GT(picture.width, 0);
-            EXPECT_GT(picture.height, 0);
+        if (!mustDecode) {
+            ExpectRefused(bytes);
+            continue;
         }
-        DecodePicture(bytes.data(), bytes.size(), picture, 8, 8);
+        Picture picture;
+        EXPECT_EQ(DecodePicture(bytes.data(), bytes.size(), picture), 1);
+        EXPECT_EQ(DecodePicture(bytes.data(), bytes.size(), picture, 8, 8), 1);
+        EXPECT_NE(picture.pixels, nullptr);
         PictureInfo info;
-        ReadPictureInfo(bytes.data(), bytes.size(), info);
+        EXPECT_EQ(ReadPictureInfo(bytes.data(), bytes.size(), info), 1);
     }
     EXPECT_GT(files, 0);
 }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Makes a small seed corpus for each picture format with ImageMagick and runs every fuzz target
+# for the given number of seconds, all at once. Crashing inputs are left in
+# <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix the decoder.
+#   bash fuzz/run_fuzzers.sh <fuzz build folder> [seconds, default 60]
+set -euo pipefail
+
+build=${1:?fuzz build folder}
+seconds=${2:-60}
+corpus=$build/corpus
+artifacts=$build/artifacts
+mkdir -p "$corpus" "$artifacts"
+
+# A 24 x 18 picture with a gradient, flat areas and a half-transparent corner.
+seed_source=$corpus/source.png
+convert -size 24x18 gradient:red-blue \( -size 12x9 xc:lime \) -geometry +12+0 -composite \
+  \( -size 6x6 xc:'rgba(255,255,0,0.5)' \) -geometry +0+12 -composite +repage -depth 8 "png32:$seed_source"
+
+# seed <format folder> <name> <convert options and output prefix...>
+seed() {
+  local folder=$corpus/$1 name=$2
+  shift 2
+  mkdir -p "$folder"
+  local prefix=${*: -1}
+  local options=("${@:1:$#-1}")
+  convert "$seed_source" "${options[@]}" -strip "$prefix$folder/$name"
+}
+
+seed png rgba png32:
+seed png palette png8:
+seed png grey -type Grayscale -define png:color-type=0 -define png:bit-depth=4 png:
+seed png grey-alpha -type GrayscaleAlpha -define png:color-type=4 png:
+seed png deep -depth 16 png64:
+seed png interlaced -interlace PNG png32:
+seed jpeg baseline -quality 80 jpg:
+seed jpeg progressive -interlace JPEG jpg:
+seed jpeg grey -type Grayscale jpg:
+seed jpeg cmyk -colorspace CMYK jpg:
+seed jpeg full-chroma -sampling-factor 1x1 jpg:
+seed jpeg2000 boxed -define jp2:number-resolutions=3 jp2:
+seed jpeg2000 codestream -define jp2:number-resolutions=3 j2k:
+seed jpeg2000 grey -type Grayscale j2k:
+seed jpeg2000 lossy -quality 30 jp2:
+seed tiff none -compress None tiff:
+seed tiff lzw -compress LZW tiff:
+seed tiff zip -compress Zip -define tiff:endian=msb tiff:
+seed tiff tiled -define tiff:tile-geometry=16x16 tiff:
+seed tiff palette -type Palette tiff:
+seed tiff jpeg -compress JPEG tiff:
+seed tiff grey -type Grayscale -compress Zip tiff:
+seed bmp 24 -type TrueColor bmp3:
+seed bmp 32 bmp:
+seed bmp 8 -type Palette -compress None bmp3:
+seed bmp rle8 -type Palette -compress RLE bmp3:
+seed bmp 4 -colors 8 -type Palette -compress None bmp3:
+seed bmp 1 -type Bilevel bmp3:
+seed bmp 565 -type TrueColor -define bmp:subtype=RGB565 bmp:
+seed bmp core -colors 8 -type Palette bmp2:
+seed tga 24 -type TrueColor tga:
+seed tga 32 tga:
+seed tga rle -compress RLE tga:
+seed tga mapped -type Palette tga:
+seed tga mapped-rle -type Palette -compress RLE tga:
+seed tga grey -type Grayscale -compress RLE tga:
+seed tga 16 -type TrueColor -depth 5 tga:
+mkdir -p "$corpus/any"
+for format in png jpeg jpeg2000 tiff bmp tga; do
+  for file in "$corpus/$format"/*; do
+    cp "$file" "$corpus/any/$format-$(basename "$file")"
+  done
+done
+
+pids=()
+for format in any png jpeg jpeg2000 tiff bmp tga; do
+  mkdir -p "$artifacts/$format" "$build/found/$format"
+  "$build/fuzz_$format" "$build/found/$format" "$corpus/$format" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3000 -malloc_limit_mb=1200 -max_len=65536 \
+    -artifact_prefix="$artifacts/$format/" -print_final_stats=1 >"$build/fuzz_$format.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+for format in any png jpeg jpeg2000 tiff bmp tga; do
+  echo "== $format: $(grep -E '^stat::number_of_executed_units' "$build/fuzz_$format.log" | awk '{print $2}') runs," \
+       "$(ls "$artifacts/$format" | wc -l) artifacts"
+done
+exit $status
