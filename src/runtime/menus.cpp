@@ -139,6 +139,8 @@ void AddMenuTitle(int menu, const std::string& text)
     QMenu* title = record->bar->addMenu(ToQt(text));
     record->open.clear();
     record->open.emplace_back(title);
+    if (RuntimeWindow* w = WindowWidget(record->window))
+        w->layoutBars();
 }
 
 void OpenSubMenu(int menu, const std::string& text)

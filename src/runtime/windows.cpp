@@ -45,11 +45,11 @@ RuntimeWindow::RuntimeWindow(int number, int flags, QWidget* owner, Qt::WindowFl
 void RuntimeWindow::setMenuBarWidget(QMenuBar* bar)
 {
     menuBar_ = bar;
-    if (bar)
+    if (bar) {
         bar->setParent(this);
-    layoutBars();
-    if (bar && !bar->isHidden())
         bar->show();
+    }
+    layoutBars();
 }
 
 int RuntimeWindow::menuBarHeight() const
@@ -63,16 +63,16 @@ void RuntimeWindow::addTopBar(QWidget* bar)
 {
     topBars_.emplace_back(bar);
     bar->setParent(area_);
-    layoutBars();
     bar->show();
+    layoutBars();
 }
 
 void RuntimeWindow::addBottomBar(QWidget* bar)
 {
     bottomBars_.emplace_back(bar);
     bar->setParent(area_);
-    layoutBars();
     bar->show();
+    layoutBars();
 }
 
 void RuntimeWindow::removeBar(QWidget* bar)
