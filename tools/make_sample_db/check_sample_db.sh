@@ -30,7 +30,9 @@ cp "$db" "$scratch/copy.gvb2"
 printf 'SQLite format 3' | dd of="$scratch/copy.gvb2" bs=15 count=1 conv=notrunc status=none
 
 expect "integrity" "ok" "PRAGMA integrity_check;"
-expect "tables" "15" "SELECT count(*) FROM sqlite_master WHERE type='table';"
+expect "tables" "20" "SELECT count(*) FROM sqlite_master WHERE type='table';"
+expect "picture libraries inside the file" "PicBlob1 PicBlob2 PictureLib1 PictureLib2 PictureLib3" \
+  "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE name GLOB 'PicBlob*' OR name GLOB 'PictureLib*' ORDER BY name);"
 expect "indexes" "9" "SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL;"
 expect "Plant_Master columns" "48" "SELECT count(*) FROM pragma_table_info('Plant_Master');"
 expect "at least 150 plants" "1" "SELECT count(*) >= 150 FROM Plant_Master;"

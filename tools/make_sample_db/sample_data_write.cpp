@@ -101,6 +101,35 @@ int WriteSampleControlRow(int connection, const SampleData& data, std::string& e
     return 0;
 }
 
+// Makes the three picture libraries inside the sample file (libraries 1 and 2 with their picture
+// data tables, library 3 for linked picture files), empty, so the program finds them there and a
+// new user is not asked for library files. Returns 1, or 0 with the reason in `error`.
+int CreateSamplePictureLibraries(int connection, std::string& error)
+{
+    for (const char* n : {"1", "2"}) {
+        const std::string statements =
+            std::string("CREATE TABLE [PictureLib") + n +
+            "] ([Counter] INTEGER PRIMARY KEY Not NULL, [Name] TEXT(70) Not NULL, "
+            "[picwidth] INTEGER Default 0, [picheight] INTEGER Default 0, [filesize] INTEGER Default 0, "
+            "[path] TEXT(255), [Caption] TEXT(255), [Photo] TEXT(255), [PicNote] TEXT(0), "
+            "[Upd] INTEGER Default 0, [When] DATETIME); "
+            "CREATE TABLE [PicBlob" + n + "] ([Counter] INTEGER PRIMARY KEY Not NULL, [Picture] BLOB);";
+        if (!RunDatabaseUpdate(connection, statements)) {
+            error = std::string("PictureLib") + n + ": " + DatabaseErrorText(connection);
+            return 0;
+        }
+    }
+    if (!RunDatabaseUpdate(connection,
+                           "CREATE TABLE [PictureLib3] ([Counter] INTEGER PRIMARY KEY NOT NULL, [Name] TEXT(70) NOT NULL, "
+                           "[picwidth] INTEGER Default 0, [picheight] INTEGER Default 0, [filesize] INTEGER Default 0, "
+                           "[path] TEXT(255), [Caption] TEXT(255), [Photo] TEXT(255), [PicNote] TEXT(0), "
+                           "[Upd] INTEGER Default 0, [When] DATETIME);")) {
+        error = "PictureLib3: " + DatabaseErrorText(connection);
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 int WriteSampleData(int connection, const SampleData& data, std::string& error)
@@ -120,7 +149,7 @@ int WriteSampleData(int connection, const SampleData& data, std::string& error)
         error = "BEGIN TRANSACTION: " + DatabaseErrorText(connection);
         return 0;
     }
-    int result = 1;
+    int result = CreateSamplePictureLibraries(connection, error);
     for (const auto& [info, rows] : tables)
         if (result)
             result = InsertSampleRows(connection, info, *rows, data.release, error);
