@@ -1,6 +1,10 @@
 // Recognising a picture's format from its bytes and handing it to that format's decoder; reading
 // picture files; the size checks every decoder makes before it allocates.
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -41,27 +45,35 @@ bool LooksLikeTiff(const std::uint8_t* data, std::size_t size)
     return little || big;
 }
 
-// Reads the whole file at `path` into `bytes`. Returns 1, or 0 when it cannot be opened or read or
-// is larger than MaxPictureFileBytes.
+// Reads the whole file at `path` into `bytes`. Only regular files are read (a path naming a
+// pipe or a device, which another file may name, neither blocks nor streams forever). Returns 1,
+// or 0 when it cannot be opened or read or is larger than MaxPictureFileBytes.
 int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return 0;
     int result = 0;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long length = std::ftell(file);
-        if (length >= 0 && length <= MaxPictureFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
-            try {
-                bytes.resize(static_cast<std::size_t>(length));
-                result = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 1 : 0;
-            } catch (const std::bad_alloc&) {
-                result = 0;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= MaxPictureFileBytes) {
+        try {
+            bytes.resize(static_cast<std::size_t>(status.st_size));
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
             }
+            result = done == bytes.size() ? 1 : 0;
+        } catch (const std::bad_alloc&) {
+            result = 0;
         }
     }
-    std::fclose(file);
+    ::close(fd);
     if (!result)
         bytes.clear();
     return result;

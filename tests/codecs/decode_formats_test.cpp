@@ -1,5 +1,7 @@
 // Decoding every supported variant of each picture format from files that ImageMagick made
 // (or that a test derived from them byte by byte), checking size, alpha and quadrant colours.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -362,4 +364,19 @@ TEST(DecodePicture, BytesOfNoKnownFormatAreRefused)
     }
     Picture picture;
     EXPECT_EQ(LoadPictureFile(FixtureFolder() + "no-such-file.png", picture), 0);
+}
+
+TEST(DecodePicture, OnlyRegularFilesAreRead)
+{
+    // A picture path comes from another database file: one naming a pipe must not wait for a
+    // writer, one naming a device or a folder must not be read as a picture.
+    const std::string pipe = FixtureFolder() + "picture-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Picture picture;
+    PictureInfo info;
+    for (const std::string& path : {pipe, std::string("/dev/zero"), FixtureFolder()}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(LoadPictureFile(path, picture), 0);
+        EXPECT_EQ(ReadPictureFileInfo(path, info), 0);
+    }
 }
