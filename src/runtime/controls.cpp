@@ -423,6 +423,8 @@ void SetControlState(int control, int state)
     case KindProgressBar: {
         auto* bar = static_cast<QProgressBar*>(w);
         bar->setValue(std::clamp(state, bar->minimum(), bar->maximum()));
+        if (bar->isVisible())
+            bar->repaint();
         break;
     }
     default:

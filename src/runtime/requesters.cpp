@@ -4,6 +4,7 @@
 #include "runtime/application.h"
 #include "runtime/requesters_script.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ int MessageRequester(const std::string& title, const std::string& text, int flag
         return number;
     }
     EnsureApplication();
-    QMessageBox box;
+    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(ToQt(title));
     QString body = ToQt(text);
     body.replace("\r\n", "\n");

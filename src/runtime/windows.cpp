@@ -61,6 +61,7 @@ int RuntimeWindow::menuBarHeight() const
 
 void RuntimeWindow::addTopBar(QWidget* bar)
 {
+    bar->setAttribute(Qt::WA_NoMousePropagation);
     topBars_.emplace_back(bar);
     bar->setParent(area_);
     bar->show();
@@ -69,6 +70,7 @@ void RuntimeWindow::addTopBar(QWidget* bar)
 
 void RuntimeWindow::addBottomBar(QWidget* bar)
 {
+    bar->setAttribute(Qt::WA_NoMousePropagation);
     bottomBars_.emplace_back(bar);
     bar->setParent(area_);
     bar->show();
@@ -279,6 +281,8 @@ void CloseWindow(int window)
     record = FindWindowRecord(window);
     if (!record)
         return;
+    for (auto& [number, timer] : record->timers)
+        delete timer;
     QPointer<RuntimeWindow> widget = record->widget;
     r.windows.erase(window);
     if (r.current.window == window)

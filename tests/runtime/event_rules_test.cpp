@@ -112,6 +112,16 @@ TEST_F(EventRules, EventsOfAClosedWindowAreDropped)
         EXPECT_NE(EventWindow(), 2) << "event kind " << EventKind();
 }
 
+TEST_F(EventRules, TimersOfAClosedWindowNeverReachANewWindowOfTheSameNumber)
+{
+    ASSERT_EQ(OpenWindow(2, 0, 0, 100, 100, "Slide show control", WindowSystemMenu), 1);
+    AddWindowTimer(2, 201, 5);
+    CloseWindow(2);
+    ASSERT_EQ(OpenWindow(2, 0, 0, 100, 100, "Again", WindowSystemMenu), 1);
+    while (WaitWindowEvent(60) != EventKindNone)
+        EXPECT_NE(EventKind(), EventKindTimer);
+}
+
 TEST_F(EventRules, ChangesMadeByTheProgramRaiseNoEvents)
 {
     CreateTextField(20, 0, 0, 100, 20, "a");
