@@ -177,9 +177,11 @@ void PlaceWindowBottomRight()
 }
 
 // Snaps the moved window into a corner; a window already where it belongs is not moved again,
-// so the window manager's own moves are not fought.
+// so the window manager's own moves are not fought. Without a work area nothing snaps.
 void SnapWindowToCorner()
 {
+    if (KeyboardState.WorkArea.right <= 0 || KeyboardState.WorkArea.bottom <= 0)
+        return;
     const int x = runtime::WindowX(WindowKeyboard);
     const int y = runtime::WindowY(WindowKeyboard);
     const WindowPoint p = SnappedPosition(x, y, runtime::WindowOuterWidth(WindowKeyboard),

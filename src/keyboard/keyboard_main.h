@@ -23,7 +23,8 @@ void ApplyOnTop();
 // Nothing happens when the work area cannot be read.
 void PlaceWindowBottomRight();
 
-// After a move, puts the window into the corner when it lies within 30 pixels of two edges.
+// After a move, puts the window into the corner when it lies within 30 pixels of two edges;
+// without a work area (it could not be read) the window stays where it was moved.
 void SnapWindowToCorner();
 
 // Selects the command line's target title in the target list when a window of that title (in

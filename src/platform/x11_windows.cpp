@@ -175,15 +175,30 @@ bool TitlesEqual(const std::string& a, const std::string& b, int ignoreCase)
     return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
-// The top-level windows to look at: the managed clients, then the root's other children.
+// True when a window names its program in WM_CLASS, as every program's own window does (the
+// toolkits' hidden helper windows, which may carry the program's name as title, do not).
+bool HasClassHint(Display* display, Window window)
+{
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return true;
+}
+
+// The top-level windows to look at: the managed clients, then the root's other children that
+// carry a class hint.
 std::vector<unsigned long> CandidateWindows(Display* display, bool withUnmanaged)
 {
     std::vector<unsigned long> windows;
     if (HasWindowManager(display))
         windows = ManagedClients(display);
     if (windows.empty() || withUnmanaged) {
+        const size_t managed = windows.size();
         for (unsigned long child : RootChildren(display)) {
-            if (std::find(windows.begin(), windows.end(), child) == windows.end())
+            if (std::find(windows.begin(), windows.begin() + managed, child) == windows.begin() + managed &&
+                HasClassHint(display, child))
                 windows.push_back(child);
         }
     }

@@ -43,6 +43,12 @@ is_viewable() {
   xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
 }
 
+# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
+tray_icon_in() {
+  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
+    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
+}
+
 # wait_until <seconds> <command...>: retries the command until it succeeds.
 wait_until() {
   local limit=$1; shift
@@ -139,7 +145,7 @@ wait_until 5 bash -c "! xwininfo -id $kv 2>/dev/null | grep -q 'Map State: IsVie
 kill -0 "$keyvella_pid" 2>/dev/null || fail "Keyvella ended on Escape"
 
 # The notification-area icon's menu: "Show" brings the window back.
-icon=$(xwininfo -children -id "$panel" | awk '/^     0x/{print $1; exit}')
+icon=$(tray_icon_in "$panel")
 [ -n "$icon" ] || fail "no icon in the notification area"
 read -r ix iy iw ih < <(client_geometry "$icon")
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 3

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,38 +25,41 @@ void StopServer()
     }
 }
 
-// A display number without a lock file or socket.
-int FreeDisplayNumber()
-{
-    for (int n = 200; n < 400; ++n) {
-        struct stat info{};
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (stat(lock.c_str(), &info) != 0 && stat(socket.c_str(), &info) != 0)
-            return n;
-    }
-    return -1;
-}
-
 }  // namespace
 
+// Lets Xvfb choose a free display itself (it reports the number on a pipe), so that servers
+// started at the same time by other test programs never clash.
 int StartPrivateXServer()
 {
     if (!gDisplayName.empty())
         return 1;
-    const int number = FreeDisplayNumber();
-    if (number < 0 || access("/usr/bin/Xvfb", X_OK) != 0)
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
         return 0;
-    const std::string name = ":" + std::to_string(number);
+    int report[2];
+    if (pipe(report) != 0)
+        return 0;
     gServer = fork();
     if (gServer == 0) {
-        execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
+        close(report[0]);
+        const std::string fd = std::to_string(report[1]);
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+              "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
-    if (gServer < 0)
+    close(report[1]);
+    if (gServer < 0) {
+        close(report[0]);
         return 0;
+    }
     std::atexit(StopServer);
+    std::string number;
+    char c = 0;
+    while (read(report[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(report[0]);
+    if (number.empty())
+        return 0;
+    const std::string name = ":" + number;
     for (int i = 0; i < 200; ++i) {
         Display* probe = XOpenDisplay(name.c_str());
         if (probe) {

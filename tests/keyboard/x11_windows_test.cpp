@@ -124,6 +124,16 @@ TEST_F(X11Windows, FindsByWholeTitleWithOrWithoutCaseHiddenWindowsToo)
     EXPECT_EQ(platform::FindWindowByTitle("Nowhere at all"), 0u);
 }
 
+TEST_F(X11Windows, AHelperWindowWithoutClassDoesNotHideTheProgramsWindow)
+{
+    const Window program = Make("Keyvella", false);
+    Window helper = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XStoreName(display_, helper, "Keyvella");
+    XSync(display_, False);
+    made_.push_back(helper);
+    EXPECT_EQ(platform::FindWindowByTitle("Keyvella"), program);
+}
+
 TEST_F(X11Windows, TheTopmostOfTwoEqualTitlesIsFound)
 {
     Make("Twin", true);

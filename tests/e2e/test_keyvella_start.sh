@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Keyvella's start and its window's life on real X windows: without a notification area
+# "/noshow" still shows the window and Escape keeps it; with one, "/noshow" starts hidden and a
+# click on the icon shows it; the close box only hides; with no target a key only copies its
+# character; a target that has gone shows the "Error" box.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+
+target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+is_hidden() { ! is_viewable "$1"; }
+# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
+tray_icon_in() {
+  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
+    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
+}
+
+wait_until() {
+  local limit=$1; shift
+  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+# find_keyvella: the id of the Keyvella window, shown or hidden ("" before it was ever shown).
+find_keyvella() { xdotool search --all --class --name '^Keyvella$' 2>/dev/null | head -n 1; }
+
+# 1. No notification area: "/noshow" is overruled and Escape does not hide the window.
+"$PROGRAM_FOLDER/Keyvella" /noshow >"$OUT/keyvella1.log" 2>&1 &
+first=$!
+pids+=($first)
+kv=$(wait_window "Keyvella") || fail "without a notification area /noshow left the window unreachable"
+xdotool windowactivate --sync "$kv" 2>/dev/null
+sleep 0.3
+xdotool key Escape
+sleep 0.8
+is_viewable "$kv" || fail "without a notification area Escape hid the window"
+xdotool key shift+Escape
+wait_until 5 bash -c "! kill -0 $first 2>/dev/null" || fail "Shift+Escape did not end Keyvella"
+
+# 2. With a notification area: "/noshow" starts hidden, a click on the icon shows the window.
+trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+       --SetPartialStrut true --expand true >"$OUT/trayer.log" 2>&1 &
+pids+=($!)
+panel=""
+for _ in $(seq 1 50); do
+  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/{print $1; exit}')
+  [ -n "$panel" ] && break
+  sleep 0.1
+done
+[ -n "$panel" ] || fail "the notification area did not start"
+
+"$PROGRAM_FOLDER/Keyvella" /NOSHOW keyset=10 >"$OUT/keyvella2.log" 2>&1 &
+second=$!
+pids+=($second)
+icon=""
+for _ in $(seq 1 50); do
+  icon=$(tray_icon_in "$panel")
+  [ -n "$icon" ] && break
+  sleep 0.1
+done
+[ -n "$icon" ] || fail "no icon in the notification area"
+sleep 0.5
+kv=$(find_keyvella)
+[ -z "$kv" ] || is_hidden "$kv" || fail "/noshow showed the window"
+read -r ix iy iw ih < <(client_geometry "$icon")
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 1
+kv=$(wait_window "Keyvella" 5) || fail "a click on the icon did not show the window"
+
+# 3. The close box (the window manager's close) only hides; the program goes on.
+xdotool windowactivate --sync "$kv" 2>/dev/null
+sleep 0.3
+xdotool key alt+F4
+wait_until 5 is_hidden "$kv" || fail "the close box did not hide the window"
+kill -0 "$second" 2>/dev/null || fail "the close box ended Keyvella"
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 1
+wait_until 5 is_viewable "$kv" || fail "the icon did not show the window again"
+sleep 0.5
+
+# 4. No target chosen: a key puts its character on the clipboard only.
+"$target_program" "Plain Window" "$OUT/plain.txt" >"$OUT/plain.log" 2>&1 &
+plain=$!
+pids+=($plain)
+wait_window "Plain Window" >/dev/null || fail "no test window"
+sleep 0.5
+read -r kx ky kw kh < <(client_geometry "$kv")
+xdotool mousemove $((kx + 12)) $((ky + 36)) sleep 0.1 click 1
+sleep 1
+clip=$(xclip -o -selection clipboard 2>/dev/null)
+[ "$clip" = "α" ] || fail "the clipboard holds '$clip', not 'α'"
+kill -USR1 "$plain"
+sleep 0.5
+[ ! -s "$OUT/plain.txt" ] || fail "copy only typed '$(cat "$OUT/plain.txt")' into another window"
+
+# 5. The refresh button lists the test window; once it has gone, a key shows the "Error" box.
+xdotool mousemove $((kx + 318 + 10)) $((ky + kh - 22 + 10)) sleep 0.1 click 1
+sleep 0.5
+xdotool mousemove $((kx + 115 + 100)) $((ky + kh - 22 + 10)) sleep 0.1 click 1
+sleep 0.5
+xdotool key Down Return
+sleep 0.5
+screenshot target_chosen
+kill -TERM "$plain"
+wait "$plain" 2>/dev/null
+sleep 0.5
+xdotool mousemove $((kx + 12)) $((ky + 12)) sleep 0.1 click 1
+error=$(wait_window "Error" 5) || fail "no Error box for a target that has gone"
+screenshot error_box
+xdotool windowactivate --sync "$error" 2>/dev/null
+xdotool key Return
+sleep 0.5
+clip=$(xclip -o -selection clipboard 2>/dev/null)
+[ "$clip" = "Α" ] || fail "after the Error box the clipboard holds '$clip', not 'Α'"
+echo "PASS"
