@@ -30,7 +30,7 @@ constexpr int PictureFormatTga = 6;
 
 // The largest picture decoded, in pixels (width times height as the file declares it).
 #ifdef CODECS_FUZZING
-constexpr long long MaxPicturePixels = 4'000'000;
+constexpr long long MaxPicturePixels = 1'000'000;
 #else
 constexpr long long MaxPicturePixels = 100'000'000;
 #endif

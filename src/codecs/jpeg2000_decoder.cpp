@@ -25,6 +25,70 @@ constexpr int MaxJpeg2000Reduction = 1 << 16;
 
 const std::uint8_t kJp2Box[] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' '};
 
+// The most tiles times components a picture may have. OpenJPEG allocates several kilobytes for
+// each while it reads the main header, so a few hundred bytes declaring 1048600 x 18 pixels in
+// 24 x 18 tiles of 4 components would take half a gigabyte; a photo of 100 megapixels in tiles of
+// 256 x 256 needs under 5000.
+constexpr long long MaxJpeg2000TileComponents = 16384;
+
+// What the image and tile size marker (SIZ) of a codestream says.
+struct Jpeg2000Layout {
+    long long width = 0;
+    long long height = 0;
+    long long tiles = 0;
+    int components = 0;
+};
+
+// Reads the SIZ marker at the start of the codestream at `p` (`size` bytes).
+// Returns 1, or 0 when it is missing or inconsistent.
+int ReadSizMarker(const std::uint8_t* p, std::size_t size, Jpeg2000Layout& layout)
+{
+    constexpr std::size_t SizFixedBytes = 4 + 38;  // SOC, SIZ marker and its fixed fields
+    if (size < SizFixedBytes || p[0] != 0xFF || p[1] != 0x4F || p[2] != 0xFF || p[3] != 0x51)
+        return 0;
+    const long long x1 = ReadBe32(p + 8), y1 = ReadBe32(p + 12);
+    const long long x0 = ReadBe32(p + 16), y0 = ReadBe32(p + 20);
+    const long long tileWidth = ReadBe32(p + 24), tileHeight = ReadBe32(p + 28);
+    const long long tileX0 = ReadBe32(p + 32), tileY0 = ReadBe32(p + 36);
+    layout.components = (p[40] << 8) | p[41];
+    if (x1 <= x0 || y1 <= y0 || tileWidth == 0 || tileHeight == 0 || tileX0 > x0 || tileY0 > y0 ||
+        layout.components == 0)
+        return 0;
+    layout.width = x1 - x0;
+    layout.height = y1 - y0;
+    layout.tiles = ((x1 - tileX0 + tileWidth - 1) / tileWidth) * ((y1 - tileY0 + tileHeight - 1) / tileHeight);
+    return 1;
+}
+
+// Finds the codestream in a JP2 file (its top-level "jp2c" box) or takes the bytes as a bare
+// codestream, and reads its SIZ marker. Returns 1, or 0 when none is found.
+int ReadJpeg2000Layout(const std::uint8_t* data, std::size_t size, bool boxed, Jpeg2000Layout& layout)
+{
+    if (!boxed)
+        return ReadSizMarker(data, size, layout);
+    std::size_t position = 0;
+    while (size - position >= 8) {
+        unsigned long long length = ReadBe32(data + position);
+        const std::uint8_t* type = data + position + 4;
+        std::size_t header = 8;
+        if (length == 1) {
+            if (size - position < 16)
+                return 0;
+            length = (static_cast<unsigned long long>(ReadBe32(data + position + 8)) << 32) |
+                     ReadBe32(data + position + 12);
+            header = 16;
+        } else if (length == 0) {
+            length = size - position;
+        }
+        if (length < header || length > size - position)
+            return 0;
+        if (std::memcmp(type, "jp2c", 4) == 0)
+            return ReadSizMarker(data + position + header, static_cast<std::size_t>(length) - header, layout);
+        position += static_cast<std::size_t>(length);
+    }
+    return 0;
+}
+
 // Where OpenJPEG reads from: the bytes of the picture and how far it has read.
 struct Jpeg2000Source {
     const std::uint8_t* data;
@@ -82,13 +146,17 @@ struct Jpeg2000Decoder {
     }
 };
 
-// Opens the decoder on the bytes and reads the main header into decoder.image.
-// Returns 1, or 0 when the header is broken.
+// Checks the codestream's declared size and tiles, then opens the decoder on the bytes and reads
+// the main header into decoder.image. Returns 1, or 0 when the header is broken or refused.
 int OpenJpeg2000(Jpeg2000Decoder& decoder, const std::uint8_t* data, std::size_t size)
 {
     if (!data || size == 0)
         return 0;
     const bool boxed = size >= sizeof kJp2Box && std::memcmp(data, kJp2Box, sizeof kJp2Box) == 0;
+    Jpeg2000Layout layout;
+    if (!ReadJpeg2000Layout(data, size, boxed, layout) || !IsPictureSizeAllowed(layout.width, layout.height) ||
+        layout.tiles * layout.components > MaxJpeg2000TileComponents)
+        return 0;
     decoder.source = Jpeg2000Source{data, size, 0};
     decoder.stream = opj_stream_create(std::min<std::size_t>(size, OPJ_J2K_STREAM_CHUNK_SIZE), OPJ_TRUE);
     if (!decoder.stream)
