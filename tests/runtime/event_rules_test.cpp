@@ -269,6 +269,38 @@ TEST_F(EventRules, DisabledWindowDropsItsCloseRequestAndInputButKeepsItsLook)
     EXPECT_TRUE(window->isVisible());
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(EventRules, RepaintNowPaintsChangedControlsWithoutRunningAnyCallback)
+{
+    ASSERT_EQ(CreateText(50, 10, 10, 200, 20, "Compacting"), 1);
+    ASSERT_EQ(CreateCanvas(ControlCanvas, 10, 40, 50, 20), 1);
+    BindControlEvents(ControlCanvas, RecordEvent);
+    QTest::qWait(20);
+    PaintCounter counter;
+    Widget(50)->installEventFilter(&counter);
+    PostControlEvent(TestWindow, ControlCanvas, TabBarChange, 1);
+
+    SetControlText(50, "Compacting PicLib1.gvb2");
+    RepaintNow();
+    EXPECT_GE(counter.paints, 1) << "the new status text is on screen";
+    EXPECT_TRUE(seen.empty()) << "no callback ran";
+    EXPECT_EQ(CountPendingEvents(), 1);
+    Widget(50)->removeEventFilter(&counter);
+}
+
 int timerCallbacks = 0;
 void CountTimer() { ++timerCallbacks; }
 
