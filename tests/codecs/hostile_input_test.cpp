@@ -1,15 +1,18 @@
 // Broken and hostile pictures: truncated copies of every format fail to decode, headers edited to
-// claim a huge picture are refused before pixel memory is allocated, and the inputs that once
+// claim a huge picture are refused before memory is allocated (the test program counts the heap
+// at malloc, so the libraries' own buffers count too), and the inputs that once
 // went wrong in a decoder (tests/codecs/regressions/) give the result their names say.
 #include <cstdio>
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <malloc.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <new>
 
 #include <gtest/gtest.h>
 
@@ -19,65 +22,116 @@
 using namespace codecs;
 using namespace codecs_test;
 
-// ---- The largest block of memory that operator new is asked for while a check watches ----
+// ---- The heap memory taken while a check watches, counted at malloc for every library ----
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+}
 
 namespace {
-std::atomic<bool> gWatchingAllocations{false};
-std::atomic<std::size_t> gLargestAllocation{0};
+std::atomic<bool> gWatchingHeap{false};
+std::atomic<long long> gHeapInUse{0};
+std::atomic<long long> gHeapPeak{0};
 
-void* WatchedAllocation(std::size_t size)
+void CountHeap(void* p, bool taken)
 {
-    if (gWatchingAllocations.load(std::memory_order_relaxed)) {
-        std::size_t largest = gLargestAllocation.load(std::memory_order_relaxed);
-        while (size > largest && !gLargestAllocation.compare_exchange_weak(largest, size)) {
-        }
+    if (!p || !gWatchingHeap.load(std::memory_order_relaxed))
+        return;
+    const long long size = static_cast<long long>(malloc_usable_size(p));
+    const long long now = gHeapInUse.fetch_add(taken ? size : -size) + (taken ? size : -size);
+    long long peak = gHeapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now)) {
     }
-    return std::malloc(size ? size : 1);
+}
+
+// Starts counting from zero.
+void WatchHeap()
+{
+    gHeapInUse = 0;
+    gHeapPeak = 0;
+    gWatchingHeap = true;
+}
+
+// Stops counting and returns the most heap memory that was in use at once.
+long long StopWatchingHeap()
+{
+    gWatchingHeap = false;
+    return gHeapPeak.load();
 }
 }  // namespace
 
-void* operator new(std::size_t size)
+extern "C" {
+void* malloc(std::size_t size)
 {
-    if (void* p = WatchedAllocation(size))
-        return p;
-    throw std::bad_alloc();
+    void* p = __libc_malloc(size);
+    CountHeap(p, true);
+    return p;
 }
-void* operator new[](std::size_t size)
+void* calloc(std::size_t count, std::size_t size)
 {
-    if (void* p = WatchedAllocation(size))
-        return p;
-    throw std::bad_alloc();
+    void* p = __libc_calloc(count, size);
+    CountHeap(p, true);
+    return p;
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return WatchedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* realloc(void* old, std::size_t size)
+{
+    CountHeap(old, false);
+    void* p = __libc_realloc(old, size);
+    CountHeap(p ? p : old, true);
+    return p;
+}
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    void* p = __libc_memalign(alignment, size);
+    CountHeap(p, true);
+    return p;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size)
+{
+    void* p = memalign(alignment, size);
+    if (!p)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p)
+{
+    CountHeap(p, false);
+    __libc_free(p);
+}
+}
 
 namespace {
 
-// The most memory a refused or failed decode of a small file may ask operator new for.
-constexpr std::size_t SmallFileAllocationLimit = 16 * 1024 * 1024;
+// The most heap memory a refused or failed decode of a small file may take at once, in all
+// libraries together.
+constexpr long long SmallFileHeapLimit = 16 * 1024 * 1024;
 
-// Decodes `bytes` (also at a reduced size) and reads their header while watching allocations.
-// Expects every call to fail, leaving the picture empty, without a large allocation.
+// Decodes `bytes` (also at a reduced size) and reads their header while watching the heap.
+// Expects every call to fail, leaving the picture empty, without taking much memory.
 void ExpectRefused(const std::vector<std::uint8_t>& bytes)
 {
-    gLargestAllocation = 0;
-    gWatchingAllocations = true;
     Picture picture;
+    WatchHeap();
     const int full = DecodePicture(bytes.data(), bytes.size(), picture);
     const bool emptyAfterFull = !picture.pixels && picture.width == 0 && picture.height == 0;
     const int reduced = DecodePicture(bytes.data(), bytes.size(), picture, 8, 8);
-    gWatchingAllocations = false;
+    PictureInfo info;
+    ReadPictureInfo(bytes.data(), bytes.size(), info);
+    const long long peak = StopWatchingHeap();
     EXPECT_EQ(full, 0);
     EXPECT_EQ(reduced, 0);
     EXPECT_TRUE(emptyAfterFull);
     EXPECT_EQ(picture.pixels, nullptr);
-    EXPECT_LE(gLargestAllocation.load(), SmallFileAllocationLimit);
+    EXPECT_LE(peak, SmallFileHeapLimit);
 }
 
 // One small file of each format and variant that the truncation and header checks work on.
