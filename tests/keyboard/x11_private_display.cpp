@@ -25,50 +25,69 @@ void StopServer()
     }
 }
 
+// True while the server this program started still runs.
+bool ServerRuns()
+{
+    if (gServer <= 0)
+        return false;
+    if (waitpid(gServer, nullptr, WNOHANG) == 0)
+        return true;
+    gServer = 0;  // ended and reaped
+    return false;
+}
+
+// Starts Xvfb on display `number` and waits until it answers. Returns 1 when it is this program's
+// own server that answers; 0 when it ended (the display was taken) or never answered.
+int TryDisplay(int number)
+{
+    const std::string name = ":" + std::to_string(number);
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    if (access(lock.c_str(), F_OK) == 0)
+        return 0;
+    gServer = fork();
+    if (gServer == 0) {
+        execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (gServer < 0)
+        return 0;
+    for (int i = 0; i < 200 && ServerRuns(); ++i) {
+        Display* probe = XOpenDisplay(name.c_str());
+        if (probe) {
+            XCloseDisplay(probe);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!ServerRuns())
+                break;
+            setenv("DISPLAY", name.c_str(), 1);
+            gDisplayName = name;
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    StopServer();
+    return 0;
+}
+
 }  // namespace
 
-// Lets Xvfb choose a free display itself (it reports the number on a pipe), so that servers
-// started at the same time by other test programs never clash.
+// Tries displays from a number drawn from the process id, so that test programs started at the
+// same time rarely try the same one, and makes sure the server that answers is this program's own.
 int StartPrivateXServer()
 {
     if (!gDisplayName.empty())
         return 1;
     if (access("/usr/bin/Xvfb", X_OK) != 0)
         return 0;
-    int report[2];
-    if (pipe(report) != 0)
-        return 0;
-    gServer = fork();
-    if (gServer == 0) {
-        close(report[0]);
-        const std::string fd = std::to_string(report[1]);
-        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-              "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
+    static bool registered = false;
+    if (!registered) {
+        std::atexit(StopServer);
+        registered = true;
     }
-    close(report[1]);
-    if (gServer < 0) {
-        close(report[0]);
-        return 0;
-    }
-    std::atexit(StopServer);
-    std::string number;
-    char c = 0;
-    while (read(report[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(report[0]);
-    if (number.empty())
-        return 0;
-    const std::string name = ":" + number;
-    for (int i = 0; i < 200; ++i) {
-        Display* probe = XOpenDisplay(name.c_str());
-        if (probe) {
-            XCloseDisplay(probe);
-            setenv("DISPLAY", name.c_str(), 1);
-            gDisplayName = name;
+    const int first = 300 + static_cast<int>(getpid() % 1500) * 3;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (TryDisplay(first + attempt))
             return 1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return 0;
 }
