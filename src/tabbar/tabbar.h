@@ -12,8 +12,9 @@
 #include "tabbar/tabbar_records.h"
 
 // Makes a keyboard-capable canvas `control` (or, with the runtime's free number, one numbered by
-// the runtime) at (x, y) of width x height in window `window`'s own area, keeping the control
-// list in use as it was; attaches a new bar with `attributes` (TabBarFlag…) posting to `window`,
+// the runtime) at (x, y) of width x height in the creation list of window `window` (the container
+// of that window open for creation, else the window's own area), keeping the control list in use
+// as it was; attaches a new bar with `attributes` (TabBarFlag…) posting to `window`,
 // binds the bar's handler to the canvas and draws the empty bar. Returns what the runtime returned
 // for the canvas (0 when it could not be made).
 int CreateTabBar(int control, int x, int y, int width, int height, std::uint64_t attributes, int window);

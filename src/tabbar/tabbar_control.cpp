@@ -169,7 +169,9 @@ int CreateTabBar(int control, int x, int y, int width, int height, std::uint64_t
     InstallTabBarRuntimeServices();
     const runtime::ControlList previous = runtime::GetControlList();
     int result = 0;
-    if (runtime::UseWindowControls(window))
+    // A container or scroll area of `window` that is open for creation takes the bar (the main
+    // tab bar lies in the work area); otherwise the bar goes into the window's own area.
+    if (previous.window == window || runtime::UseWindowControls(window))
         result = runtime::CreateCanvas(control, x, y, width, height, runtime::CanvasKeyboard);
     runtime::SetControlList(previous);
     ReleaseFreedTabBars();
