@@ -4,9 +4,27 @@
 #include "runtime/internal.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace runtime {
+
+namespace {
+
+// The classic "Windows" style with the measures of the classic desktop the layouts assume.
+class RuntimeStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return 17;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 int EnsureApplication(int argc, char** argv)
 {
@@ -27,7 +45,7 @@ int EnsureApplication(int argc, char** argv)
         new QApplication(storedArgc, defaultArgv);
     }
     if (QStyle* style = QStyleFactory::create("Windows"))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new RuntimeStyle(style));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallInputFilter();
     InstallCanvasSurfaces();

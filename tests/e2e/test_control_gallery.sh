@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The control gallery on real X windows: a clicked button reaches the loop as a control event,
-# typed text is read back through the runtime, a modal message box is answered with a key and its
+# typed text is read back through the runtime, a window shortcut beats the focused text field's
+# own use of the key, a modal message box is answered with a key and its
 # result returned, a screenshot is saved, and every control has on X exactly the size asked.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
@@ -59,6 +60,14 @@ click_control 11
 sleep 0.2
 xdotool type --delay 30 "Hello X"
 sleep 0.2
+printf 'pasted' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+clip_clipboard=$!
+printf 'pasted' | xclip -quiet -selection primary >/dev/null 2>&1 &
+clip_primary=$!
+sleep 0.2
+xdotool key shift+Insert
+wait_line '^menu 6$'
+kill "$clip_clipboard" "$clip_primary" 2>/dev/null
 report
 grep -q '^text 11 Hello X$' "$log" || fail "typed text was not read back: $(grep '^text 11' "$log" | tail -n 1)"
 

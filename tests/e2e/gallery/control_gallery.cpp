@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     const std::vector<GalleryControl> made = BuildGallery();
     AddKeyboardShortcut(WindowGallery, KeyF1 + 4, MenuReport);
     AddKeyboardShortcut(WindowGallery, ShortcutKey(KeyA + ('Q' - 'A'), ModifierControl), MenuQuit);
+    AddKeyboardShortcut(WindowGallery, ShortcutKey(KeyInsert, ModifierShift), MenuPasteShortcut);
     HideWindow(WindowGallery, 0);
     std::printf("ready\n");
     std::fflush(stdout);

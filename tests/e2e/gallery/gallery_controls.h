@@ -17,6 +17,7 @@ constexpr int MenuMessage = 2;
 constexpr int MenuQuit = 3;
 constexpr int MenuToolOne = 4;
 constexpr int MenuToolTwo = 5;
+constexpr int MenuPasteShortcut = 6;
 
 // Controls the end-to-end test drives.
 constexpr int ControlPressButton = 10;
