@@ -207,18 +207,19 @@ int CountJpeg2000Resolutions(opj_codec_t* codec, int components)
 }
 
 // A component's sample scaled to 8 bits.
-inline int ScaleSample(const opj_image_comp_t& component, int value)
+inline int ScaleSample(const opj_image_comp_t& component, int sample)
 {
     const int precision = static_cast<int>(component.prec);
+    long long value = sample;
     if (component.sgnd)
-        value += 1 << (precision - 1);
-    const int top = static_cast<int>((1u << precision) - 1);
-    value = std::clamp(value, 0, top);
+        value += 1LL << (precision - 1);
+    const long long top = (1LL << precision) - 1;
+    value = std::clamp(value, 0LL, top);
     if (precision > 8)
-        return value >> (precision - 8);
+        return static_cast<int>(value >> (precision - 8));
     if (precision < 8)
-        return value * 255 / top;
-    return value;
+        return static_cast<int>(value * 255 / top);
+    return static_cast<int>(value);
 }
 
 inline std::uint8_t ClampByte(int value)

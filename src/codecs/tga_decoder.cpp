@@ -85,7 +85,7 @@ int ReadTgaHeader(const std::uint8_t* data, std::size_t size, TgaHeader& header)
             return 0;
         break;
     case TgaTrueColour:
-        if (!IsTrueColourDepth(header.depth) || header.alphaBits > (header.depth == 32 ? 8 : header.depth == 16 ? 1 : 0))
+        if (!IsTrueColourDepth(header.depth))
             return 0;
         break;
     default:
@@ -98,6 +98,18 @@ int ReadTgaHeader(const std::uint8_t* data, std::size_t size, TgaHeader& header)
         header.colourMapType ? static_cast<std::size_t>(header.mapLength) * ((header.mapEntryBits + 7) / 8) : 0;
     header.dataOffset = header.mapOffset + mapBytes;
     return header.dataOffset <= size ? 1 : 0;
+}
+
+// Whether the pixels carry alpha: the header gives alpha bits and the pixels have room for them.
+bool HasAlphaChannel(const TgaHeader& header)
+{
+    if (header.alphaBits == 0)
+        return false;
+    switch (header.kind) {
+    case TgaTrueColour: return header.depth == 32 || header.depth == 16;
+    case TgaGrey: return header.depth == 16;
+    default: return header.mapEntryBits == 32 || header.mapEntryBits == 16;
+    }
 }
 
 // Turns one true-colour value of `bits` bits at `p` into BGRA at `out`; alpha counts only when
@@ -122,7 +134,7 @@ inline void TrueColourPixel(const std::uint8_t* p, int bits, bool alpha, std::ui
 class TgaPixelWriter {
 public:
     TgaPixelWriter(const std::uint8_t* data, const TgaHeader& header, Picture& picture)
-        : data_(data), header_(header), picture_(picture), alpha_(header.alphaBits > 0)
+        : data_(data), header_(header), picture_(picture), alpha_(HasAlphaChannel(header))
     {
     }
 
@@ -191,7 +203,7 @@ int DecodeTga(const std::uint8_t* data, std::size_t size, Picture& picture)
         return 0;
     if (!AllocatePicturePixels(picture, header.width, header.height))
         return 0;
-    picture.hasAlpha = header.alphaBits > 0;
+    picture.hasAlpha = HasAlphaChannel(header);
     const TgaPixelWriter writer(data, header, picture);
     const std::uint8_t* p = data + header.dataOffset;
     const std::uint8_t* end = data + size;
