@@ -114,7 +114,21 @@ read -r kx ky kw kh < <(client_geometry "$kv")
 # Change to the Greek key set through the key-set menu (Ctrl+Up; Greek is its tenth item).
 xdotool windowactivate --sync "$kv" 2>/dev/null
 xdotool key ctrl+Up
-sleep 0.7
+menu=""
+for _ in $(seq 1 30); do
+  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
+    read -r mx my mw mh < <(client_geometry "$w")
+    if [ "$mh" -gt 200 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
+  done
+  [ -n "$menu" ] && break
+  sleep 0.1
+done
+[ -n "$menu" ] || fail "Ctrl+Up did not open the key-set menu"
+read -r kx ky kw kh < <(client_geometry "$kv")
+echo "key-set menu at $mx,$my; key-set icon at $((kx + 372)),$((ky + kh - 22))"
+[ "$mx" = $((kx + 372 - 285)) ] && [ "$my" = $((ky + kh - 22 - 260)) ] \
+  || fail "the key-set menu does not open 285 left of and 260 above the key-set icon"
+screenshot keyset_menu
 xdotool key Down Down Down Down Down Down Down Down Down Down Return
 sleep 0.7
 read -r kx ky kw kh < <(client_geometry "$kv")

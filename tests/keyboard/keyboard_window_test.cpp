@@ -298,6 +298,31 @@ TEST_F(KeyboardWindow, AboutNamesTheVersion)
     EXPECT_EQ(calls[0].flags, runtime::MessageButtonsOk | runtime::MessageIconInformation);
 }
 
+// The colour of one pixel of a canvas as drawn now.
+int CanvasPixel(int canvas, int x, int y)
+{
+    if (!runtime::StartDrawing(runtime::CanvasOutput(canvas)))
+        return -1;
+    const int colour = runtime::Point(x, y) & 0xFFFFFF;
+    runtime::StopDrawing();
+    return colour;
+}
+
+TEST_F(KeyboardWindow, TheIconsShowTheirHotFaceWhileTheMouseIsOverThem)
+{
+    Open();
+    for (int canvas : {ControlHelpIcon, ControlKeySetIcon}) {
+        const int normal = CanvasPixel(canvas, 10, 10);
+        const int corner = CanvasPixel(canvas, 0, 0);
+        EXPECT_EQ(corner, runtime::MakeColour(240, 240, 240)) << canvas;  // the button face
+        HandleKeyboardControlEvent(canvas, runtime::EventTypeMouseEnter);
+        const int hot = CanvasPixel(canvas, 10, 10);
+        EXPECT_NE(hot, normal) << canvas;
+        HandleKeyboardControlEvent(canvas, runtime::EventTypeMouseLeave);
+        EXPECT_EQ(CanvasPixel(canvas, 10, 10), normal) << canvas;
+    }
+}
+
 struct ListedCase {
     const char* title;
     const char* windowClass;
