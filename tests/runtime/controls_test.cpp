@@ -276,6 +276,11 @@ TEST_F(Controls, MultiColumnListsKeepCellsColumnsRowsAndSelection)
     EXPECT_EQ(GetControlItemColour(110, 0, ColourFront, 1), DefaultColour);
     EXPECT_EQ(WindowEvent(), EventKindNone);
 
+    SetControlAttribute(110, AttributeRowHeight, 30);
+    EXPECT_EQ(GetControlAttribute(110, AttributeRowHeight), 30);
+    auto* list = static_cast<QTreeWidget*>(Widget(110));
+    EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 30) << "rows are drawn taller";
+
     ClearControlItems(110);
     EXPECT_EQ(CountControlItems(110), 0);
     EXPECT_EQ(GetControlState(110), -1);
