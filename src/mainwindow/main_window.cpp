@@ -204,7 +204,10 @@ int BuildMainWindow()
         faces.pressed[i] = MakeToggleImage(text);
     }
 
-    // 8. Toolbar and status bar switched off in the settings take no room.
+    // 7. The menu bar, toolbar, status bar and pop-up menus are made here by their builders.
+
+    // 8. Toolbar and status bar switched off in the settings take no room (their builders also
+    // hide them and clear the check marks of their menu items here).
     if (!ConfigSettings.Toolbar)
         l.ToolBarHeight = 0;
     if (!ConfigSettings.Statusbar)
@@ -239,7 +242,7 @@ int BuildMainWindow()
     BuildPlantPage(faces);
     AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
     BuildDataView(faces);
-    SessionState.CurrentNotesTab = ControlNoteTab1;
+    SessionState.CurrentNotesTab = ControlNoteTab1;  // the note tabs are drawn and tab 1 selected here
     AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
     BuildSelectView();
 
@@ -268,14 +271,19 @@ int BuildMainWindow()
     // 18. Month abbreviations for dates shown from the database.
     MonthAbbreviations = BuildMonthAbbreviations();
 
+    // 19. The code tables and the lookup combo fillers run here.
+
     // 20. The colour swatches the record display draws into.
     for (int image : {ImageSwatchLeaf, ImageSwatchFlower, ImageSwatchFruit, ImageSwatchStem})
         runtime::CreateImage(image, 20, 20);
 
+    // 21 and 22. Record browsing starts here (the last plant is shown), then the status bar
+    // shows the number of pictures.
+
     // 23. Start positions of the splitter bars.
     ApplyStartSplitterPositions(desktopWidth, desktopHeight);
 
-    // 24. The start view.
+    // 24. The start view (the view switch shows its page here).
     const int startTab = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, 0, 2));
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[startTab]);
     SessionState.CurrentView = startTab;
@@ -284,7 +292,8 @@ int BuildMainWindow()
         l.MainSplitH2 = l.MainSplitH1;
     }
 
-    // 25. A maximised start shows the window maximised.
+    // 25. A maximised start shows the window maximised; otherwise the size callback lays it out.
+    // 26. The size callback is bound as the last step.
     if (l.WinMax)
         runtime::SetWindowState(WindowMain, runtime::WindowStateMaximized);
     return 0;

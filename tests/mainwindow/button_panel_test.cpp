@@ -2,6 +2,7 @@
 // the faces of the buttons and of the record-set toggles, and the logo rule.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "mainwindow/button_panel.h"
@@ -150,6 +151,49 @@ TEST(RecordSetFaces, NormalAndPressedFaces)
     EXPECT_TRUE(dark);
     FreeImage(normal);
     FreeImage(pressed);
+}
+
+}  // namespace
+
+namespace {
+
+// The topmost row of image `image` holding a pixel of the edit icon's yellow (240, 192, 48)
+// between columns `x0` and `x1`; -1 when there is none.
+int TopYellowRow(int image, int x0, int x1)
+{
+    if (!StartDrawing(ImageOutput(image)))
+        return -1;
+    int found = -1;
+    for (int y = 0; y < 36 && found < 0; ++y)
+        for (int x = x0; x <= x1 && found < 0; ++x) {
+            const int c = Point(x, y) & 0xFFFFFF;
+            if (ColourRed(c) > 220 && ColourGreen(c) > 170 && ColourGreen(c) < 215 && ColourBlue(c) < 90)
+                found = y;
+        }
+    StopDrawing();
+    return found;
+}
+
+// Builds the panel with the texts of a language file that holds `btnLines` in group `Btn`.
+void BuildWithButtonTexts(const std::string& btnLines)
+{
+    mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+    const std::string language = mwtest::ScratchFolder() + "Test.lang";
+    std::ofstream(language, std::ios::binary | std::ios::trunc) << "[Btn]\r\n" << btnLines;
+    LoadLanguage(language);
+    BuildMainWindow();
+}
+
+TEST(ButtonPanel, AWideEditCaptionMovesTheIconDown)
+{
+    BuildWithButtonTexts("");
+    const int normalTop = TopYellowRow(ImageFaceEdit, 50, 66);
+    BuildWithButtonTexts("edit = Bearbeitungsmodus\r\n");
+    const int wideTop = TopYellowRow(ImageFaceEdit, 50, 66);
+    LoadLanguage("");
+    ASSERT_GE(normalTop, 9);
+    // The icon stands at y 9 with a short caption and at y 14 when the caption is 49 or wider.
+    EXPECT_EQ(wideTop - normalTop, 5);
 }
 
 }  // namespace

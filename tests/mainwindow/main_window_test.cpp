@@ -307,6 +307,20 @@ TEST(MainWindowBuild, ViewsStartInViewMode)
     EXPECT_EQ(GetControlColour(ControlDataDescription, ColourBack), static_cast<int>(ConfigSettings.DataBackColour));
 }
 
+TEST(MainWindowBuild, ScrollAreasWithTheirStepsAndInnerAreas)
+{
+    Build(Settings(""));
+    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeScrollStep), 10);
+    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerWidth), 994);
+    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerHeight), 800);
+    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeScrollStep), 30);
+    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerWidth), 710);
+    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerHeight), 156);
+    EXPECT_EQ(GetControlAttribute(ControlPageScroller, AttributeScrollStep), 16);
+    EXPECT_EQ(GetControlColour(ControlPageScroller, ColourBack), MakeColour(220, 230, 210));
+    EXPECT_EQ(GetControlColour(ControlPageNamesBlock, ColourBack), MakeColour(255, 255, 255));
+}
+
 TEST(MainWindowBuild, ToolbarAndStatusBarSwitchedOffTakeNoRoom)
 {
     Build(Settings("", "Toolbar = 0\r\nStatusbar = 0\r\n"));
