@@ -315,11 +315,15 @@ protected:
     static void SetUpTestSuite()
     {
         mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+        sampleOpen_ = mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2");
         BuildMainWindow();
     }
 
+    static inline int sampleOpen_ = 0;
+
     static void Check(const std::vector<ControlRow>& rows)
     {
+        ASSERT_EQ(sampleOpen_, 1) << "the sample database of the program folder did not open";
         for (const ControlRow& row : rows) {
             SCOPED_TRACE("control " + std::to_string(row.control));
             ASSERT_EQ(IsControl(row.control), 1);

@@ -8,7 +8,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "database/database_connections.h"
 #include "frame/language_table.h"
+#include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "mainwindow/main_window_state.h"
@@ -63,6 +65,7 @@ inline void PrepareStartup(const std::string& settingsText)
 {
     runtime::EnsureApplication();
     runtime::CloseWindow(WindowMain);
+    CloseDatabaseConnection(DbMain);
     ResetProgramState();
     ResetMainWindowState();
     LoadLanguage("");
@@ -74,6 +77,21 @@ inline void PrepareStartup(const std::string& settingsText)
     std::int64_t pictureX = 0;
     std::int64_t pictureY = 0;
     ReadStartupSettings(pictureX, pictureY);
+}
+
+// Opens a copy of the database file `database` (the sample database of the program folder) as
+// the main database in the scratch folder, with its control row read. Returns 1 when it is open.
+inline int OpenDatabaseCopy(const std::string& database)
+{
+    if (database.empty() || !std::filesystem::exists(database))
+        return 0;
+    const std::string copy = ScratchFolder() + "Florivane.gvb2";
+    std::filesystem::copy_file(database, copy, std::filesystem::copy_options::overwrite_existing);
+    DatabaseFiles.PlantDataBase = copy;
+    if (!OpenMainDatabase())
+        return 0;
+    ReadControlRecord();
+    return 1;
 }
 
 }  // namespace mwtest

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "frame/open_main_database.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow_test_support.h"
 #include "runtime/controls.h"
@@ -40,20 +39,6 @@ void ShowView(int view)
     SessionState.CurrentView = view;
 }
 
-// Opens a copy of `database` as the main database. Returns 1 when it is open.
-int OpenDatabaseCopy(const std::string& database)
-{
-    if (database.empty() || !std::filesystem::exists(database))
-        return 0;
-    const std::string copy = mwtest::ScratchFolder() + "Florivane.gvb2";
-    std::filesystem::copy_file(database, copy, std::filesystem::copy_options::overwrite_existing);
-    DatabaseFiles.PlantDataBase = copy;
-    if (!OpenMainDatabase())
-        return 0;
-    ReadControlRecord();
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +50,7 @@ int main(int argc, char** argv)
     runtime::EnsureApplication(argc, argv);
     mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
     const std::string commands = argv[2];
-    std::printf("database %d\n", OpenDatabaseCopy(argv[1]));
+    std::printf("database %d\n", mwtest::OpenDatabaseCopy(argv[1]));
 
     BuildMainWindow();
     ShowView(static_cast<int>(SessionState.CurrentView));
