@@ -117,4 +117,45 @@ xdotool key Return
 sleep 0.5
 clip=$(xclip -o -selection clipboard 2>/dev/null)
 [ "$clip" = "Α" ] || fail "after the Error box the clipboard holds '$clip', not 'Α'"
+
+# 6. "on top" follows its box (the toolkit may give the window a new X id on each change).
+on_top() {
+  local w
+  w=$(wait_window "Keyvella" 3) || return 1
+  xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
+}
+not_on_top() { ! on_top; }
+read -r kx ky kw kh < <(client_geometry "$kv")
+on_top || fail "Keyvella does not start on top"
+xdotool mousemove $((kx + 5 + 7)) $((ky + kh - 20 + 8)) sleep 0.1 click 1
+sleep 0.5
+wait_until 3 not_on_top || fail "clearing 'on top' kept the window on top"
+xdotool mousemove $((kx + 5 + 7)) $((ky + kh - 20 + 8)) sleep 0.1 click 1
+sleep 0.5
+wait_until 3 on_top || fail "checking 'on top' did not put the window on top again"
+kv=$(wait_window "Keyvella") || fail "the window is gone after 'on top' changed"
+
+# 7. A right click on the window's own surface (a blank key place) opens the tray menu.
+xdotool mousemove $((kx + 14 * 24 + 12)) $((ky + 12)) sleep 0.1 click 3
+menu=""
+for _ in $(seq 1 30); do
+  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
+    read -r mx my mw mh < <(client_geometry "$w")
+    if [ "$mh" -gt 100 ] && [ "$mh" -lt 200 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
+  done
+  [ -n "$menu" ] && break
+  sleep 0.1
+done
+[ -n "$menu" ] || fail "a right click on the window did not open the tray menu"
+screenshot window_menu
+xdotool key Escape
+sleep 0.5
+
+# 8. Asked to end (as the plant database does when it exits), the program ends cleanly.
+kill -TERM "$second"
+wait_until 5 bash -c "! kill -0 $second 2>/dev/null" || fail "Keyvella did not end on SIGTERM"
+wait "$second"
+rc=$?
+[ "$rc" = 0 ] || fail "Keyvella ended with code $rc on SIGTERM"
+[ -z "$(tray_icon_in "$panel")" ] || fail "the notification-area icon stayed after the end"
 echo "PASS"
