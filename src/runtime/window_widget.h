@@ -51,6 +51,9 @@ public:
     QPoint reportedPosition;
     int reportedState = 0;
 
+    // True while the program waits for a state it set: moves and state changes are its own.
+    bool settling = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

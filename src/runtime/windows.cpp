@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -129,6 +130,8 @@ void RuntimeWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     const QPoint now = frameGeometry().topLeft();
+    if (settling)
+        reportedPosition = now;
     if (now == reportedPosition || !isVisible())
         return;
     reportedPosition = now;
@@ -142,7 +145,7 @@ void RuntimeWindow::changeEvent(QEvent* event)
         const int state = isMinimized() ? WindowStateMinimized
                         : isMaximized() ? WindowStateMaximized
                                         : WindowStateNormal;
-        if (state == reportedState)
+        if (state == reportedState || settling)
             return;
         reportedState = state;
         RaiseWindowEvent(number_, state == WindowStateMaximized   ? EventKindMaximizeWindow
@@ -414,11 +417,48 @@ void SetWindowMinimumSize(int window, int innerWidth, int innerHeight)
         w->setMinimumSize(std::max(0, innerWidth), std::max(0, innerHeight));
 }
 
+namespace {
+
+int StateOf(const QWidget* w)
+{
+    return w->isMinimized() ? WindowStateMinimized : w->isMaximized() ? WindowStateMaximized : WindowStateNormal;
+}
+
+// On X the window manager grants a state later: waits (up to half a second, taking no input) until
+// the window has the state and the size that comes with it, so the program can read them at once.
+void AwaitWindowState(QPointer<RuntimeWindow> w, int state, QSize before)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.setSingleShot(true);
+    w->settling = true;
+    while (w && clock.elapsed() < 500) {
+        const bool sized = state == WindowStateMinimized || w->size() != before;
+        if (StateOf(w) == state && sized)
+            break;
+        wake.start(20);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (w) {
+        w->settling = false;
+        w->reportedState = StateOf(w);
+        w->reportedPosition = w->frameGeometry().topLeft();
+    }
+}
+
+}  // namespace
+
 void SetWindowState(int window, int state)
 {
     RuntimeWindow* w = WindowWidget(window);
     if (!w)
         return;
+    const QSize before = w->size();
+    const bool wasVisible = w->isVisible();
+    const int previous = StateOf(w);
     w->reportedState = state;
     if (state == WindowStateMaximized)
         w->showMaximized();
@@ -426,16 +466,14 @@ void SetWindowState(int window, int state)
         w->showMinimized();
     else
         w->showNormal();
+    if (wasVisible && state != previous)
+        AwaitWindowState(w, state, before);
 }
 
 int GetWindowState(int window)
 {
     RuntimeWindow* w = WindowWidget(window);
-    if (!w)
-        return WindowStateNormal;
-    return w->isMinimized() ? WindowStateMinimized
-         : w->isMaximized() ? WindowStateMaximized
-                            : WindowStateNormal;
+    return w ? StateOf(w) : WindowStateNormal;
 }
 
 void SetWindowStayOnTop(int window, int onTop)

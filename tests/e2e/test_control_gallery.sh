@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The control gallery on real X windows: a clicked button reaches the loop as a control event,
-# typed text is read back through the runtime, a window shortcut beats the focused text field's
+# typed text is read back through the runtime, maximising is read back at once, a window shortcut beats the focused text field's
 # own use of the key, a modal message box is answered with a key and its
 # result returned, a screenshot is saved, and every control has on X exactly the size asked.
 set -u
@@ -111,6 +111,13 @@ done < <(grep '^screen ' "$log")
 [ "$checked" -ge 20 ] || fail "only $checked controls were measured"
 grep -q ' 14x14+' "$OUT/tree.txt" || fail "no 14 x 14 check box on X"
 grep -q ' 55x20+' "$OUT/tree.txt" || fail "no 20-high spin on X"
+xdotool key F6
+wait_line '^state 2 '
+read -r _ state w h _ dw dh < <(grep '^state 2 ' "$log" | tail -n 1)
+[ "$w" = "$dw" ] || fail "maximised, the window is $w wide on a desktop of $dw"
+[ "$h" -gt 900 ] || fail "maximised, the window is only $h high"
+xdotool key F7
+wait_line '^state 0 640 560 '
 xdotool key ctrl+q
 wait_line '^end$'
 wait "$pid" || fail "the native gallery ended with an error"

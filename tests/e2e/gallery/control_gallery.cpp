@@ -3,7 +3,8 @@
 //
 // Lines written: "ready"; "event control <n> type <t>"; "menu <n>"; "message result <r>";
 // "text <n> <text>"; "geometry <n> <kind> <x> <y> <w> <h> asked <x> <y> <w> <h>";
-// "screen <n> <x> <y> <w> <h>" (desktop rectangle); "close request"; "end".
+// "screen <n> <x> <y> <w> <h>" (desktop rectangle); "state <s> <inner w> <inner h> desktop <w> <h>"
+// right after maximising or restoring; "close request"; "end".
 #include "gallery_controls.h"
 
 #include "runtime/runtime.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     AddKeyboardShortcut(WindowGallery, KeyF1 + 4, MenuReport);
     AddKeyboardShortcut(WindowGallery, ShortcutKey(KeyA + ('Q' - 'A'), ModifierControl), MenuQuit);
     AddKeyboardShortcut(WindowGallery, ShortcutKey(KeyInsert, ModifierShift), MenuPasteShortcut);
+    AddKeyboardShortcut(WindowGallery, KeyF1 + 5, MenuMaximise);
+    AddKeyboardShortcut(WindowGallery, KeyF1 + 6, MenuRestore);
     HideWindow(WindowGallery, 0);
     std::printf("ready\n");
     std::fflush(stdout);
@@ -53,6 +56,12 @@ int main(int argc, char** argv)
                 Report(made);
             else if (EventMenu() == MenuQuit)
                 running = false;
+            else if (EventMenu() == MenuMaximise || EventMenu() == MenuRestore) {
+                SetWindowState(WindowGallery, EventMenu() == MenuMaximise ? WindowStateMaximized : WindowStateNormal);
+                std::printf("state %d %d %d desktop %d %d\n", GetWindowState(WindowGallery),
+                            WindowInnerWidth(WindowGallery), WindowInnerHeight(WindowGallery), DesktopWidth(),
+                            DesktopHeight());
+            }
             break;
         case EventKindControl:
             std::printf("event control %d type %d\n", EventControl(), EventType());

@@ -28,6 +28,8 @@ std::vector<GalleryControl> BuildGallery()
     AddMenuTitle(MenuGallery, "&File");
     AddMenuItem(MenuGallery, MenuReport, "&Report\tF5");
     AddMenuItem(MenuGallery, MenuMessage, "&Message...");
+    AddMenuItem(MenuGallery, MenuMaximise, "Ma&ximise\tF6");
+    AddMenuItem(MenuGallery, MenuRestore, "R&estore\tF7");
     AddMenuSeparator(MenuGallery);
     AddMenuItem(MenuGallery, MenuQuit, "&Quit\tCtrl+Q");
     CreatePopupMenu(PopupGallery);

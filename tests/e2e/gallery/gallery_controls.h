@@ -18,6 +18,8 @@ constexpr int MenuQuit = 3;
 constexpr int MenuToolOne = 4;
 constexpr int MenuToolTwo = 5;
 constexpr int MenuPasteShortcut = 6;
+constexpr int MenuMaximise = 7;
+constexpr int MenuRestore = 8;
 
 // Controls the end-to-end test drives.
 constexpr int ControlPressButton = 10;
