@@ -65,6 +65,17 @@ void PlaceOnceFramed()
     }
 }
 
+// Frees the menus, the key font and the pictures once the window is closed.
+void FreeKeyboardObjects()
+{
+    runtime::FreeMenu(MenuTray);
+    runtime::FreeMenu(MenuKeySets);
+    runtime::FreeFont(FontKeys);
+    for (int image : {ImageRefresh, ImageKeySetIcon, ImageHelpIcon, ImageTrayIcon, ImageKeySetIconHot,
+                      ImageHelpIconHot})
+        runtime::FreeImage(image);
+}
+
 // Runs the loop until "Quit Keyvella" or an end request.
 void RunKeyboardLoop()
 {
@@ -116,8 +127,7 @@ int KeyvellaMain(int argc, char** argv)
     RunKeyboardLoop();
     RemoveKeyboardTrayIcon();
     runtime::CloseWindow(WindowKeyboard);
-    runtime::FreeMenu(MenuTray);
-    runtime::FreeMenu(MenuKeySets);
+    FreeKeyboardObjects();
     return 0;
 }
 
