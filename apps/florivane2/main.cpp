@@ -1,0 +1,9 @@
+// Florivane2: hands over to the start-up, which never returns.
+#include "frame/startup.h"
+#include "runtime/application.h"
+
+int main(int argc, char** argv)
+{
+    runtime::EnsureApplication(argc, argv);
+    RunMainProgram();
+}

@@ -1,0 +1,104 @@
+// Opening the help file, the context help, the maker's web site and the tag-line link.
+#include "frame/context_help.h"
+
+#include "frame/program_state.h"
+#include "frame/window_numbers.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "platform/system_open.h"
+#include "platform/text_utf8.h"
+#include "runtime/controls.h"
+#include "runtime/windows.h"
+
+#ifndef FLORIVANE_MAKER_WEB_SITE
+#define FLORIVANE_MAKER_WEB_SITE "http://www.marrowick.invalid/"
+#endif
+
+namespace {
+
+int (*pictureWindowTest)(int window) = nullptr;
+
+// The system's opener takes no topic page: the help file opens at its start.
+void OpenHelpFileBySystem(const std::string& file, const std::string& /*topic*/)
+{
+    platform::OpenFileWithSystem(file);
+}
+
+void OpenAddressBySystem(const std::string& address)
+{
+    platform::OpenAddressWithSystem(address);
+}
+
+HelpFileOpener helpFileOpener = OpenHelpFileBySystem;
+AddressOpener addressOpener = OpenAddressBySystem;
+
+struct HelpTopic {
+    int window;
+    const char* topic;
+};
+
+// The dialogs that have a topic page of their own.
+const HelpTopic kHelpTopics[] = {
+    {WindowDeletesLog, "html\\deletesjournal.htm"},   {WindowExportList, "html\\exportinglists.htm"},
+    {WindowExtract, "html\\extract.htm"},             {WindowFreeTextOptions, "html\\selectingplants.htm"},
+    {WindowImportList, "html\\importinglists.htm"},   {WindowImportData, "html\\importingplants.htm"},
+    {WindowConfigOptions, "html\\programconfig.htm"}, {WindowFindPlant, "html\\findplant.htm"},
+    {WindowSelectColour, "html\\colourfields.htm"},   {WindowCompactDatabase, "html\\compactdatabase.htm"},
+};
+
+}  // namespace
+
+std::string MakerWebSite()
+{
+    return FLORIVANE_MAKER_WEB_SITE;
+}
+
+void OpenHelpFile(const std::string& topic)
+{
+    helpFileOpener(DatabaseFiles.HelpFile, topic);
+}
+
+std::string ContextHelpTopic(int window)
+{
+    if (window == WindowMain)
+        return "";
+    for (const HelpTopic& entry : kHelpTopics)
+        if (entry.window == window)
+            return entry.topic;
+    if (pictureWindowTest && window >= 0 && pictureWindowTest(window))
+        return "html\\pictures.htm";
+    return "";
+}
+
+void OpenContextHelp()
+{
+    OpenHelpFile(ContextHelpTopic(runtime::GetActiveWindow()));
+}
+
+void SetPictureWindowTest(int (*isPictureWindow)(int window))
+{
+    pictureWindowTest = isPictureWindow;
+}
+
+void OpenMakerWebSite()
+{
+    addressOpener(MakerWebSite());
+}
+
+std::string TaglinkAddress(const std::string& link)
+{
+    const std::string lower = platform::LowerCase(link);
+    if (lower.rfind("http", 0) == 0 || lower.rfind("mailto", 0) == 0)
+        return link;
+    return "http://" + link;
+}
+
+void OpenTaglink()
+{
+    addressOpener(TaglinkAddress(runtime::GetControlText(ControlAboutTaglink)));
+}
+
+void SetHelpOpeners(HelpFileOpener openHelpFile, AddressOpener openAddress)
+{
+    helpFileOpener = openHelpFile ? openHelpFile : OpenHelpFileBySystem;
+    addressOpener = openAddress ? openAddress : OpenAddressBySystem;
+}

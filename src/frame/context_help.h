@@ -1,0 +1,41 @@
+// Help and the program's addresses: the help file at a topic page, the context help of the active
+// window, the maker's web site and the tag-line link. There is no compiled-help viewer on this
+// desktop: the help file is handed to the system's opener, which shows what it can of it.
+#pragma once
+
+#include <string>
+
+// The maker's web address, a setting of the build.
+std::string MakerWebSite();
+
+// Opens the help file (DatabaseFiles.HelpFile) at `topic` (a page such as "html\glossary.htm";
+// "" for the start page). The opener takes no topic, so the file is opened at its start.
+// A help file that is not there opens nothing.
+void OpenHelpFile(const std::string& topic);
+
+// The topic page of the context help for window `window`: the page of a dialog that has one,
+// "html\pictures.htm" for a picture window, "" (the start page) for any other window.
+std::string ContextHelpTopic(int window);
+
+// Opens the help file at the topic page of the active window (menu event 26).
+void OpenContextHelp();
+
+// Tells which windows are picture windows (set by the picture windows' owner: 1 when `window`
+// shows a picture of a slot in use). Without it no window counts as a picture window.
+void SetPictureWindowTest(int (*isPictureWindow)(int window));
+
+// Opens the maker's web site in the default browser.
+void OpenMakerWebSite();
+
+// The address that the tag-line link `link` opens: "http://" is put in front unless the link
+// begins (in any letter case) with "http" or "mailto".
+std::string TaglinkAddress(const std::string& link);
+
+// Opens the tag-line link shown by hyperlink 489 of the About window.
+void OpenTaglink();
+
+// The openers that the help file (with its topic page) and addresses are handed to: the system's
+// own unless set (tests record what would be opened). Null puts the system's back.
+using HelpFileOpener = void (*)(const std::string& file, const std::string& topic);
+using AddressOpener = void (*)(const std::string& address);
+void SetHelpOpeners(HelpFileOpener openHelpFile, AddressOpener openAddress);

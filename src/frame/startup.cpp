@@ -1,0 +1,87 @@
+// The start-up sequence of Florivane2.
+#include "frame/startup.h"
+
+#include "frame/event_loop.h"
+#include "frame/exit_program.h"
+#include "frame/frame_dispatch_rows.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_file.h"
+#include "frame/settings_keys.h"
+#include "frame/splash_window.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "platform/clock.h"
+#include "platform/system_colours.h"
+#include "runtime/application.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+#include "tabbar/tabbar_records.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int SplashPauseMs = 500;
+constexpr int ShowPauseMs = 20;
+
+// The remembered splitter positions of views 0 to 2, for the exit.
+std::int64_t RememberedSplitterPosition(int view, int bar)
+{
+    return ViewSplitterPositions[view][bar];
+}
+
+// Closes the splash at once before a question of the database opening.
+void CloseSplashBeforeQuestion()
+{
+    CloseSplashWindow(0);
+}
+
+// The dispatch rows and exit actions of every subsystem.
+void AddDispatchRows()
+{
+    AddFrameDispatchRows();
+    ExitActions.ViewSplitterPosition = RememberedSplitterPosition;
+}
+
+}  // namespace
+
+void RunMainProgram()
+{
+    runtime::EnsureApplication();
+    ResetProgramState();
+    AddDispatchRows();
+    InitTabBarDefaults();
+    LoadLanguage("");
+    EnsureSingleInstance();
+    SessionState.ThemeActive = platform::IsThemeActive();
+    if (!SetUpPreferencesFile())
+        EndProgram();
+    ConfigSettings.DataBackColour = SettingDataBackColour.fallback;
+    std::int64_t pictureWindowX = SettingPicWinX.fallback, pictureWindowY = SettingPicWinY.fallback;
+    ReadStartupSettings(pictureWindowX, pictureWindowY);
+    ReadSystemColours();
+    ReadLocaleSeparators();
+    LoadFonts();
+    LoadChosenLanguage();
+    DatabaseFiles.HelpFile = ChooseHelpFile();
+    if (StartupSettings.SkipSplash == 0) {
+        ShowSplashWindow();
+        runtime::RepaintNow();
+        platform::SleepMilliseconds(SplashPauseMs);
+    }
+    BeforeDatabaseQuestion = CloseSplashBeforeQuestion;
+    if (!OpenMainDatabase())
+        EndProgram();
+    BeforeDatabaseQuestion = nullptr;
+    ReadControlRecord();
+    BuildMainWindow();
+    if (!runtime::IsWindow(WindowMain))
+        EndProgram();
+    platform::SleepMilliseconds(ShowPauseMs);
+    runtime::HideWindow(WindowMain, 0);
+    RunEventLoop();
+}

@@ -1,0 +1,172 @@
+// The menu dispatch: each menu event whose handler the frame holds reaches that handler through
+// the loop, the note pop-up is closed first, and rows of other subsystems fit in by condition.
+#include "dispatch_test_fixture.h"
+
+#include "frame/about_window.h"
+#include "frame/context_help.h"
+#include "frame/menu_numbers.h"
+#include "frame/window_numbers.h"
+#include "runtime/clipboard.h"
+#include "runtime/text_fields.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace dispatchtest;
+
+namespace {
+
+// The menu events that the frame's rows serve, in the order of the program's menu dispatch.
+const int kFrameMenuEvents[] = {MenuAbout,    MenuCloseDialog, MenuCopy,       MenuCut,
+                                MenuExit,     MenuGlossary,    MenuHelp,       MenuContextHelp,
+                                MenuTextCopy, MenuSelectText,  MenuPaste,      MenuMaintClipboardCopy,
+                                MenuMarrowickWebSite};
+
+}  // namespace
+
+TEST_F(DispatchTest, OnlyTheMenuEventsWithABuiltHandlerHaveARow)
+{
+    const std::set<int> built(std::begin(kFrameMenuEvents), std::end(kFrameMenuEvents));
+    for (int event = 0; event <= 125; ++event)
+        EXPECT_EQ(HasMenuDispatchRow(event), built.count(event) ? 1 : 0) << "menu event " << event;
+    // An event without a row is dropped.
+    EXPECT_EQ(DispatchMenuEvent(MenuFind), 0);
+    EXPECT_EQ(DispatchMenuEvent(27), 0);
+}
+
+TEST_F(DispatchTest, MenuEventsReachTheirHandlersInTableOrder)
+{
+    // 22 About: window 1 opens, owned by the main window, which stays enabled.
+    RunMenuEvent(MenuAbout);
+    ASSERT_EQ(runtime::IsWindow(WindowAbout), 1);
+    EXPECT_EQ(runtime::IsWindowEnabled(WindowMain), 1);
+
+    // 6 close dialog: the active About window closes.
+    Activate(WindowAbout);
+    RunMenuEvent(MenuCloseDialog);
+    EXPECT_EQ(runtime::IsWindow(WindowAbout), 0);
+
+    // 8 copy and 10 cut act on the focused field's selection.
+    Activate(WindowMain);
+    runtime::SetControlFocus(TestField);
+    runtime::SetTextSelection(TestField, 0, 8);
+    RunMenuEvent(MenuCopy);
+    EXPECT_EQ(runtime::GetClipboardText(), "Viburnum");
+    EXPECT_EQ(runtime::GetControlText(TestField), "Viburnum tinus");
+    runtime::SetTextSelection(TestField, 8, -1);
+    RunMenuEvent(MenuCut);
+    EXPECT_EQ(runtime::GetClipboardText(), " tinus");
+    EXPECT_EQ(runtime::GetControlText(TestField), "Viburnum");
+
+    // 13 exit: see the exit tests (it ends the process).
+
+    // 24 glossary, 25 help, 26 context help: the help file at the right topic page.
+    RunMenuEvent(MenuGlossary);
+    RunMenuEvent(MenuHelp);
+    OpenDialog(WindowExportList);
+    Activate(WindowExportList);
+    RunMenuEvent(MenuContextHelp);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"help:/opt/help/Florivane2.chm|html\\glossary.htm",
+                                                  "help:/opt/help/Florivane2.chm|",
+                                                  "help:/opt/help/Florivane2.chm|html\\exportinglists.htm"}));
+    runtime::CloseWindow(WindowExportList);
+
+    // 86 text copy, 88 select all, 59 paste.
+    Activate(WindowMain);
+    runtime::SetControlFocus(TestField);
+    runtime::SetControlText(TestField, "Cornus alba");
+    runtime::SetTextSelection(TestField, 0, 6);
+    RunMenuEvent(MenuTextCopy);
+    EXPECT_EQ(runtime::GetClipboardText(), "Cornus");
+    RunMenuEvent(MenuSelectText);
+    EXPECT_EQ(runtime::GetTextSelectionStart(TestField), 0);
+    EXPECT_EQ(runtime::GetTextSelectionEnd(TestField), 11);
+    runtime::SetClipboardText("Salix");
+    RunMenuEvent(MenuPaste);
+    EXPECT_EQ(runtime::GetControlText(TestField), "Salix");
+
+    // 75: the picture being edited (image 21) goes to the clipboard, when there is one.
+    runtime::SetClipboardText("unchanged");
+    RunMenuEvent(MenuMaintClipboardCopy);
+    EXPECT_EQ(runtime::GetClipboardText(), "unchanged");
+    ASSERT_EQ(runtime::CreateImage(ImageEditedPicture, 24, 16, 24, runtime::MakeColour(200, 0, 0)), 1);
+    RunMenuEvent(MenuMaintClipboardCopy);
+    const int pasted = runtime::GetClipboardImage(-1);
+    ASSERT_GT(pasted, 0);
+    EXPECT_EQ(runtime::ImageWidth(pasted), 24);
+    EXPECT_EQ(runtime::ImageHeight(pasted), 16);
+    runtime::FreeImage(pasted);
+    runtime::FreeImage(ImageEditedPicture);
+
+    // 120: the maker's web site, an address that reaches nothing by accident.
+    Opened().clear();
+    RunMenuEvent(MenuMarrowickWebSite);
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0], "address:" + MakerWebSite());
+    EXPECT_NE(MakerWebSite().find(".invalid"), std::string::npos);
+}
+
+TEST_F(DispatchTest, CopyAndPasteWithoutAFocusedFieldDoNothing)
+{
+    runtime::SetClipboardText("kept");
+    OpenDialog(WindowExportList);
+    Activate(WindowExportList);
+    RunMenuEvent(MenuCopy);
+    RunMenuEvent(MenuPaste);
+    EXPECT_EQ(runtime::GetClipboardText(), "kept");
+    EXPECT_EQ(runtime::GetControlText(TestField), "Viburnum tinus");
+}
+
+TEST_F(DispatchTest, MenuEventWithTheNotePopupOpenClosesItAndFocusesThePlantType)
+{
+    runtime::SetControlFocus(TestField);
+    ASSERT_EQ(runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate,
+                                  WindowMain),
+              1);
+    // Even an event without a row closes the pop-up first.
+    // (The focus events of the field would close the pop-up themselves: they are taken off first.)
+    Drain();
+    RunMenuEvent(MenuFind);
+    EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 0);
+    // (The offscreen platform hands the activation back to nobody when a window closes.)
+    Activate(WindowMain);
+    EXPECT_EQ(runtime::GetFocusedControl(), ControlDataPlantType);
+
+    // And then the command runs.
+    runtime::SetControlFocus(TestField);
+    runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
+    Drain();
+    RunMenuEvent(MenuAbout);
+    EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 0);
+    EXPECT_EQ(runtime::IsWindow(WindowAbout), 1);
+}
+
+namespace {
+
+std::vector<std::string> ran;
+int viewIsThree() { return SessionState.CurrentView == 3 ? 1 : 0; }
+void RecordPicture(int argument) { ran.push_back("picture " + std::to_string(argument)); }
+void RecordPlant(int argument) { ran.push_back("plant " + std::to_string(argument)); }
+void RecordOther(int argument) { ran.push_back("other " + std::to_string(argument)); }
+
+}  // namespace
+
+TEST_F(DispatchTest, RowsOfLaterSubsystemsTestTheirConditionBeforeTheRowWithout)
+{
+    ran.clear();
+    // The row without condition is added first; the conditional one still goes before it.
+    const MenuDispatchRow plantRow[] = {{MenuAdd, RecordPlant, 1}};
+    const MenuDispatchRow pictureRow[] = {{MenuAdd, RecordPicture, 2, viewIsThree}};
+    AddMenuDispatchRows(plantRow);
+    AddMenuDispatchRows(pictureRow);
+    SessionState.CurrentView = 0;
+    RunMenuEvent(MenuAdd);
+    SessionState.CurrentView = 3;
+    RunMenuEvent(MenuAdd);
+    // A second row without condition replaces the first.
+    const MenuDispatchRow replacing[] = {{MenuAdd, RecordOther, 5}};
+    AddMenuDispatchRows(replacing);
+    SessionState.CurrentView = 1;
+    RunMenuEvent(MenuAdd);
+    EXPECT_EQ(ran, (std::vector<std::string>{"plant 1", "picture 2", "other 5"}));
+}

@@ -1,0 +1,160 @@
+// The exit: the quit question under the edit lock, the settings written at exit, the control row,
+// and the whole exit on a real main file (stamped again, exit code 0).
+#include "dispatch_test_fixture.h"
+#include "frame_test_support.h"
+
+#include "database/database_connections.h"
+#include "database/database_schema.h"
+#include "database/kind_stamp.h"
+#include "frame/language_table.h"
+#include "frame/settings_file.h"
+#include "runtime/requesters.h"
+
+using namespace dispatchtest;
+using dbtest::ReadBytes;
+
+namespace {
+
+std::int64_t FakeSplitter(int view, int bar)
+{
+    return 100 * (view + 1) + bar;
+}
+
+void CentredPictureWindows(std::int64_t& x, std::int64_t& y)
+{
+    x = -999;
+    y = -999;
+}
+
+void MovedPictureWindows(std::int64_t& x, std::int64_t& y)
+{
+    x = 40;
+    y = 60;
+}
+
+class ExitTest : public DispatchTest {
+protected:
+    void SetUp() override
+    {
+        DispatchTest::SetUp();
+        LoadLanguage("");
+        DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
+        dbtest::WriteBytes(DatabaseFiles.PrefsFile, "\xEF\xBB\xBF\r\n[Windows]\r\nPicWinX = 7\r\nPicWinY = 8\r\n");
+        runtime::UseWindowControls(WindowMain);
+        runtime::CreateCheckBox(ControlSelectIncludeCultivars, 10, 80, 100, 20, "cultivars");
+        runtime::CreateCheckBox(ControlSelectIncludeSynonyms, 10, 100, 100, 20, "synonyms");
+        runtime::CreateCheckBox(ControlSelectNearColours, 10, 120, 100, 20, "near");
+        runtime::SetControlState(ControlSelectIncludeCultivars, 1);
+        runtime::SetControlState(ControlSelectNearColours, 1);
+        MainWindowLayout.WinMax = 0;
+        MainWindowLayout.MainWinX = 130;
+        MainWindowLayout.MainWinY = 90;
+        MainWindowLayout.MainWinW = 994;
+        MainWindowLayout.MainWinH = 656;
+        MainWindowLayout.MainSplitV = 710;
+        ExitActions.ViewSplitterPosition = FakeSplitter;
+    }
+
+    // A main database file made by the program, open as the main connection with its stamp off.
+    std::string OpenMainFile()
+    {
+        const std::string path = folder.file("Florivane.gvb2");
+        EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, path), 1);
+        CloseDatabaseConnection(DbExtractOutput);
+        EXPECT_EQ(dbtest::Sqlite3(path, "INSERT OR REPLACE INTO Control (CtrlNum, AutoSync, ProgVer) VALUES (1, 0, '2.0');"), "");
+        EXPECT_EQ(OpenDatabaseConnection(DbMain, path), 1);
+        DatabaseFiles.PlantDataBase = path;
+        OpenDatabases[0] = 1;
+        return path;
+    }
+
+    dbtest::ScratchFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ExitTest, SettingsWrittenAtExit)
+{
+    ExitActions.PictureWindowPosition = CentredPictureWindows;
+    ASSERT_EQ(WriteExitSettings(), 1);
+    const std::string text = ReadBytes(DatabaseFiles.PrefsFile);
+    for (const char* line : {"WinMax = 0\r\n", "MainWinX = 130\r\n", "MainWinY = 90\r\n", "MainWinW = 994\r\n",
+                             "MainWinH = 656\r\n", "MainSplitV = 710\r\n", "MainSplitH1-0 = 101\r\n",
+                             "MainSplitH2-0 = 102\r\n", "MainSplitH1-1 = 201\r\n", "MainSplitH2-1 = 202\r\n",
+                             "MainSplitH1-2 = 301\r\n", "SelectCultivars = 1\r\n", "SelectSynonyms = 0\r\n",
+                             "SelectNearColours = 1\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    // Picture windows that open centred keep the position the file had.
+    EXPECT_NE(text.find("PicWinX = 7\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[Config]\r\n"), std::string::npos);
+
+    ExitActions.PictureWindowPosition = MovedPictureWindows;
+    ASSERT_EQ(WriteExitSettings(), 1);
+    const std::string moved = ReadBytes(DatabaseFiles.PrefsFile);
+    EXPECT_NE(moved.find("PicWinX = 40\r\n"), std::string::npos);
+    EXPECT_NE(moved.find("PicWinY = 60\r\n"), std::string::npos);
+}
+
+TEST_F(ExitTest, SettingsFileThatDoesNotOpenIsLeftAlone)
+{
+    DatabaseFiles.PrefsFile = folder.file("missing/Florivane.prefs");
+    EXPECT_EQ(WriteExitSettings(), 0);
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFiles.PrefsFile));
+}
+
+TEST_F(ExitTest, ControlRowTakesPlantListAndVersion)
+{
+    const std::string path = OpenMainFile();
+    SessionState.CurrentPlantName = "Rosa 'Gertrude Jekyll'";
+    SessionState.CurrentListName = "Front border";
+    ASSERT_EQ(WriteExitControlRecord(), 1);
+    CloseDatabaseConnection(DbMain);
+    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT Current_PlantName, Current_List, ProgVer, [When] IS NOT NULL FROM Control;"),
+              "Rosa 'Gertrude Jekyll'|Front border|2.1.6|1\n");
+}
+
+TEST_F(ExitTest, QuitQuestionWhileEditingAnsweredNoChangesNothing)
+{
+    const std::string before = ReadBytes(DatabaseFiles.PrefsFile);
+    OpenMainFile();
+    ASSERT_EQ(runtime::CreateImage(ImageFaceSave, 8, 8), 1);
+    runtime::UseWindowControls(WindowMain);
+    runtime::CreateImageButton(ControlButtonDelete, 300, 10, 70, 30, ImageFaceSave);
+    dbtest::ScriptedRequesters requesters(false);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
+    EXPECT_EQ(ExitProgram(0), runtime::MessageResultNo);
+    ASSERT_EQ(requesters.calls().size(), 1u);
+    EXPECT_EQ(requesters.calls()[0].title, "Exit Florivane");
+    EXPECT_EQ(requesters.calls()[0].text,
+              "Do you really want to quit Florivane now?\r\n\r\nA record is being amended and your changes will be lost!");
+    EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
+    EXPECT_EQ(runtime::IsWindow(WindowMain), 1);
+    EXPECT_EQ(IsDatabaseConnectionOpen(DbMain), 1);
+    EXPECT_EQ(ReadBytes(DatabaseFiles.PrefsFile), before);
+    CloseDatabaseConnection(DbMain);
+    runtime::FreeImage(ImageFaceSave);
+}
+
+TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string path = OpenMainFile();
+    SessionState.CurrentPlantName = "Cornus alba";
+    EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0), "");
+    CloseDatabaseConnection(DbMain);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.substr(0, 15), "Florivane2 main");
+    EXPECT_EQ(bytes[15], '\0');
+    EXPECT_NE(ReadBytes(DatabaseFiles.PrefsFile).find("MainSplitH1-0 = 101\r\n"), std::string::npos);
+    ASSERT_EQ(UnstampDatabaseHeader(path), DatabaseKindMain);
+    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT Current_PlantName, ProgVer FROM Control;"), "Cornus alba|2.1.6\n");
+}
+
+TEST_F(ExitTest, ExitButtonAndExitMenuEndTheSameWay)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(RunControlEvent(WindowMain, ControlButtonExit, runtime::EventTypeLeftClick),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(RunMenuEvent(13), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(DispatchWindowEvent(runtime::EventKindCloseWindow, WindowMain), ::testing::ExitedWithCode(0), "");
+}
