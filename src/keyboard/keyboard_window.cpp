@@ -30,6 +30,7 @@ constexpr char TypeInText[] = "type in ";
 constexpr int OnTopX = 5;
 constexpr int OnTopWidth = 50;
 constexpr int LabelWidth = 45;
+constexpr int LabelGap = 20;  // the label starts this far right of the end of "on top"
 constexpr int SmallControlHeight = 16;
 constexpr int TargetWidth = 200;
 constexpr int RowControlHeight = 20;
@@ -73,7 +74,7 @@ void CreateBottomRow(int height)
     runtime::CreateCheckBox(ControlOnTop, OnTopX, BottomRowY(height, OnTopOffset), OnTopWidth,
                             SmallControlHeight, OnTopText);
     runtime::SetControlState(ControlOnTop, runtime::CheckBoxChecked);
-    const int labelX = OnTopWidth + 20;
+    const int labelX = OnTopWidth + LabelGap;
     runtime::CreateText(ControlTypeInLabel, labelX, BottomRowY(height, TypeInLabelOffset), LabelWidth,
                         SmallControlHeight, TypeInText, runtime::TextRight);
     const int targetX = labelX + LabelWidth;
