@@ -212,6 +212,40 @@ QRect DesktopRect()
 
 }  // namespace
 
+namespace {
+
+int StateOf(const QWidget* w)
+{
+    return w->isMinimized() ? WindowStateMinimized : w->isMaximized() ? WindowStateMaximized : WindowStateNormal;
+}
+
+// On X the window manager grants a state later: waits (up to a second, taking no input) until
+// the window has the state and the size that comes with it, so the program can read them at once.
+void AwaitWindowState(QPointer<RuntimeWindow> w, int state, QSize before)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.setSingleShot(true);
+    w->settling = true;
+    while (w && clock.elapsed() < 1000) {
+        const bool sized = state == WindowStateMinimized || w->size() != before;
+        if (StateOf(w) == state && sized)
+            break;
+        wake.start(20);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (w) {
+        w->settling = false;
+        w->reportedState = StateOf(w);
+        w->reportedPosition = w->frameGeometry().topLeft();
+    }
+}
+
+}  // namespace
+
 int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const std::string& title,
                int flags, int owner)
 {
@@ -260,8 +294,12 @@ int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const 
         widget->reportedState = WindowStateMinimized;
         widget->setWindowState(Qt::WindowMinimized);
     }
-    if (!(flags & WindowInvisible))
+    if (!(flags & WindowInvisible)) {
+        const QSize asked = widget->size();
         widget->show();
+        if (flags & WindowMaximize)
+            AwaitWindowState(widget, WindowStateMaximized, asked);
+    }
     return handOut ? window : 1;
 }
 
@@ -417,39 +455,6 @@ void SetWindowMinimumSize(int window, int innerWidth, int innerHeight)
         w->setMinimumSize(std::max(0, innerWidth), std::max(0, innerHeight));
 }
 
-namespace {
-
-int StateOf(const QWidget* w)
-{
-    return w->isMinimized() ? WindowStateMinimized : w->isMaximized() ? WindowStateMaximized : WindowStateNormal;
-}
-
-// On X the window manager grants a state later: waits (up to half a second, taking no input) until
-// the window has the state and the size that comes with it, so the program can read them at once.
-void AwaitWindowState(QPointer<RuntimeWindow> w, int state, QSize before)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.setSingleShot(true);
-    w->settling = true;
-    while (w && clock.elapsed() < 500) {
-        const bool sized = state == WindowStateMinimized || w->size() != before;
-        if (StateOf(w) == state && sized)
-            break;
-        wake.start(20);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    }
-    if (w) {
-        w->settling = false;
-        w->reportedState = StateOf(w);
-        w->reportedPosition = w->frameGeometry().topLeft();
-    }
-}
-
-}  // namespace
 
 void SetWindowState(int window, int state)
 {
