@@ -336,12 +336,9 @@ int ReadJpeg2000Size(const std::uint8_t* data, std::size_t size, int& width, int
     Jpeg2000Decoder decoder;
     if (!OpenJpeg2000(decoder, data, size))
         return 0;
-    const long long w = static_cast<long long>(decoder.image->x1) - decoder.image->x0;
-    const long long h = static_cast<long long>(decoder.image->y1) - decoder.image->y0;
-    if (!IsPictureSizeAllowed(w, h))
-        return 0;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    // OpenJpeg2000 has checked the size against MaxPicturePixels.
+    width = static_cast<int>(decoder.image->x1 - decoder.image->x0);
+    height = static_cast<int>(decoder.image->y1 - decoder.image->y0);
     return 1;
 }
 

@@ -35,6 +35,22 @@ struct ReducedCase {
     int height;
 };
 
+// Decodes the 400 x 300 picture at `path` with each case's request and checks the size decoded,
+// the size reported for the file, and the quadrant colours at the reduced size.
+void CheckReducedCases(const std::string& path, const std::vector<ReducedCase>& cases)
+{
+    for (const ReducedCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minWidth) + "x" + std::to_string(c.minHeight));
+        Picture picture;
+        ASSERT_EQ(LoadPictureFile(path, picture, c.minWidth, c.minHeight), 1);
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+        EXPECT_EQ(picture.sourceWidth, LargeWidth);
+        EXPECT_EQ(picture.sourceHeight, LargeHeight);
+        EXPECT_EQ(ComparePixels(picture, Source::Colours, 24, 10.0 * picture.width / LargeWidth), "");
+    }
+}
+
 }  // namespace
 
 TEST(ReducedSize, JpegPicksTheLargestDctScalingThatStillCoversTheRequest)
@@ -53,16 +69,7 @@ TEST(ReducedSize, JpegPicksTheLargestDctScalingThatStillCoversTheRequest)
         {50, 38, 50, 38},     // 1/8, rounding up 37.5
         {1, 1, 50, 38},       // never below 1/8
     };
-    for (const ReducedCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.minWidth) + "x" + std::to_string(c.minHeight));
-        Picture picture;
-        ASSERT_EQ(LoadPictureFile(path, picture, c.minWidth, c.minHeight), 1);
-        EXPECT_EQ(picture.width, c.width);
-        EXPECT_EQ(picture.height, c.height);
-        EXPECT_EQ(picture.sourceWidth, LargeWidth);
-        EXPECT_EQ(picture.sourceHeight, LargeHeight);
-        EXPECT_EQ(ComparePixels(picture, Source::Colours, 24, 10.0 * picture.width / LargeWidth), "");
-    }
+    CheckReducedCases(path, cases);
 }
 
 TEST(ReducedSize, JpegThumbnailAtOneEighthOfAPhotoSizedPicture)
@@ -87,15 +94,7 @@ TEST(ReducedSize, Jpeg2000DecodesAtAReducedResolutionLevel)
             {0, 0, 400, 300}, {200, 150, 200, 150}, {201, 150, 400, 300}, {100, 75, 100, 75}, {50, 38, 50, 38},
             {25, 19, 25, 19},  // 1/16: JPEG 2000 goes further than JPEG
         };
-        for (const ReducedCase& c : cases) {
-            SCOPED_TRACE(std::to_string(c.minWidth) + "x" + std::to_string(c.minHeight));
-            Picture picture;
-            ASSERT_EQ(LoadPictureFile(path, picture, c.minWidth, c.minHeight), 1);
-            EXPECT_EQ(picture.width, c.width);
-            EXPECT_EQ(picture.height, c.height);
-            EXPECT_EQ(picture.sourceWidth, LargeWidth);
-            EXPECT_EQ(ComparePixels(picture, Source::Colours, 24, 10.0 * picture.width / LargeWidth), "");
-        }
+        CheckReducedCases(path, cases);
     }
 }
 
