@@ -12,7 +12,7 @@ packages=(
   libjpeg-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev libstb-dev
   libx11-dev libxtst-dev libxext-dev
   # fonts
-  fonts-liberation2 fonts-dejavu-core fonts-wine
+  fonts-liberation2 fonts-dejavu-core fonts-wine fonts-noto-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer
