@@ -106,7 +106,7 @@ int GetWindowColour(int window);
 void SetWindowData(int window, std::int64_t value);
 std::int64_t GetWindowData(int window);
 
-// Shows the window growing from its centre over `ms` milliseconds and activates it.
+// Shows the window fading in over `ms` milliseconds and activates it. Runs no events meanwhile.
 void ShowWindowAnimated(int window, int ms);
 
 // Hides the window fading out over `ms` milliseconds. Runs no events while it fades.
