@@ -3,4 +3,4 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/build.sh"
-exec "$top/build/bin/control_gallery" "$@"
+exec "$top/build/bin/Florivane2" "$@"

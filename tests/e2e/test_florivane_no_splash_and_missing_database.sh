@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Florivane2 with SkipSplash = 1 shows no splash; with a missing main database answered No at
+# the browse-or-end question it ends with exit code 0 before any main window; the exit button
+# ends the program like closing the window does.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+source "$E2E_DIR/florivane_lib.sh"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+
+# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+
+# No splash.
+make_program_folder "[Config]" "SkipSplash = 1"
+start_florivane nosplash
+pid=$PID
+pids+=($pid)
+main=""
+for _ in $(seq 1 200); do
+  splash_shown && fail "a splash window was shown with SkipSplash = 1"
+  main=$(xdotool search --onlyvisible --name '^Florivane$' 2>/dev/null | head -n 1)
+  [ -n "$main" ] && break
+  sleep 0.05
+done
+[ -n "$main" ] || fail "no main window"
+screenshot no_splash
+
+# The exit button (control 20, the last of the button panel) ends the program.
+sleep 0.5
+read -r mx my mw mh < <(client_geometry "$main")
+xdotool mousemove $((mx + 38)) $((my + 12 * 39 - 23 + 17)) sleep 0.2 click 1
+wait_exit "$pid" 15 || fail "the exit button did not end the program"
+[ "$RC" = 0 ] || fail "the exit button ended the program with code $RC"
+check_closed_state
+
+# A missing main database, answered No: the program ends with code 0 and shows no main window.
+rm -rf "$OUT/bin" "$OUT/run"
+make_program_folder "[Files]" "PlantDataBase = missing.gvb2" "[Config]" "SkipSplash = 1"
+start_florivane missing
+pid=$PID
+pids+=($pid)
+question=$(wait_window "Florivane Error" 15) || fail "no browse-or-end question"
+screenshot browse_or_end
+xdotool search --onlyvisible --name '^Florivane$' >/dev/null 2>&1 && fail "a main window was shown"
+xdotool windowactivate --sync "$question" 2>/dev/null
+xdotool key n
+wait_exit "$pid" 10 || fail "answering No did not end the program"
+[ "$RC" = 0 ] || fail "the program ended with code $RC"
+echo "PASS"
