@@ -114,7 +114,7 @@ bool TakeEvent()
 
 int CurrentModifiers()
 {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
     int bits = 0;
     if (m & Qt::ShiftModifier)
         bits |= ModifierShift;
@@ -158,6 +158,13 @@ RaisedEvent ControlMouseEventFor(int control, int type, const QMouseEvent* mouse
     e.mouseX = p.x();
     e.mouseY = p.y();
     e.buttons = ButtonsOf(mouse->buttons());
+    e.modifiers = 0;
+    if (mouse->modifiers() & Qt::ShiftModifier)
+        e.modifiers |= ModifierShift;
+    if (mouse->modifiers() & Qt::ControlModifier)
+        e.modifiers |= ModifierControl;
+    if (mouse->modifiers() & Qt::AltModifier)
+        e.modifiers |= ModifierAlt;
     return e;
 }
 
