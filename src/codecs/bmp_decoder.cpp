@@ -315,6 +315,7 @@ int DecodeBmp(const std::uint8_t* data, std::size_t size, Picture& picture)
     picture.hasAlpha = header.channels[3].mask != 0;
     if (!rle) {
         DecodeBmpRows(data, header, palette, picture);
+        MakeOpaqueWhenAllTransparent(picture);
         return 1;
     }
     if (!DecodeBmpRle(data, size, header, palette, picture)) {

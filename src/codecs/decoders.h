@@ -18,6 +18,11 @@ int AllocatePicturePixels(Picture& picture, int width, int height);
 // Empties `picture` (no pixels, size 0, format none).
 void ClearPicture(Picture& picture);
 
+// Makes a picture whose alpha is 0 in every pixel opaque (hasAlpha false, alpha 255): BMP and TGA
+// writers that leave the fourth byte of each pixel unused give such files, which would otherwise
+// show nothing at all.
+void MakeOpaqueWhenAllTransparent(Picture& picture);
+
 // The reduction (1, 2, 4 or 8, at most `maxDenominator`, a power of 2) by which a
 // `width` x `height` picture can be divided, rounding up, and still be at least `minWidth` wide
 // and `minHeight` tall. Returns 1 when no reduced size is asked for.

@@ -112,6 +112,20 @@ int AllocatePicturePixels(Picture& picture, int width, int height)
     return 1;
 }
 
+void MakeOpaqueWhenAllTransparent(Picture& picture)
+{
+    if (!picture.hasAlpha || !picture.pixels)
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(picture.width) * picture.height * PictureBytesPerPixel;
+    std::uint8_t* pixels = picture.pixels.get();
+    for (std::size_t i = 3; i < bytes; i += PictureBytesPerPixel)
+        if (pixels[i] != 0)
+            return;
+    for (std::size_t i = 3; i < bytes; i += PictureBytesPerPixel)
+        pixels[i] = 0xFF;
+    picture.hasAlpha = false;
+}
+
 int ChooseReduction(int width, int height, int minWidth, int minHeight, int maxDenominator)
 {
     if (minWidth <= 0 && minHeight <= 0)

@@ -210,6 +210,7 @@ int DecodeTga(const std::uint8_t* data, std::size_t size, Picture& picture)
     if (!header.rle) {
         for (std::size_t i = 0; i < count; ++i, p += bytesPerPixel)
             writer.Convert(p, writer.Target(i));
+        MakeOpaqueWhenAllTransparent(picture);
         return 1;
     }
     std::size_t i = 0;
@@ -238,6 +239,7 @@ int DecodeTga(const std::uint8_t* data, std::size_t size, Picture& picture)
         p += needed;
         i += length;
     }
+    MakeOpaqueWhenAllTransparent(picture);
     return 1;
 }
 

@@ -380,3 +380,32 @@ TEST(DecodePicture, OnlyRegularFilesAreRead)
         EXPECT_EQ(ReadPictureFileInfo(path, info), 0);
     }
 }
+
+TEST(DecodePicture, BmpAndTgaWithAlphaZeroEverywhereAreShownOpaque)
+{
+    // Writers that leave the fourth byte unused give 32-bit files whose alpha is 0 throughout.
+    const std::string bmp = MakeFixture(Source::Colours, {"-alpha", "set"}, "bmp:", "opaque-32.bmp");
+    const std::string tga = MakeFixture(Source::Colours, {"-flip", "-alpha", "set"}, "tga:", "opaque-32.tga");
+    std::vector<std::uint8_t> bmpBytes = ReadBytes(bmp);
+    std::vector<std::uint8_t> tgaBytes = ReadBytes(tga);
+    ASSERT_EQ(bmpBytes[BmpBitCountOffset], 32);
+    ASSERT_EQ(tgaBytes[TgaDepthOffset], 32);
+    const std::size_t bmpPixels = bmpBytes[10] | (bmpBytes[11] << 8);
+    const std::size_t tgaPixels = 18 + tgaBytes[0];
+    for (std::size_t i = bmpPixels + 3; i < bmpBytes.size(); i += 4)
+        bmpBytes[i] = 0;
+    for (std::size_t i = tgaPixels + 3; i < tgaBytes.size(); i += 4)
+        tgaBytes[i] = 0;
+    for (const auto* bytes : {&bmpBytes, &tgaBytes}) {
+        Picture picture;
+        ASSERT_EQ(DecodePicture(bytes->data(), bytes->size(), picture), 1);
+        EXPECT_FALSE(picture.hasAlpha);
+        EXPECT_EQ(ComparePixels(picture, Source::Colours, 0), "");
+    }
+    // One pixel with alpha keeps the alpha of all.
+    bmpBytes[bmpPixels + 3] = 1;
+    Picture picture;
+    ASSERT_EQ(DecodePicture(bmpBytes.data(), bmpBytes.size(), picture), 1);
+    EXPECT_TRUE(picture.hasAlpha);
+    EXPECT_EQ(PixelAt(picture, 10, 7).a, 0);
+}
