@@ -125,7 +125,10 @@ int CurrentModifiers()
     return bits;
 }
 
-RaisedEvent ControlEventFor(int control, int type)
+namespace {
+
+// A control event of `type` for `control` with its window, without the mouse position.
+RaisedEvent BaseControlEvent(int control, int type)
 {
     RaisedEvent e;
     const ControlRecord* c = FindControlRecord(control);
@@ -138,18 +141,30 @@ RaisedEvent ControlEventFor(int control, int type)
     if (const WindowRecord* w = FindWindowRecord(c->window))
         e.windowGeneration = w->generation;
     e.type = type;
-    const QPoint p = c->widget->mapFromGlobal(QCursor::pos());
-    e.mouseX = p.x();
-    e.mouseY = p.y();
     e.buttons = ButtonsOf(QGuiApplication::mouseButtons());
     e.modifiers = CurrentModifiers();
     return e;
 }
 
+}  // namespace
+
+RaisedEvent ControlEventFor(int control, int type)
+{
+    RaisedEvent e = BaseControlEvent(control, type);
+    if (e.kind == 0)
+        return e;
+    const QPoint p = ControlWidget(control)->mapFromGlobal(QCursor::pos());
+    e.mouseX = p.x();
+    e.mouseY = p.y();
+    return e;
+}
+
 RaisedEvent ControlMouseEventFor(int control, int type, const QMouseEvent* mouse, const QWidget* widget)
 {
-    RaisedEvent e = ControlEventFor(control, type);
-    if (e.kind == 0 || !mouse)
+    if (!mouse)
+        return ControlEventFor(control, type);
+    RaisedEvent e = BaseControlEvent(control, type);
+    if (e.kind == 0)
         return e;
     const QWidget* outer = ControlWidget(control);
     const QPoint p = widget && outer && widget != outer
