@@ -23,7 +23,20 @@ using namespace codecs;
 using namespace codecs_test;
 
 // ---- The heap memory taken while a check watches, counted at malloc for every library ----
+// (Not in a build with AddressSanitizer, which owns malloc itself; there the peak reads 0.)
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CODECS_TEST_COUNTS_HEAP 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CODECS_TEST_COUNTS_HEAP 0
+#endif
+#endif
+#ifndef CODECS_TEST_COUNTS_HEAP
+#define CODECS_TEST_COUNTS_HEAP 1
+#endif
+
+#if CODECS_TEST_COUNTS_HEAP
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -31,6 +44,7 @@ void* __libc_realloc(void* p, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 }
+#endif
 
 namespace {
 std::atomic<bool> gWatchingHeap{false};
@@ -64,6 +78,7 @@ long long StopWatchingHeap()
 }
 }  // namespace
 
+#if CODECS_TEST_COUNTS_HEAP
 extern "C" {
 void* malloc(std::size_t size)
 {
@@ -108,6 +123,7 @@ void free(void* p)
     __libc_free(p);
 }
 }
+#endif
 
 namespace {
 
