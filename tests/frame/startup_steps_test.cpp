@@ -1,0 +1,200 @@
+// The steps of the start-up that stand alone: the single-instance check and its message, the
+// language and help files of the chosen language, the font table, the splash's tag line and the
+// About window.
+#include "dispatch_test_fixture.h"
+#include "frame_test_support.h"
+
+#include "frame/about_window.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/splash_window.h"
+#include "frame/startup_steps.h"
+#include "frame/window_numbers.h"
+#include "platform/instance_lock.h"
+#include "platform/special_folders.h"
+#include "runtime/fonts.h"
+#include "runtime/registry.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace dispatchtest;
+
+namespace {
+
+// Points the lock folder at a scratch folder while it lives.
+class PrivateLockFolder {
+public:
+    PrivateLockFolder()
+    {
+        const char* old = std::getenv("XDG_RUNTIME_DIR");
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
+    }
+    ~PrivateLockFolder()
+    {
+        if (had_)
+            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    dbtest::ScratchFolder folder_;
+    std::string old_;
+    bool had_ = false;
+};
+
+}  // namespace
+
+TEST(SingleInstance, SecondCopyShowsTheMessageAndStops)
+{
+    LoadLanguage("");
+    ResetProgramState();
+    PrivateLockFolder lockFolder;
+    const int running = platform::AcquireInstanceLock(InstanceLockName);
+    ASSERT_GT(running, 0);
+    {
+        dbtest::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        EXPECT_EQ(TakeSingleInstanceLock(), 0);
+        ASSERT_EQ(requesters.calls().size(), 1u);
+        EXPECT_EQ(requesters.calls()[0].title, "Florivane 2 notification");
+        EXPECT_EQ(requesters.calls()[0].text,
+                  "Florivane 2 - the program is already running.\r\n\r\nThis extra copy will end now.");
+        EXPECT_EQ(requesters.calls()[0].flags & runtime::MessageIconMask, runtime::MessageIconError);
+        EXPECT_EQ(SessionState.InstanceSemaphore, 0);
+    }
+    platform::ReleaseInstanceLock(running);
+    EXPECT_EQ(TakeSingleInstanceLock(), 1);
+    EXPECT_GT(SessionState.InstanceSemaphore, 0);
+    platform::ReleaseInstanceLock(static_cast<int>(SessionState.InstanceSemaphore));
+}
+
+TEST(StartupFiles, LanguageAndHelpFilesOfTheChosenLanguage)
+{
+    const std::string folder = platform::ProgramFolder();
+    const std::string languageFolder = folder + "language/";
+    std::filesystem::create_directories(languageFolder);
+    frametest::KeptFile english(languageFolder + "English.lang");
+    frametest::KeptFile deutsch(languageFolder + "Deutsch.lang");
+    frametest::KeptFile empty(languageFolder + "Leer.lang");
+    frametest::KeptFile deutschHelp(folder + "Florivane2-Deutsch.chm");
+    frametest::KeptFile englishHelp(folder + "Florivane2-English.chm");
+    frametest::KeptFile emptyHelp(folder + "Florivane2-Leer.chm");
+    frametest::KeptFile missingLanguageHelp(folder + "Florivane2-Cymraeg.chm");
+    const std::string overlay = "\xEF\xBB\xBF\r\n[Misc]\r\nVersion = Ausgabe\r\n";
+    dbtest::WriteBytes(languageFolder + "English.lang", overlay);
+    dbtest::WriteBytes(languageFolder + "Deutsch.lang", overlay);
+    dbtest::WriteBytes(languageFolder + "Leer.lang", "");
+    dbtest::WriteBytes(folder + "Florivane2-Deutsch.chm", "help");
+    dbtest::WriteBytes(folder + "Florivane2-English.chm", "help");
+    dbtest::WriteBytes(folder + "Florivane2-Leer.chm", "");
+    dbtest::WriteBytes(folder + "Florivane2-Cymraeg.chm", "help");
+
+    struct Case { const char* language; int read; const char* version; const char* help; };
+    const Case cases[] = {
+        {"English", 0, "Version", "Florivane2.chm"},         // never a file named English
+        {"Deutsch", 1, "Ausgabe", "Florivane2-Deutsch.chm"},
+        {"Leer", 0, "Version", "Florivane2.chm"},            // empty files count as missing
+        {"Cymraeg", 0, "Version", "Florivane2-Cymraeg.chm"}, // no language file, its help file all the same
+        {"", 0, "Version", "Florivane2.chm"},                // no settings read
+    };
+    for (const Case& c : cases) {
+        LoadLanguage("");
+        ConfigSettings.Language = c.language;
+        EXPECT_EQ(LoadChosenLanguage(), c.read) << c.language;
+        EXPECT_EQ(LookupText("Misc", "Version"), c.version) << c.language;
+        EXPECT_EQ(ChooseHelpFile(), folder + c.help) << c.language;
+    }
+    LoadLanguage("");
+}
+
+TEST(StartupFonts, TheFontTableIsLoadedWithoutFontTen)
+{
+    runtime::EnsureApplication();
+    LoadFonts();
+    for (int font = 0; font <= 19; ++font)
+        EXPECT_EQ(runtime::IsFont(font), font == 10 ? 0 : 1) << "font " << font;
+    // The two Verdana 9 fonts are separate objects of the same look.
+    EXPECT_EQ(runtime::TextWidthInFont(FontVerdana9, "Hydrangea"), runtime::TextWidthInFont(FontVerdana9Edit, "Hydrangea"));
+    EXPECT_GT(runtime::TextWidthInFont(FontArial16Bold, "Hydrangea"), runtime::TextWidthInFont(FontArial7, "Hydrangea"));
+}
+
+TEST(SplashTagline, LongLinesSplitAtTheFirstSpaceFromCharacterThirtyEight)
+{
+    struct Case { std::string tagline, first, rest; };
+    const std::string exactly38 = "Plants for every garden in every seas.";  // 38 characters
+    const std::string sixty = std::string(39, 'a') + " " + std::string(20, 'b');  // first space at 40
+    const std::string early = "Two words" + std::string(40, 'c');  // only space before 38
+    const std::string accented = "Jardins " + std::string(29, 'e') + "\xC3\xA9 fleurs";  // space at 39
+    const Case cases[] = {
+        {exactly38, exactly38, ""},
+        {sixty, std::string(39, 'a'), std::string(20, 'b')},
+        {early, early, ""},
+        {accented, "Jardins " + std::string(29, 'e') + "\xC3\xA9", "fleurs"},
+        {"", "", ""},
+    };
+    ASSERT_EQ(exactly38.size(), 38u);
+    for (const Case& c : cases) {
+        std::string first, rest;
+        SplitSplashTagline(c.tagline, first, rest);
+        EXPECT_EQ(first, c.first) << c.tagline;
+        EXPECT_EQ(rest, c.rest) << c.tagline;
+    }
+}
+
+namespace {
+
+// The texts of the controls of window 1, in no particular order.
+std::vector<std::string> AboutTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& [number, record] : runtime::TheRegistry().controls)
+        if (record.window == WindowAbout)
+            texts.push_back(runtime::GetControlText(number));
+    return texts;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+TEST_F(DispatchTest, AboutWindowShowsTheFilesTheReleaseAndTheTagline)
+{
+    LoadLanguage("");
+    DatabaseFiles.PlantDataBase = "/data/Florivane.gvb2";
+    DatabaseFiles.PictureLib2 = "/data/PicLib2.gvb2";
+    SessionState.DBRelease = 12;
+    ConfigSettings.Tagline = "The gardens of Marrowick";
+    ShowAboutWindow();
+    ASSERT_EQ(runtime::IsWindow(WindowAbout), 1);
+    EXPECT_EQ(runtime::GetWindowTitle(WindowAbout), "About Marrowick Florivane");
+    EXPECT_EQ(runtime::WindowInnerWidth(WindowAbout), 530);
+    EXPECT_EQ(runtime::WindowInnerHeight(WindowAbout), 330);
+    EXPECT_EQ(runtime::GetControlText(ControlAboutMainFile), "/data/Florivane.gvb2");
+    EXPECT_EQ(runtime::GetControlText(ControlAboutLibrary2), "/data/PicLib2.gvb2");
+    EXPECT_EQ(runtime::GetControlText(ControlAboutLibrary1), FormatLibraryFileCaption(1, ""));
+    EXPECT_EQ(runtime::GetControlText(ControlAboutClose), "Close");
+    EXPECT_EQ(runtime::IsControl(ControlAboutTaglink), 0);  // a tag line without a link
+    const std::vector<std::string> texts = AboutTexts();
+    EXPECT_TRUE(HasText(texts, "Marrowick Florivane    Version 2.1.6 (x64)"));
+    EXPECT_TRUE(HasText(texts, "Florivane Data Release:  12"));
+    EXPECT_TRUE(HasText(texts, "current database file settings:"));
+    EXPECT_TRUE(HasText(texts, "The gardens of Marrowick"));
+    EXPECT_TRUE(HasText(texts, MakerWebSite()));
+
+    // An extract file, and a tag line with its link.
+    SessionState.DBRelease = -9999;
+    ConfigSettings.Taglink = "www.example.org";
+    ShowAboutWindow();
+    EXPECT_TRUE(HasText(AboutTexts(), "Florivane Data Extract File"));
+    ASSERT_EQ(runtime::IsControl(ControlAboutTaglink), 1);
+    EXPECT_EQ(runtime::GetControlText(ControlAboutTaglink), "www.example.org");
+    EXPECT_LE(runtime::ControlX(ControlAboutTaglink) + runtime::ControlWidth(ControlAboutTaglink), 520);
+}
