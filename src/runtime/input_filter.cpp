@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 
 namespace runtime {
 
@@ -103,6 +106,33 @@ bool ReportsFocus(int kind)
            kind == KindCanvas;
 }
 
+// True when `control` is a read-only text field or editor: its right clicks belong to the window,
+// which shows the program's own pop-up menu, and it opens no context menu of its own.
+bool IsReadOnlyText(int control)
+{
+    const ControlRecord* record = FindControlRecord(control);
+    if (!record || (record->kind != KindTextField && record->kind != KindEditor))
+        return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(record->widget.data()))
+        return edit->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(record->widget.data()))
+        return plain->isReadOnly();
+    return false;
+}
+
+// Raises a right click of the window for a right press on a read-only text control.
+void PassRightClickToWindow(const QWidget* widget, const QMouseEvent* mouse, int window)
+{
+    RuntimeWindow* w = WindowWidget(window);
+    if (!w)
+        return;
+    RaisedEvent e = WindowEventFor(window, EventKindRightClick);
+    const QPoint p = widget->mapTo(w->area(), mouse->position().toPoint());
+    e.mouseX = p.x();
+    e.mouseY = p.y();
+    RaiseEvent(e);
+}
+
 class InputFilter : public QObject {
 public:
     using QObject::QObject;
@@ -124,6 +154,13 @@ protected:
         const WindowRecord* record = FindWindowRecord(window);
         if (record && record->disabled)
             return true;
+        if (type == QEvent::ContextMenu && IsReadOnlyText(ControlOfObject(watched)))
+            return true;
+        if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+            IsReadOnlyText(ControlOfObject(watched))) {
+            PassRightClickToWindow(widget, static_cast<QMouseEvent*>(event), window);
+            return false;
+        }
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             int shortcutWindow = -1;

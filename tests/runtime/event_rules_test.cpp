@@ -375,6 +375,25 @@ TEST_F(EventRules, ClicksOnTheWindowsOwnAreaAreWindowEventsAndOnContainersAreNot
     EXPECT_EQ(WindowEvent(), EventKindNone);
 }
 
+TEST_F(EventRules, RightClicksOnReadOnlyTextBelongToTheWindow)
+{
+    ASSERT_EQ(CreateTextField(20, 30, 40, 100, 20, "Acer", FieldReadOnly), 1);
+    ASSERT_EQ(CreateTextField(21, 30, 80, 100, 20, "editable"), 1);
+    Drain();
+    QTest::mouseClick(Widget(20), Qt::RightButton, {}, QPoint(5, 6));
+    bool windowClick = false;
+    while (WindowEvent() != EventKindNone)
+        if (EventKind() == EventKindRightClick) {
+            windowClick = true;
+            EXPECT_EQ(EventMouseX(), 35);
+            EXPECT_EQ(EventMouseY(), 46);
+        }
+    EXPECT_TRUE(windowClick);
+    QTest::mouseClick(Widget(21), Qt::RightButton, {}, QPoint(5, 6));
+    while (WindowEvent() != EventKindNone)
+        EXPECT_NE(EventKind(), EventKindRightClick) << "an editable field keeps its right clicks";
+}
+
 TEST_F(EventRules, FocusEventsFollowTheKeyboardFocus)
 {
     ASSERT_EQ(CreateTextField(20, 0, 0, 100, 20, ""), 1);
