@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Florivane2 with SkipSplash = 1 shows no splash; with a missing main database answered No at
-# the browse-or-end question it ends with exit code 0 before any main window; the exit button
-# ends the program like closing the window does.
+# Florivane2 with SkipSplash = 1 shows no splash; the exit button ends the program like closing
+# the window does; with a missing main database the splash closes before the browse-or-end
+# question, and answered No the program ends with exit code 0 before any main window.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
@@ -40,13 +40,15 @@ wait_exit "$pid" 15 || fail "the exit button did not end the program"
 check_closed_state
 
 # A missing main database, answered No: the program ends with code 0 and shows no main window.
+# The splash is closed before the question, so it never hides it.
 rm -rf "$OUT/bin" "$OUT/run"
-make_program_folder "[Files]" "PlantDataBase = missing.gvb2" "[Config]" "SkipSplash = 1"
+make_program_folder "[Files]" "PlantDataBase = missing.gvb2" "[Config]" "SkipSplash = 0"
 start_florivane missing
 pid=$PID
 pids+=($pid)
 question=$(wait_window "Florivane Error" 15) || fail "no browse-or-end question"
 screenshot browse_or_end
+splash_shown && fail "the splash is still up over the question"
 xdotool search --onlyvisible --name '^Florivane$' >/dev/null 2>&1 && fail "a main window was shown"
 xdotool windowactivate --sync "$question" 2>/dev/null
 xdotool key n
