@@ -362,6 +362,26 @@ TEST_F(EventRules, AControlFreedInsideItsOwnCallbackIsGoneAndItsEventDropped)
     EXPECT_EQ(WindowEvent(), EventKindNone);
 }
 
+void CloseItsWindow()
+{
+    seen.push_back("closing");
+    CloseWindow(EventWindow());
+}
+
+TEST_F(EventRules, AWindowClosedFromItsCanvasCallbackGoesAtOnceAndSafely)
+{
+    const int picture = OpenWindow(FreeNumber, 20, 20, 200, 150, "Picture", WindowSystemMenu | WindowMinimizeBox);
+    ASSERT_GE(picture, FirstFreeNumber);
+    ASSERT_EQ(CreateCanvas(ControlCanvas, 0, 0, 200, 150, CanvasKeyboard), 1);
+    BindControlEvents(ControlCanvas, CloseItsWindow);
+    QTest::mouseDClick(Widget(ControlCanvas), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(IsWindow(picture), 0);
+    EXPECT_EQ(IsControl(ControlCanvas), 0);
+    EXPECT_EQ(seen.size(), 1u) << "the first event closed it; nothing after reached the callback";
+    while (WindowEvent() != EventKindNone)
+        EXPECT_NE(EventWindow(), picture);
+}
+
 TEST_F(EventRules, ClicksOnTheWindowsOwnAreaAreWindowEventsAndOnContainersAreNot)
 {
     ASSERT_EQ(CreateContainer(40, 200, 0, 100, 100), 1);
