@@ -1,0 +1,246 @@
+// Filling the lookup combos from the lookup tables and the code tables.
+#include "lookup/lookup_combos.h"
+
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "lookup/code_tables.h"
+#include "lookup/colour_table.h"
+#include "lookup/lookup_numbers.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/requesters.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t ColourSpecialData = -99;
+constexpr std::int64_t CodeSpecialData = 999;
+constexpr std::int64_t PhAllData = -1;
+constexpr std::int64_t PhUnknownData = 99;
+
+// One lookup table and its two combos.
+struct LookupComboPair {
+    const char* query;
+    int dataCombo;
+    int selectCombo;
+    bool unknownLast;  // the data view combo ends with the unknown item
+};
+
+const LookupComboPair kFamilies = {"SELECT FamilyID, Family FROM Plant_Family WHERE Upd>-1 ORDER BY Family COLLATE NOCASE;",
+                                   ControlDataFamilyCombo, ControlSelectFamily, false};
+const LookupComboPair kTypes = {"SELECT TypeID,type FROM Plant_Type WHERE Upd>-1 ORDER BY type COLLATE NOCASE;",
+                                ControlDataPlantTypeCombo, ControlSelectPlantType, false};
+const LookupComboPair kHabits = {"SELECT HabitID,growth_habit FROM Shape WHERE Upd>-1 ORDER BY growth_habit COLLATE NOCASE;",
+                                 ControlDataGrowthHabitCombo, ControlSelectGrowthHabit, true};
+const LookupComboPair kLeafShapes = {"SELECT leafid,LeafShape FROM Leaf WHERE Upd>-1 ORDER BY LeafShape COLLATE NOCASE;",
+                                     ControlDataLeafShapeCombo, ControlSelectLeafShape, true};
+const LookupComboPair kOrigins = {"SELECT OriginID, Origin FROM OriginArea WHERE Upd>-1 ORDER BY Origin COLLATE NOCASE;",
+                                  ControlDataOriginCombo, ControlSelectOrigin, false};
+
+const int kDataColourCombos[] = {ControlDataLeafColourCombo, ControlDataFlowerColourCombo,
+                                 ControlDataFruitColourCombo, ControlDataStemColourCombo};
+const int kSelectColourCombos[] = {ControlSelectLeafColour, ControlSelectFlowerColour, ControlSelectFruitColour,
+                                   ControlSelectStemColour};
+
+// The choice a combo shows before a refill: whether an item was selected, and its item data.
+struct ComboChoice {
+    bool selected = false;
+    std::int64_t data = 0;
+};
+
+ComboChoice RememberChoice(int combo)
+{
+    const int item = runtime::GetControlState(combo);
+    if (item < 0)
+        return {};
+    return {true, runtime::GetControlItemData(combo, item)};
+}
+
+// Selects the first item from `first` to `last` (inclusive) whose data is the remembered one;
+// nothing when there was no choice or no item matches.
+void RestoreChoice(int combo, const ComboChoice& choice, int first, int last)
+{
+    runtime::SetControlState(combo, -1);
+    if (!choice.selected)
+        return;
+    for (int item = first; item <= last; ++item)
+        if (runtime::GetControlItemData(combo, item) == choice.data) {
+            runtime::SetControlState(combo, item);
+            return;
+        }
+}
+
+void AddItem(int combo, const std::string& text, std::int64_t data)
+{
+    const int item = runtime::AddControlItem(combo, -1, text);
+    if (item >= 0)
+        runtime::SetControlItemData(combo, item, data);
+}
+
+// Shows the user that a combo could not be filled: the database's error text and the query.
+void ReportFillFailure(const std::string& query)
+{
+    runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbMain) + "\r\n\r\n" + query,
+                              runtime::MessageButtonsOk | runtime::MessageIconError);
+}
+
+// Runs `query` and gives each row to `add`; a query that cannot be run, or that breaks off with
+// an error, is reported. Returns 1 when every row was read.
+template <typename AddRow>
+int ReadLookupRows(const char* query, AddRow add)
+{
+    if (!RunDatabaseQuery(DbMain, query)) {
+        ReportFillFailure(query);
+        return 0;
+    }
+    while (NextDatabaseRow(DbMain))
+        add();
+    const bool failed = !DatabaseErrorText(DbMain).empty();
+    FinishDatabaseQuery(DbMain);
+    if (failed) {
+        ReportFillFailure(query);
+        return 0;
+    }
+    return 1;
+}
+
+void FillLookupPair(const LookupComboPair& pair)
+{
+    const ComboChoice dataChoice = RememberChoice(pair.dataCombo);
+    const ComboChoice selectChoice = RememberChoice(pair.selectCombo);
+    runtime::ClearControlItems(pair.dataCombo);
+    runtime::ClearControlItems(pair.selectCombo);
+    AddItem(pair.selectCombo, AllComboItemText(), 0);
+    int rows = 0;
+    ReadLookupRows(pair.query, [&] {
+        const std::int64_t id = DatabaseColumnQuad(DbMain, 0);
+        const std::string name = DatabaseColumnText(DbMain, 1);
+        AddItem(pair.dataCombo, name, id);
+        AddItem(pair.selectCombo, name, id);
+        ++rows;
+    });
+    if (pair.unknownLast)
+        AddItem(pair.dataCombo, UnknownComboItemText(), 0);
+    RestoreChoice(pair.dataCombo, dataChoice, 0, rows - 1);
+    RestoreChoice(pair.selectCombo, selectChoice, 1, rows);
+}
+
+// Fills combos with the entries of a code table: the all item first in each of `selectCombos`,
+// the unknown item last in each of `dataCombos`; nothing is selected.
+template <size_t N>
+void FillCodeCombos(const std::array<CodeText, N>& codes, std::initializer_list<int> dataCombos,
+                    std::initializer_list<int> selectCombos, std::int64_t allData, std::int64_t unknownData)
+{
+    for (int combo : dataCombos)
+        runtime::ClearControlItems(combo);
+    for (int combo : selectCombos) {
+        runtime::ClearControlItems(combo);
+        AddItem(combo, AllComboItemText(), allData);
+    }
+    for (const CodeText& code : codes) {
+        for (int combo : dataCombos)
+            AddItem(combo, code.Text, code.Code);
+        for (int combo : selectCombos)
+            AddItem(combo, code.Text, code.Code);
+    }
+    for (int combo : dataCombos)
+        AddItem(combo, UnknownComboItemText(), unknownData);
+}
+
+}  // namespace
+
+void FillFamilyCombos() { FillLookupPair(kFamilies); }
+void FillTypeCombos() { FillLookupPair(kTypes); }
+void FillGrowthHabitCombos() { FillLookupPair(kHabits); }
+void FillLeafShapeCombos() { FillLookupPair(kLeafShapes); }
+void FillOriginCombos() { FillLookupPair(kOrigins); }
+
+void FillColourCombos()
+{
+    ComboChoice dataChoices[4], selectChoices[4];
+    for (int i = 0; i < 4; ++i) {
+        dataChoices[i] = RememberChoice(kDataColourCombos[i]);
+        selectChoices[i] = RememberChoice(kSelectColourCombos[i]);
+        runtime::ClearControlItems(kDataColourCombos[i]);
+        runtime::ClearControlItems(kSelectColourCombos[i]);
+    }
+    ColourTable.assign(1, ColourEntry{});
+    for (int combo : kSelectColourCombos)
+        AddItem(combo, AllComboItemText(), ColourSpecialData);
+    static const char* const query =
+        "SELECT colour, colour_code, screen_code1, screen_code2, screen_code3 FROM Colour WHERE Upd>-1 ORDER BY colour_code;";
+    std::vector<ColourEntry> entries;
+    const int read = ReadLookupRows(query, [&] {
+        ColourEntry entry;
+        entry.ColourName = DatabaseColumnText(DbMain, 0);
+        entry.colour_code = DatabaseColumnLong(DbMain, 1);
+        entry.screen_code1 = DatabaseColumnLong(DbMain, 2);
+        entry.screen_code2 = DatabaseColumnLong(DbMain, 3);
+        entry.screen_code3 = DatabaseColumnLong(DbMain, 4);
+        for (int combo : kDataColourCombos)
+            AddItem(combo, entry.ColourName, entry.colour_code);
+        for (int combo : kSelectColourCombos)
+            AddItem(combo, entry.ColourName, entry.colour_code);
+        entries.push_back(entry);
+    });
+    if (!entries.empty())
+        ColourTable = entries;
+    const int rows = static_cast<int>(entries.size());
+    if (read)
+        for (int combo : kDataColourCombos)
+            AddItem(combo, UnknownComboItemText(), ColourSpecialData);
+    for (int i = 0; i < 4; ++i) {
+        RestoreChoice(kDataColourCombos[i], dataChoices[i], 0, rows - 1);
+        RestoreChoice(kSelectColourCombos[i], selectChoices[i], 1, rows);
+    }
+}
+
+void FillGrowthRateCombos()
+{
+    FillCodeCombos(GrowthRateCodes, {ControlDataGrowthRateCombo}, {ControlSelectGrowthRate}, CodeSpecialData,
+                   CodeSpecialData);
+}
+
+void FillSeasonCombos()
+{
+    FillCodeCombos(SeasonCodes, {ControlDataSeasonCombo}, {ControlSelectSeason}, CodeSpecialData, CodeSpecialData);
+}
+
+void FillSoilPhCombos()
+{
+    FillCodeCombos(SoilPhCodes, {ControlDataPhPreferenceCombo, ControlDataPhToleranceCombo},
+                   {ControlSelectPhPreference, ControlSelectPhTolerance}, PhAllData, PhUnknownData);
+}
+
+void FillIncludedInCombos()
+{
+    for (int combo : {ControlMaintIncludedIn1Combo, ControlMaintIncludedIn2Combo}) {
+        runtime::ClearControlItems(combo);
+        AddItem(combo, NoneComboItemText(), 0);
+    }
+    ReadLookupRows(kOrigins.query, [&] {
+        const std::int64_t id = DatabaseColumnQuad(DbMain, 0);
+        const std::string name = DatabaseColumnText(DbMain, 1);
+        AddItem(ControlMaintIncludedIn1Combo, name, id);
+        AddItem(ControlMaintIncludedIn2Combo, name, id);
+    });
+}
+
+void FillAllLookupCombos()
+{
+    FillFamilyCombos();
+    FillGrowthHabitCombos();
+    FillLeafShapeCombos();
+    FillOriginCombos();
+    FillGrowthRateCombos();
+    FillSeasonCombos();
+    FillTypeCombos();
+    FillColourCombos();
+    FillSoilPhCombos();
+}

@@ -1,0 +1,379 @@
+// The record display: the plant row on the data view and the texts and icons of the plant page.
+#include "plants/plant_record_display.h"
+
+#include "frame/control_helpers.h"
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "lookup/code_tables.h"
+#include "lookup/colour_table.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "plants/edit_lock.h"
+#include "plants/notes_tabs.h"
+#include "plants/plant_page.h"
+#include "plants/plant_query.h"
+#include "plants/plant_units.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/drawing.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/tooltips.h"
+
+#include <string>
+
+namespace {
+
+// Which plant-page text a yes/no column adds its word to.
+enum class FlagText { Characteristics, GroundCover, Caution, Position, Soil };
+
+struct FlagRow {
+    int column;
+    int tick;
+    FlagText text;
+    const char* word;  // key of group `PM`
+    int icon;          // plant-page icon, -1 none
+};
+
+// In the order the words are joined.
+const FlagRow kFlagRows[] = {
+    {8, ControlDataEvergreenTick, FlagText::Characteristics, "evergreen", -1},
+    {9, ControlDataSemiEvergreenTick, FlagText::Characteristics, "semi-evergreen", -1},
+    {10, ControlDataGroundCoverTick, FlagText::GroundCover, "ground cover", -1},
+    {11, ControlDataScentedTick, FlagText::Characteristics, "scented/aromatic", ControlPageScentedIcon},
+    {15, ControlDataEdibleTick, FlagText::Characteristics, "edible", ControlPageEdibleIcon},
+    {16, ControlDataMedicinalTick, FlagText::Characteristics, "medicinal", ControlPageMedicinalIcon},
+    {12, ControlDataPoisonousTick, FlagText::Caution, "poisonous", ControlPagePoisonousIcon},
+    {13, ControlDataSpinyTick, FlagText::Caution, "spiny", ControlPageSpinyIcon},
+    {14, ControlDataInvasiveTick, FlagText::Caution, "invasive", ControlPageInvasiveIcon},
+    {19, ControlDataFullSunTick, FlagText::Position, "full sun", -1},
+    {20, ControlDataPartShadeTick, FlagText::Position, "part shade", -1},
+    {21, ControlDataShadeTick, FlagText::Position, "shade", -1},
+    {27, ControlDataCoastalTick, FlagText::Position, "coastal", -1},
+    {28, ControlDataVeryTolerantTick, FlagText::Position, "verytolerant", -1},
+    {24, ControlDataDrySoilTick, FlagText::Soil, "dry", -1},
+    {25, ControlDataMoistSoilTick, FlagText::Soil, "moist", -1},
+    {26, ControlDataWetSoilTick, FlagText::Soil, "wetorwaterlogged", -1},
+    {22, ControlDataClaySoilTick, FlagText::Soil, "clay", -1},
+    {23, ControlDataSandySoilTick, FlagText::Soil, "sandy", -1},
+};
+
+// Plant_Master columns read by the display.
+constexpr int ColumnCommonName = 5;
+constexpr int ColumnSynonyms = 6;
+constexpr int ColumnPhTolerance = 17;
+constexpr int ColumnPhPreference = 18;
+constexpr int ColumnZone = 29;
+constexpr int ColumnZoneMax = 30;
+constexpr int ColumnMinimumTemp = 31;
+constexpr int ColumnHeight = 32;
+constexpr int ColumnWidth = 33;
+constexpr int ColumnGrowthRate = 34;
+constexpr int ColumnSeason = 37;
+constexpr int ColumnFirstColourCode = 38;
+constexpr int ColumnFirstNote = 43;
+
+constexpr int kNoteFields[] = {ControlDataDescription, ControlDataCultivation, ControlDataPropagation,
+                               ControlDataDesignUse, ControlDataOtherNotes};
+constexpr int kNoteBlocks[] = {ControlPageDescriptionBlock, ControlPageCultivationBlock,
+                               ControlPagePropagationBlock, ControlPageDesignUseBlock, ControlPageOtherNotesBlock};
+constexpr int kCautionAndCharacteristicIcons[] = {ControlPagePoisonousIcon, ControlPageSpinyIcon,
+                                                  ControlPageInvasiveIcon, ControlPageScentedIcon,
+                                                  ControlPageEdibleIcon, ControlPageMedicinalIcon};
+constexpr int kLevelIcons[] = {ControlPageLevel1, ControlPageLevel2, ControlPageLevel3};
+
+struct SwatchRow {
+    int swatch;
+    int image;
+};
+constexpr SwatchRow kSwatches[] = {{ControlDataLeafSwatch, ImageSwatchLeaf},
+                                   {ControlDataFlowerSwatch, ImageSwatchFlower},
+                                   {ControlDataFruitSwatch, ImageSwatchFruit},
+                                   {ControlDataStemSwatch, ImageSwatchStem}};
+
+// Lookup columns 50 to 56 and their fields.
+struct LookupRow {
+    int field;
+    int column;
+};
+constexpr LookupRow kLookupRows[] = {{ControlDataGrowthHabit, 50}, {ControlDataLeafShape, 51},
+                                     {ControlDataOrigin, 52},      {ControlDataLeafColour, 53},
+                                     {ControlDataFlowerColour, 54}, {ControlDataFruitColour, 55},
+                                     {ControlDataStemColour, 56}};
+
+constexpr int SwatchFrameColour = 0xCCCCCC;
+constexpr int TickFrameColour = 0x808080;
+constexpr int TickGlyphColour = 0x007A00;
+
+// Appends `word` to `text` with the running separator, which then becomes ", ".
+void AppendWord(std::string& text, std::string& separator, const std::string& word)
+{
+    text += separator;
+    text += word;
+    separator = ", ";
+}
+
+// A pH code field (202 or 203) from its column; adds the pH words to the soil text.
+void ShowSoilPh(int field, int column, const char* word, std::string& soil, std::string& separator)
+{
+    if (IsPlantColumnNull(column)) {
+        runtime::SetControlText(field, "");
+        return;
+    }
+    const std::string text = LookupText("PH", std::to_string(PlantColumnInteger(column)));
+    runtime::SetControlText(field, text);
+    AppendWord(soil, separator, LookupText("PM", word) + " " + text);
+}
+
+// A size field (193 or 194) from its column. Returns 1 when the size is given.
+int ShowSize(int field, int column)
+{
+    if (IsPlantColumnNull(column)) {
+        runtime::SetControlText(field, "");
+        runtime::SetControlToolTip(field, "");
+        return 0;
+    }
+    const float metres = PlantColumnFloat(column);
+    runtime::SetControlText(field, FormatSizeMetres(metres, SessionState.DecimalSeparator));
+    if (ConfigSettings.ConvTips) {
+        const std::string imperial = FormatLengthImperial(metres);
+        ControlTips[std::to_string(field)] = imperial;
+        runtime::SetControlToolTip(field, imperial);
+    }
+    return 1;
+}
+
+// The tick-off (box) or tick-on (box with the tick glyph) image in DataBackColour.
+void PaintTickImage(int image, bool ticked)
+{
+    const int back = static_cast<int>(ConfigSettings.DataBackColour);
+    if (!runtime::StartDrawing(runtime::ImageOutput(image)))
+        return;
+    runtime::Box(0, 0, 14, 14, back);
+    if (ticked) {
+        runtime::DrawingFont(FontMarlett12);
+        runtime::DrawText(-1, -1, "a", TickGlyphColour, back);
+    }
+    runtime::LineXY(0, 0, 13, 0, TickFrameColour);
+    runtime::LineXY(0, 13, 13, 13, TickFrameColour);
+    runtime::LineXY(0, 0, 0, 13, TickFrameColour);
+    runtime::LineXY(13, 0, 13, 13, TickFrameColour);
+    runtime::StopDrawing();
+}
+
+}  // namespace
+
+int ShowFlagImage(int control, int column)
+{
+    const int flag = PlantColumnInteger(column) != 0 ? 1 : 0;
+    runtime::SetControlState(control, flag ? ImageTickOn : ImageTickOff);
+    return flag;
+}
+
+void SetTextFromColumn(int control, int column)
+{
+    std::string text = PlantColumnText(column);
+    if (text == "deleted")
+        text.clear();
+    runtime::SetControlText(control, text);
+}
+
+void DrawColourSwatch(int control, int image, std::int64_t code)
+{
+    const ColourEntry* entry = FindColourEntry(code);
+    const int outer = entry ? static_cast<int>(entry->screen_code1) : 0;
+    const int middle = entry ? static_cast<int>(entry->screen_code2) : 0;
+    const int inner = entry ? static_cast<int>(entry->screen_code3) : 0;
+    if (runtime::StartDrawing(runtime::ImageOutput(image))) {
+        runtime::Box(0, 0, 20, 20, outer);
+        runtime::Box(3, 3, 14, 14, middle);
+        runtime::Box(7, 7, 6, 6, inner);
+        runtime::LineXY(0, 0, 19, 0, SwatchFrameColour);
+        runtime::LineXY(0, 19, 19, 19, SwatchFrameColour);
+        runtime::LineXY(0, 0, 0, 19, SwatchFrameColour);
+        runtime::LineXY(19, 0, 19, 19, SwatchFrameColour);
+        runtime::StopDrawing();
+    }
+    runtime::SetControlState(control, image);
+    runtime::HideControl(control, 0);
+}
+
+void ShowPlantRecordDetails()
+{
+    // Names and notes.
+    runtime::SetControlText(ControlDataName, PlantColumnText(PlantColumnName));
+    runtime::SetControlText(ControlDataCommonName, PlantColumnText(ColumnCommonName));
+    runtime::SetControlText(ControlDataSynonyms, PlantColumnText(ColumnSynonyms));
+    for (int i = 0; i < 5; ++i)
+        runtime::SetControlText(kNoteFields[i], PlantColumnText(ColumnFirstNote + i));
+    SetTextFromColumn(ControlDataFamily, PlantColumnFamilyName);
+    SetTextFromColumn(ControlDataPlantType, PlantColumnTypeName);
+
+    // The yes/no columns and the words they add.
+    std::string characteristics = PlantColumnText(PlantColumnTypeName);
+    if (characteristics == "deleted")
+        characteristics.clear();
+    std::string characteristicsSeparator = characteristics.empty() ? "" : ", ";
+    std::string caution, position, soil, groundCover;
+    std::string cautionSeparator, positionSeparator, soilSeparator;
+    for (const FlagRow& row : kFlagRows) {
+        const int set = ShowFlagImage(row.tick, row.column);
+        if (row.icon >= 0)
+            runtime::HideControl(row.icon, set ? 0 : 1);
+        if (!set)
+            continue;
+        const std::string word = LookupText("PM", row.word);
+        switch (row.text) {
+        case FlagText::Characteristics: AppendWord(characteristics, characteristicsSeparator, word); break;
+        case FlagText::GroundCover: groundCover = word; break;
+        case FlagText::Caution: AppendWord(caution, cautionSeparator, word); break;
+        case FlagText::Position: AppendWord(position, positionSeparator, word); break;
+        case FlagText::Soil: AppendWord(soil, soilSeparator, word); break;
+        }
+    }
+    ShowSoilPh(ControlDataPhPreference, ColumnPhPreference, "prefers", soil, soilSeparator);
+    ShowSoilPh(ControlDataPhTolerance, ColumnPhTolerance, "tolerates", soil, soilSeparator);
+
+    // Hardiness: the minimum temperature, then the zones.
+    std::string hardiness, zoneSeparator;
+    int level = 0;
+    if (IsPlantColumnNull(ColumnMinimumTemp)) {
+        runtime::SetControlText(ControlDataMinTemp, "");
+        runtime::SetControlToolTip(ControlDataMinTemp, "");
+    } else {
+        const std::int64_t stored = PlantColumnInteger(ColumnMinimumTemp);
+        const float degrees = static_cast<float>(stored) / 100.0f;
+        const std::string text = FormatMinimumTemperature(stored, SessionState.DecimalSeparator);
+        runtime::SetControlText(ControlDataMinTemp, text);
+        std::string fahrenheit = FormatFahrenheit(degrees);
+        std::string compact;
+        for (char c : fahrenheit)
+            if (c != ' ')
+                compact += c;
+        hardiness = LookupText("PM", "MinTemp") + " " + text + "°C (" + compact + ")";
+        zoneSeparator = ", ";
+        level = HardinessLevelOfTemperature(degrees);
+        if (ConfigSettings.ConvTips)
+            runtime::SetControlToolTip(ControlDataMinTemp, fahrenheit);
+    }
+    if (IsPlantColumnNull(ColumnZone)) {
+        runtime::SetControlText(ControlDataZoneFrom, "");
+    } else {
+        const std::int64_t zone = PlantColumnInteger(ColumnZone);
+        runtime::SetControlText(ControlDataZoneFrom, std::to_string(zone));
+        hardiness += zoneSeparator + UppercaseFirstChar(LookupText("PM", "zone")) + " " + std::to_string(zone);
+        if (level == 0)
+            level = HardinessLevelOfZone(zone);
+    }
+    if (IsPlantColumnNull(ColumnZoneMax)) {
+        runtime::SetControlText(ControlDataZoneTo, "");
+    } else {
+        const std::string zoneMax = std::to_string(PlantColumnInteger(ColumnZoneMax));
+        runtime::SetControlText(ControlDataZoneTo, zoneMax);
+        if (!IsPlantColumnNull(ColumnZone))
+            hardiness += " - " + zoneMax;
+    }
+    for (int i = 0; i < 3; ++i)
+        runtime::HideControl(kLevelIcons[i], level - 1 > i ? 0 : 1);
+
+    // Sizes and the size label.
+    std::string sizeLabel;
+    if (ShowSize(ControlDataHeight, ColumnHeight))
+        sizeLabel = UppercaseFirstChar(LookupText("PM", "height"));
+    if (!ShowSize(ControlDataWidth, ColumnWidth)) {
+        if (!sizeLabel.empty())
+            sizeLabel += ":";
+    } else if (sizeLabel.empty()) {
+        sizeLabel = UppercaseFirstChar(LookupText("PM", "width")) + ":";
+    } else {
+        sizeLabel += " x " + LookupText("PM", "width") + ":";
+    }
+
+    // Growth rate, season and the lookup names.
+    runtime::SetControlText(ControlDataGrowthRate,
+                            IsPlantColumnNull(ColumnGrowthRate)
+                                ? std::string()
+                                : LookupText("Rate", std::to_string(PlantColumnInteger(ColumnGrowthRate))));
+    runtime::SetControlText(ControlDataSeason, IsPlantColumnNull(ColumnSeason)
+                                                   ? std::string()
+                                                   : GetSeasonName(PlantColumnInteger(ColumnSeason)));
+    for (const LookupRow& row : kLookupRows)
+        SetTextFromColumn(row.field, row.column);
+
+    // Colour swatches.
+    bool coloursPresent = false;
+    for (int i = 0; i < 4; ++i) {
+        const int column = ColumnFirstColourCode + i;
+        if (IsPlantColumnNull(column)) {
+            runtime::HideControl(kSwatches[i].swatch, 1);
+            continue;
+        }
+        DrawColourSwatch(kSwatches[i].swatch, kSwatches[i].image, PlantColumnInteger(column));
+        coloursPresent = true;
+    }
+
+    // The plant page, laid out with its note blocks hidden.
+    for (int block : kNoteBlocks)
+        runtime::HideControl(block, 1);
+    const int height = LayoutPlantPage(coloursPresent, characteristics, caution, position, soil, hardiness,
+                                       sizeLabel, groundCover);
+    runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, height);
+    for (int block : kNoteBlocks)
+        runtime::HideControl(block, 0);
+}
+
+void ClearRecordForm()
+{
+    for (int control = ControlDataName; control <= ControlDataOrigin; ++control)
+        runtime::SetControlText(control, "");
+    for (int spin : {ControlDataMinTempSpin, ControlDataZoneFromSpin, ControlDataZoneToSpin})
+        runtime::SetControlText(spin, "");
+    for (int combo = ControlDataFamilyCombo; combo <= ControlDataOriginCombo; ++combo)
+        runtime::SetControlState(combo, -1);
+    for (int tick = ControlDataEvergreenTick; tick <= ControlDataVeryTolerantTick; ++tick)
+        runtime::SetControlState(tick, ImageTickOff);
+    for (int check = ControlDataEvergreenCheck; check <= ControlDataVeryTolerantCheck; ++check)
+        runtime::SetControlState(check, 0);
+    for (int field : {ControlDataHeight, ControlDataWidth, ControlDataMinTemp, ControlDataMinTempEdit})
+        runtime::SetControlToolTip(field, "");
+    for (const SwatchRow& row : kSwatches)
+        runtime::HideControl(row.swatch, 1);
+    const int hidden = IsEditLockHeld() ? 0 : 1;
+    for (int button = ControlDataLeafColourPick; button <= ControlDataStemColourPick; ++button)
+        runtime::HideControl(button, hidden);
+}
+
+void ClearRecordDisplay()
+{
+    runtime::SetControlText(ControlDataRecordPosition, "0 / 0");
+    runtime::SetControlText(ControlPageRecordPosition, "0 / 0");
+    for (int icon : kLevelIcons)
+        runtime::HideControl(icon, 1);
+    for (int icon : kCautionAndCharacteristicIcons)
+        runtime::HideControl(icon, 1);
+    ClearRecordForm();
+    const int height = LayoutPlantPage(false, "", "", "", "", "", "", "");
+    runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, height);
+    SessionState.CurrentPlantName.clear();
+}
+
+void ApplyDataBackColour()
+{
+    const int back = static_cast<int>(ConfigSettings.DataBackColour);
+    PaintTickImage(ImageTickOff, false);
+    PaintTickImage(ImageTickOn, true);
+    for (int field = ControlDataName; field <= ControlDataOrigin; ++field)
+        if (field != ControlDataMinTempEdit)
+            runtime::SetControlColour(field, runtime::ColourBack, back);
+    for (int tick = ControlDataEvergreenTick; tick <= ControlDataVeryTolerantTick; ++tick)
+        RefreshControlState(tick);
+    for (int list : {ControlListPlants, ControlResultsList, ControlReferencesList})
+        if (runtime::IsControl(list))
+            runtime::SetControlColour(list, runtime::ColourBack, back);
+    if (SessionState.PictureMaintenanceTab >= 0)
+        for (int field = ControlPicMaintName; field <= ControlPicMaintFilename; ++field)
+            runtime::SetControlColour(field, runtime::ColourBack, back);
+    if (SessionState.ListDetailTab >= 0)
+        runtime::SetControlColour(ControlListDetailList, runtime::ColourBack, back);
+    DrawAllNotesTabImages();
+    SelectNotesTab(static_cast<int>(SessionState.CurrentNotesTab));
+}

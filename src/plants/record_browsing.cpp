@@ -1,0 +1,285 @@
+// Record sets browsed step by step, and the switching between them.
+#include "plants/record_browsing.h"
+
+#include "database/database_connections.h"
+#include "database/sql_helpers.h"
+#include "frame/control_helpers.h"
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "plants/edit_lock.h"
+#include "plants/plant_history.h"
+#include "plants/plant_query.h"
+#include "plants/plant_record_display.h"
+#include "plants/record_sets.h"
+#include "platform/clock.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/requesters.h"
+#include "runtime/statusbar.h"
+#include "runtime/tooltips.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+int PositionTipData = 0;
+int PositionTipPage = 0;
+
+namespace {
+
+constexpr int MainStatusBar = 12;
+constexpr int StatusFieldRecords = 2;
+constexpr int StartShowDelayMs = 200;
+
+// The toggles of each set on the plant page and the data view.
+constexpr int kPageToggles[] = {ControlPageSetAll, ControlPageSetSelected, ControlPageSetListed};
+constexpr int kDataToggles[] = {ControlDataSetAll, ControlDataSetSelected, ControlDataSetListed};
+
+void FreePositionTips()
+{
+    if (PositionTipData)
+        runtime::FreeToolTip(PositionTipData);
+    if (PositionTipPage)
+        runtime::FreeToolTip(PositionTipPage);
+    PositionTipData = 0;
+    PositionTipPage = 0;
+}
+
+// The set of a toggle control, or -1 for any other control.
+int SetOfToggle(int control)
+{
+    for (int set = 0; set < 3; ++set)
+        if (control == kPageToggles[set] || control == kDataToggles[set])
+            return set;
+    return -1;
+}
+
+void CheckSetToggles(int set)
+{
+    for (int s = 0; s < 3; ++s) {
+        runtime::SetControlState(kPageToggles[s], s == set ? 1 : 0);
+        runtime::SetControlState(kDataToggles[s], s == set ? 1 : 0);
+    }
+}
+
+// Hides the toggles of an emptied set and shows its disabled text buttons instead.
+void ShowEmptySetTexts(int set)
+{
+    const int pageText = set == RecordSetSelected ? ControlPageSelectedText : ControlPageListedText;
+    const int dataText = set == RecordSetSelected ? ControlDataSelectedText : ControlDataListedText;
+    runtime::HideControl(kDataToggles[set], 1);
+    runtime::HideControl(kPageToggles[set], 1);
+    runtime::HideControl(dataText, 0);
+    runtime::HideControl(pageText, 0);
+    runtime::DisableControl(dataText, 1);
+    runtime::DisableControl(pageText, 1);
+}
+
+// The rowid of the plant shown in `from` when switching to `target` (see SwitchRecordSet).
+std::int64_t RowIdForSwitch(int from, int target)
+{
+    const std::int64_t position = RecordSetPositions[static_cast<size_t>(from)];
+    if (position >= 0 || from == RecordSetAll)
+        return RecordSetRowId(from, position);
+    if (target == RecordSetAll) {
+        ShowEmptySetTexts(from);
+        return RecordSetRowId(RecordSetAll, 0);
+    }
+    return RecordSetRowId(from, 0);
+}
+
+// The position text "n / count".
+std::string PositionText(std::int64_t position, std::int64_t count)
+{
+    return std::to_string(position + 1) + " / " + std::to_string(count);
+}
+
+// Shows the row of the plant query: the views, the name, the position fields and their tooltips.
+void ShowQueriedPlant(int set, std::int64_t position)
+{
+    ShowPlantRecordDetails();
+    SessionState.CurrentPlantName = PlantColumnText(PlantColumnName);
+    const std::string positionText = PositionText(position, RecordSetCounts[static_cast<size_t>(set)]);
+    runtime::SetControlText(ControlDataRecordPosition, positionText);
+    runtime::SetControlText(ControlPageRecordPosition, positionText);
+    std::string release = std::to_string(PlantColumnInteger(PlantColumnUpd));
+    if (release.rfind("9999", 0) == 0)
+        release = LookupText("Pic", "User modified");
+    const std::string when = PlantColumnText(PlantColumnWhen);
+    const std::string tip = SessionState.RecordLabel + std::to_string(position + 1) + "\r\n" +
+                            SessionState.ReleaseLabel + release + "\r\n" + FormatDbDateTime(when);
+    PositionTipData = CreateControlToolTip(ControlDataRecordPosition, tip, 0);
+    PositionTipPage = CreateControlToolTip(ControlPageRecordPosition, tip, 0);
+    EditState.ShownRecordUpd = PlantColumnInteger(PlantColumnUpd);
+    EditState.ShownRecordWhen = when;
+}
+
+// Selects `row` of a list when it has rows.
+void SelectListRow(int list, int row)
+{
+    if (runtime::CountControlItems(list) > 0)
+        runtime::SetControlState(list, row);
+}
+
+// The browsing commands on the list-detail view: `step` as for ShowPlantRecord.
+void StepListDetail(int step)
+{
+    const int count = runtime::CountControlItems(ControlListDetailList);
+    if (count <= 0)
+        return;
+    const int selected = runtime::GetControlState(ControlListDetailList);
+    int row = 0;
+    if (step == StepLast)
+        row = count - 1;
+    else if (step == StepPrevious)
+        row = selected > 0 ? selected - 1 : 0;
+    else if (step == StepNext)
+        row = selected < 0 ? 0 : std::min(selected + 1, count - 1);
+    SelectListRow(ControlListDetailList, row);
+}
+
+void RunBrowsingCommand(int step)
+{
+    switch (SessionState.CurrentView) {
+    case ViewPlantPage:
+    case ViewDataView:
+    case ViewReferences:
+        ShowPlantRecord(static_cast<int>(SessionState.CurrentRecordSet), step);
+        break;
+    case ViewListDetail:
+        StepListDetail(step);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void ShowPlantRecord(int set, int step)
+{
+    if (IsEditLockHeld() || set < 0 || set > 2)
+        return;
+    const size_t s = static_cast<size_t>(set);
+    std::int64_t position = RecordSetPositions[s];
+    const std::int64_t count = RecordSetCounts[s];
+    if (position < 0 || count <= 0)
+        return;
+    switch (step) {
+    case StepNext: position = std::min(position + 1, count - 1); break;
+    case StepPrevious: position = std::max<std::int64_t>(position - 1, 0); break;
+    case StepLast: position = count - 1; break;
+    case StepFirst: position = 0; break;
+    default: break;
+    }
+    RecordSetPositions[s] = position;
+    if (step != StepCurrent)
+        PushPlantHistory();
+    FreePositionTips();
+    const std::int64_t rowid = RecordSetRowId(set, position);
+    if (set == RecordSetListed) {
+        SelectListRow(ControlListPlants, static_cast<int>(position));
+        if (SessionState.ListDetailTab >= 0)
+            SelectListRow(ControlListDetailList, static_cast<int>(position));
+    }
+    const int found = RunPlantQuery(rowid);
+    if (found < 0) {
+        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ErrorPMRecord"),
+                                  runtime::MessageButtonsOk | runtime::MessageIconError);
+        return;
+    }
+    if (found > 0)
+        ShowQueriedPlant(set, position);
+    FinishPlantQuery();
+}
+
+void LoadAllRecordIds()
+{
+    const long long n = CountTableRows(DbMain, "Plant_Master", "");
+    const size_t room = n > 0 ? static_cast<size_t>(n) : 1;
+    AllRecordIds.assign(room, 0);
+    RecordSetCounts[RecordSetAll] = std::max(0LL, n);
+    long long stored = std::max(0LL, n);
+    if (n > 0) {
+        stored = 0;
+        if (RunDatabaseQuery(DbMain, "SELECT ROWID FROM Plant_Master ORDER BY SortName")) {
+            while (stored < n && NextDatabaseRow(DbMain))
+                AllRecordIds[static_cast<size_t>(stored++)] = DatabaseColumnQuad(DbMain, 0);
+            FinishDatabaseQuery(DbMain);
+        }
+    }
+    runtime::SetStatusBarFieldText(MainStatusBar, StatusFieldRecords,
+                                   LookupText("Status", "AvailableRecords") + ": " + std::to_string(stored));
+}
+
+void StartRecordBrowsing()
+{
+    PreparePlantQuery();
+    SessionState.PictureWindowCount = 0;
+    LoadAllRecordIds();
+    if (RecordSetCounts[RecordSetAll] <= 0) {
+        RecordSetPositions[RecordSetAll] = -1;
+        ClearRecordDisplay();
+        return;
+    }
+    RecordSetPositions[RecordSetAll] = 0;
+    if (!SessionState.CurrentPlantName.empty()) {
+        BindDatabaseText(DbMain, 0, SessionState.CurrentPlantName);
+        if (RunDatabaseQuery(DbMain, "SELECT rowid FROM Plant_Master WHERE Name = ?")) {
+            if (NextDatabaseRow(DbMain)) {
+                const std::int64_t index = FindRecordInSet(RecordSetAll, DatabaseColumnQuad(DbMain, 0));
+                if (index >= 0)
+                    RecordSetPositions[RecordSetAll] = index;
+            }
+            FinishDatabaseQuery(DbMain);
+        }
+    }
+    platform::SleepMilliseconds(StartShowDelayMs);
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    PushPlantHistory();
+}
+
+void SwitchRecordSet(int control)
+{
+    const int current = static_cast<int>(SessionState.CurrentRecordSet);
+    const int target = SetOfToggle(control);
+    if (IsEditLockHeld()) {
+        if (target >= 0)
+            CheckSetToggles(current);
+        return;
+    }
+    if (target < 0) {
+        ShowPlantRecord(current, StepCurrent);
+        return;
+    }
+    CheckSetToggles(target);
+    if (target == current)
+        return;
+    const size_t t = static_cast<size_t>(target);
+    const std::int64_t rowid = RowIdForSwitch(current, target);
+    if (RecordSetCounts[t] <= 0) {
+        // An empty set has no record to show: its text buttons stand in for its toggles.
+        RecordSetPositions[t] = -1;
+        SessionState.CurrentRecordSet = target;
+        if (target != RecordSetAll)
+            ShowEmptySetTexts(target);
+        ClearRecordDisplay();
+        return;
+    }
+    const std::int64_t index = FindRecordInSet(target, rowid);
+    if (index >= 0) {
+        RecordSetPositions[t] = index;
+    } else {
+        RecordSetPositions[t] = 0;
+        if (target != RecordSetAll)
+            PushPlantHistory();
+    }
+    SessionState.CurrentRecordSet = target;
+    ShowPlantRecord(target, StepCurrent);
+}
+
+void GoToFirstRecord() { RunBrowsingCommand(StepFirst); }
+void GoToPreviousRecord() { RunBrowsingCommand(StepPrevious); }
+void GoToNextRecord() { RunBrowsingCommand(StepNext); }
+void GoToLastRecord() { RunBrowsingCommand(StepLast); }
