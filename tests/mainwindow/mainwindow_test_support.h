@@ -13,33 +13,13 @@
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "platform/system_colours.h"
 #include "runtime/application.h"
-#include "runtime/fonts.h"
 #include "runtime/windows.h"
 
 namespace mwtest {
-
-// The start-up's font table.
-inline void LoadFontTable()
-{
-    struct Entry { int number; const char* face; double points; int flags; };
-    static const Entry fonts[] = {
-        {FontArial7, "Arial", 7, 0},          {FontArial8Bold, "Arial", 8, runtime::FontBold},
-        {FontArial10Bold, "Arial", 10, runtime::FontBold}, {FontArial12Bold, "Arial", 12, runtime::FontBold},
-        {FontArial16Bold, "Arial", 16, runtime::FontBold}, {FontSmall7, "Small Fonts", 7, 0},
-        {FontSmall7Bold, "Small Fonts", 7, runtime::FontBold}, {FontMarlett12, "Marlett", 12, 0},
-        {FontTahoma7Bold, "Tahoma", 7, runtime::FontBold}, {FontTahoma8, "Tahoma", 8, 0},
-        {FontTahoma9, "Tahoma", 9, 0},        {FontTahoma10, "Tahoma", 10, 0},
-        {FontTahoma10Bold, "Tahoma", 10, runtime::FontBold}, {FontVerdana8, "Verdana", 8, 0},
-        {FontVerdana8Bold, "Verdana", 8, runtime::FontBold}, {FontVerdana9, "Verdana", 9, 0},
-        {FontVerdana9Edit, "Verdana", 9, 0},  {FontVerdana9Bold, "Verdana", 9, runtime::FontBold},
-        {FontVerdana10, "Verdana", 10, 0}};
-    for (const Entry& f : fonts)
-        runtime::LoadFont(f.number, f.face, f.points, f.flags);
-}
 
 // A scratch folder of the test process.
 inline std::string ScratchFolder()
@@ -69,10 +49,8 @@ inline void PrepareStartup(const std::string& settingsText)
     ResetProgramState();
     ResetMainWindowState();
     LoadLanguage("");
-    LoadFontTable();
-    SessionState.ColourBtnFace = platform::SystemColour(platform::ColourBtnFace);
-    SessionState.ColourBtnShadow = platform::SystemColour(platform::ColourBtnShadow);
-    SessionState.Colour3DDkShadow = platform::SystemColour(platform::Colour3DDkShadow);
+    LoadFonts();
+    ReadSystemColours();
     UseSettingsText(settingsText);
     std::int64_t pictureX = 0;
     std::int64_t pictureY = 0;
