@@ -68,6 +68,11 @@ void GoHistoryBack()
         return;
     if (SessionState.PlantHistoryPosition >= LastHistoryEntry)
         return;
+    // An empty entry ends the history: the position never moves onto one.
+    if (HistoryEntry(SessionState.PlantHistoryPosition + 1) == -1) {
+        SetHistoryCommandEnabled(MenuHistoryBack, 0);
+        return;
+    }
     const std::int64_t entry = HistoryEntry(++SessionState.PlantHistoryPosition);
     if (entry > 0) {
         if (ShowHistoryPlant(entry))

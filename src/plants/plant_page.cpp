@@ -107,8 +107,7 @@ constexpr ColourRow kColourRows[] = {
 std::string ImperialSizeText(const std::string& height, const std::string& width)
 {
     auto imperial = [](const std::string& shown) {
-        double metres = 0;
-        platform::ParseDouble(WithDecimalSeparator(shown, "."), metres);
+        const double metres = ReadShownNumber(shown, SessionState.DecimalSeparator);
         std::string text = FormatLengthImperial(static_cast<float>(metres));
         auto replace = [&text](const std::string& word, const std::string& by) {
             if (word.empty())

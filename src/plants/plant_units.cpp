@@ -4,6 +4,7 @@
 #include "frame/language_table.h"
 #include "platform/locale_numbers.h"
 
+#include <cctype>
 #include <cmath>
 
 std::string FormatLengthImperial(float metres)
@@ -90,6 +91,34 @@ int HardinessLevelOfZone(std::int64_t zone)
     if (zone == 9)
         return 2;
     return 1;
+}
+
+double ReadShownNumber(const std::string& text, const std::string& decimalSeparator)
+{
+    std::string compact;
+    for (char c : text)
+        if (c != ' ')
+            compact += c;
+    if (!decimalSeparator.empty() && decimalSeparator != ".")
+        for (size_t at = compact.find(decimalSeparator); at != std::string::npos;
+             at = compact.find(decimalSeparator, at + 1))
+            compact.replace(at, decimalSeparator.size(), ".");
+    for (size_t i = 0; i < compact.size(); ++i)
+        if (compact[i] == ',' || compact[i] == '/' || (compact[i] == '-' && i > 0))
+            compact[i] = '.';
+    // The leading number: an optional sign, digits and one point.
+    size_t end = 0;
+    if (end < compact.size() && (compact[end] == '-' || compact[end] == '+'))
+        ++end;
+    bool point = false;
+    while (end < compact.size() && (std::isdigit(static_cast<unsigned char>(compact[end])) || (compact[end] == '.' && !point))) {
+        point = point || compact[end] == '.';
+        ++end;
+    }
+    double value = 0;
+    if (!platform::ParseDouble(compact.substr(0, end), value))
+        return 0;
+    return value;
 }
 
 std::string WithDecimalSeparator(const std::string& text, const std::string& separator)

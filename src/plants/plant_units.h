@@ -36,5 +36,10 @@ int HardinessLevelOfTemperature(float celsius);
 // The hardiness level 1 to 4 of a hardiness zone (4 up to zone 7, 3 zone 8, 2 zone 9, else 1).
 int HardinessLevelOfZone(std::int64_t zone);
 
+// The value of a number the user typed or the program showed: blanks removed, the user's decimal
+// separator, "," and "/" and a "-" after the first character taken as the decimal point; the
+// leading number of what remains (0 when there is none).
+double ReadShownNumber(const std::string& text, const std::string& decimalSeparator);
+
 // `text` with every "." replaced by `separator` (nothing changes for ".").
 std::string WithDecimalSeparator(const std::string& text, const std::string& separator);
