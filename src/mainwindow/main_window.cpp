@@ -5,18 +5,24 @@
 
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
+#include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "database/sql_helpers.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/button_panel.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/popup_menus.h"
+#include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
+#include "runtime/statusbar.h"
+#include "runtime/toolbar.h"
 #include "runtime/windows.h"
 #include "tabbar/tabbar.h"
 
@@ -205,13 +211,23 @@ int BuildMainWindow()
     }
 
     // 7. The menu bar, toolbar, status bar and pop-up menus are made here by their builders.
+    BuildMainMenu();
+    CreateMainToolbar();
+    CreateMainStatusBar();
+    CreatePopupMenus();
 
     // 8. Toolbar and status bar switched off in the settings take no room (their builders also
     // hide them and clear the check marks of their menu items here).
-    if (!ConfigSettings.Toolbar)
+    if (!ConfigSettings.Toolbar) {
+        runtime::HideToolBar(ToolBarMain, 1);
+        runtime::CheckMenuItem(MenuMain, MenuToolbar, 0);
         l.ToolBarHeight = 0;
-    if (!ConfigSettings.Statusbar)
+    }
+    if (!ConfigSettings.Statusbar) {
+        runtime::HideStatusBar(StatusBarMain, 1);
+        runtime::CheckMenuItem(MenuMain, MenuStatusbar, 0);
         l.StatusBarHeight = 0;
+    }
 
     // 9. Labels used by the record display.
     SessionState.RecordLabel = LowercaseFirstChar(LookupText("Menu", "Record")) + ": ";
@@ -279,6 +295,7 @@ int BuildMainWindow()
 
     // 21 and 22. Record browsing starts here (the last plant is shown), then the status bar
     // shows the number of pictures.
+    ShowPictureCountStatus();
 
     // 23. Start positions of the splitter bars.
     ApplyStartSplitterPositions(desktopWidth, desktopHeight);

@@ -1,0 +1,48 @@
+#include "mainwindow/companion_program.h"
+
+#include <string>
+
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/processes.h"
+#include "platform/special_folders.h"
+#include "platform/x11_windows.h"
+#include "runtime/requesters.h"
+#include "runtime/windows.h"
+
+namespace {
+
+constexpr int FoundWindowPauseMs = 50;
+constexpr int ActivateWaitMs = 500;
+
+// The title of the main window, which the companion program is told to type into.
+const char* const MainWindowTitle = "Florivane";
+
+}  // namespace
+
+int StartKeyvella()
+{
+    platform::X11Window window = platform::FindWindowByTitle("Keyvella", 0);
+    if (window == 0)
+        window = platform::FindWindowByTitle("Keyvella Pro", 0);
+    if (window != 0) {
+        platform::BringWindowToFront(window, ActivateWaitMs);
+        SessionState.CompanionProgram = 0;
+        platform::SleepMilliseconds(FoundWindowPauseMs);
+        return 0;
+    }
+    const std::string program = platform::ProgramFolder() + CompanionProgramFile;
+    if (platform::FileSize(program) > 0) {
+        // The process kept before has ended (its window is gone): reap it before it is forgotten.
+        if (SessionState.CompanionProgram > 0)
+            platform::IsProcessRunning(static_cast<int>(SessionState.CompanionProgram));
+        const int pid = platform::StartProcess(program, {MainWindowTitle});
+        SessionState.CompanionProgram = pid > 0 ? pid : 0;
+        return 0;
+    }
+    runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "KeyvellaErr"),
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "mainwindow/panel_toggles.h"
+
+#include "frame/control_dispatch.h"
+#include "frame/menu_dispatch.h"
+#include "frame/menu_numbers.h"
+#include "frame/program_state.h"
+#include "mainwindow/companion_program.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/controls.h"
+#include "runtime/cursors.h"
+#include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/statusbar.h"
+#include "runtime/toolbar.h"
+
+// Lays out the main window after its bars or panels changed (the view switching's relayout).
+int ResizeMainWindowContent();
+
+namespace {
+
+constexpr int PanelExpandedWidth = 80;
+constexpr int PanelCollapsedWidth = 6;
+
+// The edit lock, told by the faces of the record buttons.
+int IsRecordBeingChanged() { return runtime::GetControlImage(ControlButtonDelete) == ImageFaceSave ? 1 : 0; }
+int IsRecordBeingAdded() { return runtime::GetControlImage(ControlButtonAdd) == ImageFaceCancel ? 1 : 0; }
+int IsRecordBeingEdited() { return runtime::GetControlImage(ControlButtonEdit) == ImageFaceCancel ? 1 : 0; }
+
+// ---- Dispatch ----
+
+void MenuStartKeyvella(int) { StartKeyvella(); }
+void MenuToggleMenuPanel(int) { ToggleMenuPanel(); }
+void MenuToggleToolbar(int) { ToggleToolbar(); }
+void MenuToggleStatusBar(int) { ToggleStatusBar(); }
+void StripToggleMenuPanel(int, int) { ToggleMenuPanel(); }
+
+const MenuDispatchRow kMenuRows[] = {
+    {MenuKeyvella, MenuStartKeyvella, 0},
+    {MenuMenuPanel, MenuToggleMenuPanel, 0},
+    {MenuToolbar, MenuToggleToolbar, 0},
+    {MenuStatusbar, MenuToggleStatusBar, 0},
+};
+
+const ControlDispatchRow kControlRows[] = {
+    {WindowMain, ControlPanelCollapse, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0},
+    {WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0, IsMenuPanelCollapsed},
+};
+
+}  // namespace
+
+int ToggleToolbar()
+{
+    if (!runtime::IsToolBar(ToolBarMain))
+        return 0;
+    if (MainWindowLayout.ToolBarHeight == 0) {
+        runtime::HideToolBar(ToolBarMain, 0);
+        runtime::CheckMenuItem(MenuMain, MenuToolbar, 1);
+        MainWindowLayout.ToolBarHeight = runtime::ToolBarHeight(ToolBarMain);
+    } else {
+        runtime::HideToolBar(ToolBarMain, 1);
+        runtime::CheckMenuItem(MenuMain, MenuToolbar, 0);
+        MainWindowLayout.ToolBarHeight = 0;
+    }
+    ResizeMainWindowContent();
+    return 0;
+}
+
+int ToggleStatusBar()
+{
+    if (!runtime::IsStatusBar(StatusBarMain))
+        return 0;
+    if (MainWindowLayout.StatusBarHeight == 0) {
+        runtime::HideStatusBar(StatusBarMain, 0);
+        runtime::CheckMenuItem(MenuMain, MenuStatusbar, 1);
+        MainWindowLayout.StatusBarHeight = runtime::StatusBarHeight(StatusBarMain);
+    } else {
+        runtime::HideStatusBar(StatusBarMain, 1);
+        runtime::CheckMenuItem(MenuMain, MenuStatusbar, 0);
+        MainWindowLayout.StatusBarHeight = 0;
+    }
+    ResizeMainWindowContent();
+    return 0;
+}
+
+int IsMenuPanelCollapsed()
+{
+    return runtime::ControlWidth(ControlButtonPanel) == PanelCollapsedWidth ? 1 : 0;
+}
+
+int ToggleMenuPanel()
+{
+    const bool collapse = runtime::ControlWidth(ControlButtonPanel) == PanelExpandedWidth;
+    runtime::ResizeControl(ControlButtonPanel, runtime::Unchanged, runtime::Unchanged,
+                           collapse ? PanelCollapsedWidth : PanelExpandedWidth, runtime::Unchanged);
+    const int cursor = collapse ? runtime::CursorSizeWE : runtime::CursorDefault;
+    runtime::SetControlCursor(ControlPanelCollapse, cursor);
+    runtime::SetControlCursor(ControlPanelEdge, cursor);
+    ResizeMainWindowContent();
+    return 0;
+}
+
+int SetRecordCommandsDisabled(int disable)
+{
+    for (int event : {MenuBack, MenuNext, MenuFirstRecord, MenuLastRecord, MenuShowRefs})
+        DisableMainCommand(event, disable);
+    if (disable) {
+        for (int event : {MenuEdit, MenuDelete, MenuSave, MenuHistoryBack, MenuHistoryForward})
+            DisableMainCommand(event, 1);
+        return 0;
+    }
+    DisableMainCommand(IsRecordBeingChanged() ? MenuSave : MenuDelete, 0);
+    if (!IsRecordBeingEdited())
+        DisableMainCommand(MenuAdd, 0);
+    if (!IsRecordBeingAdded())
+        DisableMainCommand(MenuEdit, 0);
+    if (PlantHistory[1] >= 0)
+        DisableMainCommand(MenuHistoryBack, 0);
+    if (SessionState.PlantHistoryPosition > 0)
+        DisableMainCommand(MenuHistoryForward, 0);
+    return 0;
+}
+
+void AddPanelCommandDispatchRows()
+{
+    AddMenuDispatchRows(kMenuRows);
+    AddControlDispatchRows(kControlRows);
+}
