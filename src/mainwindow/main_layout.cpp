@@ -1,0 +1,293 @@
+// The relayout of the main window's work area (see main_layout.h).
+#include "mainwindow/main_layout.h"
+
+#include <algorithm>
+
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "mainwindow/form_layouts.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/view_switching.h"
+#include "runtime/controls.h"
+#include "runtime/drawing.h"
+#include "runtime/menus.h"
+#include "runtime/numbers.h"
+#include "runtime/windows.h"
+#include "tabbar/tabbar.h"
+
+MainLayoutServices MainLayoutHooks;
+
+namespace {
+
+constexpr int U = runtime::Unchanged;
+constexpr int BarThickness = 6;
+constexpr int SideMinimum = 194;
+constexpr int SmallestPageWidth = 702;
+constexpr int NarrowPageWidth = 706;
+constexpr int SmallestPageHeight = 362;
+constexpr int PaneTitleHeight = 15;
+constexpr int PaneMinimumHeight = 15;
+
+// 1 when the current view is a record view (plant page or data view).
+bool IsRecordView(std::int64_t view)
+{
+    return view == ViewPlantPage || view == ViewDataView;
+}
+
+// The thumbnail cell width: 80 with small thumbnails, else 150.
+int ThumbnailCellWidth()
+{
+    return ConfigSettings.SmallThumbnails ? 80 : 150;
+}
+
+// What the plant page's own layout is given, read from the page and the data view.
+PlantPageLayoutInput ReadPlantPageLayoutInput()
+{
+    PlantPageLayoutInput input;
+    for (int colour : {ControlDataLeafColour, ControlDataFlowerColour, ControlDataFruitColour, ControlDataStemColour})
+        if (!runtime::GetControlText(colour).empty())
+            input.anyColour = 1;
+    input.plantType = runtime::GetControlText(ControlPagePlantType);
+    input.caution = runtime::GetControlText(ControlPageCaution);
+    input.position = runtime::GetControlText(ControlPagePosition);
+    input.soil = runtime::GetControlText(ControlPageSoil);
+    input.hardiness = runtime::GetControlText(ControlPageHardiness);
+    input.spare = runtime::GetControlText(ControlPageSpareLabel);
+    const std::string groundCover = LookupText("PM", "ground cover");
+    if (!groundCover.empty() && runtime::GetControlText(ControlPageGrowthHabit).find(groundCover) != std::string::npos)
+        input.groundCover = groundCover;
+    return input;
+}
+
+// Lays out the plant page: the page is rebuilt only when its size differs from the page size;
+// its bottom row is placed every time.
+void LayoutPlantPageView(const PageMetrics& m)
+{
+    if (runtime::ControlWidth(ControlPlantPage) != m.W || runtime::ControlHeight(ControlPlantPage) != m.H) {
+        runtime::HideControl(ControlPlantPage, 1);
+        runtime::ResizeControl(ControlPlantPage, U, U, m.W, m.H);
+        runtime::ResizeControl(ControlPageScroller, U, U, m.W, m.H - 26);
+        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerWidth, m.W - 20);
+        if (MainLayoutHooks.ResizePlantPageFields)
+            MainLayoutHooks.ResizePlantPageFields(m.W - 38);
+        if (MainLayoutHooks.LayoutPlantPage) {
+            const int contentHeight = MainLayoutHooks.LayoutPlantPage(ReadPlantPageLayoutInput());
+            runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, contentHeight);
+        }
+        runtime::HideControl(ControlPlantPage, 0);
+    }
+    LayoutBook book = RuntimeLayoutBook();
+    PlanPlantPageBottomRow(m, book);
+    ApplyLayoutBook(book);
+}
+
+}  // namespace
+
+PageMetrics ComputePageMetrics(long long splitV, long long splitH1)
+{
+    PageMetrics m;
+    m.W = static_cast<int>(splitV) - 2;
+    if (m.W < SmallestPageWidth)
+        m.W = NarrowPageWidth;
+    m.H = std::max(static_cast<int>(splitH1) - 29, SmallestPageHeight);
+    m.e = (m.W - SmallestPageWidth) / 10;
+    m.sx = static_cast<double>(m.W) / SmallestPageWidth;
+    m.sy = std::max(0.0, static_cast<double>(m.H - SmallestPageHeight) / SmallestPageHeight);
+    m.h = std::max(0, (m.H - SmallestPageHeight) / 15);
+    return m;
+}
+
+PageMetrics CurrentPageMetrics()
+{
+    return ComputePageMetrics(MainWindowLayout.MainSplitV, MainWindowLayout.MainSplitH1);
+}
+
+MainWindowMeasures ReadMainWindowMeasures()
+{
+    MainWindowMeasures m;
+    m.windowWidth = runtime::WindowInnerWidth(WindowMain);
+    m.windowHeight = runtime::WindowInnerHeight(WindowMain);
+    m.menuBarHeight = runtime::MenuBarHeight(WindowMain);
+    m.buttonPanelWidth = std::max(0, runtime::ControlWidth(ControlButtonPanel));
+    m.workAreaHeight = runtime::ControlHeight(ControlWorkArea);
+    m.stripWidth = runtime::ControlWidth(ControlThumbnailStrip);
+    m.stripHeight = runtime::ControlHeight(ControlThumbnailStrip);
+    m.sidePanelHeight = runtime::ControlHeight(ControlSidePanel);
+    m.lastThumbnail = MainLayoutHooks.LastThumbnail ? MainLayoutHooks.LastThumbnail() : -1;
+    m.tabView = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
+    m.listPanelExists = runtime::IsControl(ControlListPanel);
+    m.maintPanelExists = runtime::IsControl(ControlMaintPanel);
+    m.resultsPaneExists = runtime::IsControl(ControlResultsPane);
+    m.referencesPaneExists = runtime::IsControl(ControlReferencesPane);
+    return m;
+}
+
+MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook book)
+{
+    MainWindowLayoutRecord& l = MainWindowLayout;
+    const std::int64_t view = SessionState.CurrentView;
+    MainFramePlan plan;
+    plan.book = std::move(book);
+    LayoutBook& b = plan.book;
+
+    // Small-screen mode: the strip lives in the side panel and the bottom panel is not used.
+    int cell = ThumbnailCellWidth();
+    int sideMinimum = SideMinimum;
+    int stripWidth = measures.stripWidth;
+    if (ConfigSettings.SmallScreen) {
+        l.MainSplitH1 = measures.workAreaHeight - 10;
+        l.MainSplitH2 = measures.workAreaHeight - 10;
+        if (measures.stripHeight < (measures.lastThumbnail + 1) * (cell + 10))
+            cell += 20;
+        BookMove(b, ControlThumbnailStrip, U, U, cell, measures.sidePanelHeight);
+        stripWidth = cell;
+        sideMinimum = cell + SideMinimum;
+    }
+
+    // The scrollable inner size of the work area.
+    const ContentAreaSize inner = ComputeContentAreaSize(
+        measures.windowWidth - measures.buttonPanelWidth,
+        measures.windowHeight - measures.menuBarHeight - static_cast<int>(l.StatusBarHeight) -
+            static_cast<int>(l.ToolBarHeight),
+        measures.tabView, stripWidth);
+    plan.innerWidth = inner.width;
+    plan.innerHeight = inner.height;
+
+    const int splitV = static_cast<int>(l.MainSplitV);
+    plan.sideWidth = inner.width - splitV - BarThickness;
+    if (measures.listPanelExists || measures.maintPanelExists)
+        plan.sideWidth = std::max(plan.sideWidth, sideMinimum);
+
+    BookMove(b, ControlMainTabBar, U, U, splitV, U);
+
+    // The record views without a bottom pane: the strip reaches down to the bottom.
+    if (IsRecordView(view) && !ConfigSettings.SmallScreen) {
+        if (!SessionState.ReferencesPanelShown && !SessionState.ResultsPanelShown) {
+            l.MainSplitH2 = inner.height - BarThickness;
+            ViewSplitterPositions[view][2] = l.MainSplitH2;
+        }
+        BookMove(b, ControlThumbnailStrip, U, static_cast<int>(l.MainSplitH1) + BarThickness, splitV,
+                 std::max<int>(0, static_cast<int>(l.MainSplitH2 - l.MainSplitH1) - BarThickness));
+    }
+
+    const int h1 = static_cast<int>(l.MainSplitH1);
+    const int h2 = static_cast<int>(l.MainSplitH2);
+    BookMove(b, ControlSidePanel, splitV + BarThickness, U, plan.sideWidth, inner.height);
+    BookMove(b, ControlBottomPanel, U, h2 + BarThickness, splitV, std::max(0, inner.height - (h2 + BarThickness)));
+    BookMove(b, ControlSplitterV, splitV, U, U, inner.height);
+    BookMove(b, ControlSplitterH1, U, h1, splitV, U);
+    BookMove(b, ControlSplitterH2, U, h2, splitV, U);
+
+    // The selector results pane: the page of view 6 in small-screen mode, else the bottom panel.
+    if (measures.resultsPaneExists && view != ViewListDetail && view != ViewReferences) {
+        int paneW = splitV;
+        int paneH = h1 - 27;
+        if (!ConfigSettings.SmallScreen)
+            paneH = BookHeight(b, ControlBottomPanel);
+        paneH = std::max(paneH, PaneMinimumHeight);
+        BookMove(b, ControlResultsPane, U, U, paneW, paneH);
+        BookMove(b, ControlResultsTitle, U, U, paneW - PaneTitleHeight, U);
+        BookPlace(b, ControlResultsClose, paneW - 16, U);
+        BookMove(b, ControlResultsList, U, U, paneW, paneH - PaneTitleHeight);
+    }
+    return plan;
+}
+
+void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book)
+{
+    const int W = m.W;
+    const int H = m.H;
+    const int rowY = H - 22;
+    BookPlace(book, ControlPageLast, W - 25, rowY);
+    BookPlace(book, ControlPageNext, BookX(book, ControlPageLast) - 20, rowY);
+    BookPlace(book, ControlPageRecordPosition, BookX(book, ControlPageNext) - 90, H - 18);
+    BookPlace(book, ControlPagePrevious, BookX(book, ControlPageRecordPosition) - 20, rowY);
+    BookPlace(book, ControlPageFirst, BookX(book, ControlPagePrevious) - 20, rowY);
+    BookPlace(book, ControlPageSetAll, U, rowY);
+    const int selectedX = BookX(book, ControlPageSetAll) + 70;
+    BookPlace(book, ControlPageSetSelected, selectedX, rowY);
+    BookPlace(book, ControlPageSelectedText, selectedX, rowY);
+    const int listedX = BookX(book, ControlPageSetSelected) + 70;
+    BookPlace(book, ControlPageSetListed, listedX, rowY);
+    BookPlace(book, ControlPageListedText, listedX, rowY);
+    BookPlace(book, ControlPageReferencesMark, BookX(book, ControlPageSetListed) + 90, H - 20);
+    const int markX = BookX(book, ControlPageReferencesMark);
+    const struct {
+        int control;
+        int offset;
+    } icons[] = {{ControlPageLevel1, 40},         {ControlPageLevel2, 60},       {ControlPageLevel3, 80},
+                 {ControlPagePoisonousIcon, 120}, {ControlPageSpinyIcon, 144},   {ControlPageInvasiveIcon, 168},
+                 {ControlPageScentedIcon, 192},   {ControlPageEdibleIcon, 222}, {ControlPageMedicinalIcon, 246}};
+    for (const auto& icon : icons)
+        BookPlace(book, icon.control, markX + icon.offset, H - 24);
+}
+
+void PaintSplitterBar(int bar, int fill)
+{
+    if (!runtime::StartDrawing(runtime::CanvasOutput(bar)))
+        return;
+    const int w = runtime::OutputWidth();
+    const int h = runtime::OutputHeight();
+    const int dark = static_cast<int>(SessionState.Colour3DDkShadow);
+    const int shadow = static_cast<int>(SessionState.ColourBtnShadow);
+    runtime::Box(0, 0, w, h, fill);
+    if (bar == ControlSplitterV) {
+        runtime::Line(0, 0, 1, h, dark);
+        runtime::Line(w - 1, 0, 1, h, shadow);
+    } else {
+        runtime::Line(0, 0, w, 1, dark);
+        runtime::Line(0, h - 1, w, 1, shadow);
+    }
+    runtime::StopDrawing();
+}
+
+int LayoutMainWindow()
+{
+    if (!runtime::IsWindow(WindowMain))
+        return 0;
+    const MainFramePlan plan = PlanMainWindowFrame(ReadMainWindowMeasures(), RuntimeLayoutBook());
+    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerWidth, plan.innerWidth);
+    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight, plan.innerHeight);
+    ApplyLayoutBook(plan.book);
+    RedrawTabBar(ControlMainTabBar);
+
+    const int face = static_cast<int>(SessionState.ColourBtnFace);
+    for (int bar : {ControlSplitterV, ControlSplitterH1, ControlSplitterH2})
+        PaintSplitterBar(bar, face);
+
+    const PageMetrics m = CurrentPageMetrics();
+    if (MainLayoutHooks.LayoutThumbnails)
+        MainLayoutHooks.LayoutThumbnails();
+    const std::int64_t view = SessionState.CurrentView;
+    switch (view) {
+    case ViewPlantPage:
+        LayoutPlantPageView(m);
+        break;
+    case ViewDataView:
+        LayoutDataView();
+        break;
+    case ViewSelectPlants:
+        LayoutSelectPlantsView();
+        break;
+    case ViewPictureMaintenance:
+        if (MainLayoutHooks.LayoutPictureMaintenance)
+            MainLayoutHooks.LayoutPictureMaintenance(m.W, m.H);
+        break;
+    case ViewListDetail:
+        if (MainLayoutHooks.LayoutListDetail)
+            MainLayoutHooks.LayoutListDetail(m.W, m.H);
+        break;
+    default:
+        break;
+    }
+    if (runtime::IsControl(ControlReferencesPane) &&
+        (IsRecordView(view) || view == ViewReferences) && MainLayoutHooks.LayoutReferencesPanel)
+        MainLayoutHooks.LayoutReferencesPanel();
+    ShowMainPanel(static_cast<int>(view), 1);
+    if (MainLayoutHooks.LayoutListPanel)
+        MainLayoutHooks.LayoutListPanel();
+    if (runtime::IsControl(ControlMaintPanel) && MainLayoutHooks.LayoutLookupMaintenancePanel)
+        MainLayoutHooks.LayoutLookupMaintenancePanel();
+    return 0;
+}
