@@ -221,7 +221,7 @@ int StateOf(const QWidget* w)
 
 // On X the window manager grants a state later: waits (up to a second, taking no input) until
 // the window has the state and the size that comes with it, so the program can read them at once.
-void AwaitWindowState(QPointer<RuntimeWindow> w, int state, QSize before)
+void AwaitWindowState(QPointer<RuntimeWindow> w, int state, int previous, QSize before)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -231,7 +231,8 @@ void AwaitWindowState(QPointer<RuntimeWindow> w, int state, QSize before)
     wake.setSingleShot(true);
     w->settling = true;
     while (w && clock.elapsed() < 1000) {
-        const bool sized = state == WindowStateMinimized || w->size() != before;
+        const bool resizes = state == WindowStateMaximized || previous == WindowStateMaximized;
+        const bool sized = !resizes || w->size() != before;
         if (StateOf(w) == state && sized)
             break;
         wake.start(20);
@@ -298,7 +299,7 @@ int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const 
         const QSize asked = widget->size();
         widget->show();
         if (flags & WindowMaximize)
-            AwaitWindowState(widget, WindowStateMaximized, asked);
+            AwaitWindowState(widget, WindowStateMaximized, WindowStateNormal, asked);
     }
     return handOut ? window : 1;
 }
@@ -471,8 +472,8 @@ void SetWindowState(int window, int state)
         w->showMinimized();
     else
         w->showNormal();
-    if (wasVisible && state != previous)
-        AwaitWindowState(w, state, before);
+    if ((wasVisible && state != previous) || (!wasVisible && state == WindowStateMaximized))
+        AwaitWindowState(w, state, wasVisible ? previous : WindowStateNormal, before);
 }
 
 int GetWindowState(int window)

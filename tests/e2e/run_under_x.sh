@@ -10,19 +10,24 @@ export OUT=$3
 export E2E_DIR=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$OUT" && mkdir -p "$OUT"
 
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to the given descriptor, so runs that
+# start X servers of their own at the same time never race for one.
+displayfile="$OUT/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >"$OUT/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
+for _ in $(seq 1 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || { echo "the X server did not start"; kill "$xvfb_pid" 2>/dev/null; exit 1; }
+export DISPLAY=":$(head -n 1 "$displayfile" | tr -d '[:space:]')"
 for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >"$OUT/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+# The window manager is up once the root names its check window ("window id # 0x…"); openbox
+# then still reads its theme, which it announces last.
+for _ in $(seq 1 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' &&
+    xprop -root _OB_THEME 2>/dev/null | grep -q '= "' && break
+  sleep 0.05
+done
 
 export QT_QPA_PLATFORM=xcb
 bash "$script"
