@@ -11,9 +11,11 @@
 #include "frame/settings_keys.h"
 #include "frame/splash_window.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/layout_dispatch_rows.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/panel_toggles.h"
 #include "platform/clock.h"
 #include "platform/system_colours.h"
 #include "runtime/application.h"
@@ -40,10 +42,13 @@ void CloseSplashBeforeQuestion()
     CloseSplashWindow(0);
 }
 
-// The dispatch rows and exit actions of every subsystem.
+// The dispatch rows and exit actions of every subsystem: each subsystem that builds handlers of
+// the menu, control or window dispatch adds its rows here through one function of its own.
 void AddDispatchRows()
 {
     AddFrameDispatchRows();
+    AddPanelCommandDispatchRows();
+    AddLayoutDispatchRows();
     ExitActions.ViewSplitterPosition = RememberedSplitterPosition;
 }
 
@@ -81,6 +86,8 @@ void RunMainProgram()
     BuildMainWindow();
     if (!runtime::IsWindow(WindowMain))
         EndProgram();
+    if (StartupSettings.MenuPanel == 0)
+        ToggleMenuPanel();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Florivane2 with SkipSplash = 1 shows no splash; the exit button ends the program like closing
-# the window does; with a missing main database the splash closes before the browse-or-end
+# Florivane2 with SkipSplash = 1 shows no splash; with a missing main database the splash closes before the browse-or-end
 # question, and answered No the program ends with exit code 0 before any main window.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
@@ -9,12 +8,6 @@ source "$E2E_DIR/florivane_lib.sh"
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
 trap cleanup EXIT
-
-# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
-}
 
 # No splash.
 make_program_folder "[Config]" "SkipSplash = 1"
@@ -31,13 +24,10 @@ done
 [ -n "$main" ] || fail "no main window"
 screenshot no_splash
 
-# The exit button (control 20, the last of the button panel) ends the program.
 sleep 0.5
-read -r mx my mw mh < <(client_geometry "$main")
-xdotool mousemove $((mx + 38)) $((my + 12 * 39 - 23 + 17)) sleep 0.2 click 1
-wait_exit "$pid" 15 || fail "the exit button did not end the program"
-[ "$RC" = 0 ] || fail "the exit button ended the program with code $RC"
-check_closed_state
+close_window "$main"
+wait_exit "$pid" 15 || fail "closing the main window did not end the program"
+[ "$RC" = 0 ] || fail "the program ended with code $RC"
 
 # A missing main database, answered No: the program ends with code 0 and shows no main window.
 # The splash is closed before the question, so it never hides it.

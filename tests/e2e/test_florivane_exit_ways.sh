@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Florivane2 on real X windows: File, Exit and the Exit button of the button panel end the program
+# the same way as the close box: exit code 0, the settings and the control row written, the main
+# file stamped.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+source "$E2E_DIR/florivane_lib.sh"
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+
+# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+
+# exit_button_y <screenshot>: the screen y of the Exit button's red face icon, the lowest red
+# pixels in the icon column of the button panel.
+exit_button_y() {
+  convert "$1" -crop 30x800+45+100 +repage -depth 8 txt:- |
+    awk -F'[ ,:()]+' 'NR>1 { if ($3>150 && $4<90 && $5<90 && $2>m) m=$2 } END{ if (m) print m + 100 - 6 }'
+}
+
+# File, Exit: the File menu is the first title of the menu bar, Exit its last item.
+make_program_folder "[Config]" "SkipSplash = 1"
+start_florivane menu
+pid=$PID
+pids+=($pid)
+main=$(wait_window "Florivane" 20) || fail "no main window"
+sleep 1
+read -r mx my mw mh < <(client_geometry "$main")
+xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
+sleep 0.7
+screenshot file_menu
+xdotool key Up Return
+wait_exit "$pid" 15 || fail "File, Exit did not end the program"
+[ "$RC" = 0 ] || fail "File, Exit ended the program with code $RC"
+check_closed_state
+
+# The Exit button.
+start_florivane button
+pid=$PID
+pids+=($pid)
+main=$(wait_window "Florivane" 20) || fail "no main window"
+sleep 1
+screenshot before_exit_button
+read -r mx my mw mh < <(client_geometry "$main")
+y=$(exit_button_y "$OUT/before_exit_button.png")
+[ -n "$y" ] || fail "the Exit button was not found on the screen"
+xdotool mousemove $((mx + 38)) "$y" sleep 0.2 click 1
+wait_exit "$pid" 15 || fail "the Exit button did not end the program"
+[ "$RC" = 0 ] || fail "the Exit button ended the program with code $RC"
+check_closed_state
+echo "PASS"
