@@ -7,15 +7,13 @@
 #include "mainwindow/companion_program.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/view_switching.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/statusbar.h"
 #include "runtime/toolbar.h"
-
-// Lays out the main window after its bars or panels changed (the view switching's relayout).
-int ResizeMainWindowContent();
 
 namespace {
 

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The commands of the main window on real X windows: a click on the File title opens the File
+# menu (screenshot); the View menu hides and shows the toolbar and the status bar again, moving
+# the button panel and the work area; the Keyvella command brings an open window titled
+# "Keyvella" to the front and starts nothing, starts the program file "Keyvella" of the program
+# folder with the one argument "Florivane" when no such window is open, and shows the
+# "Florivane Error" warning when that file is missing.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+
+folder="$OUT/program"         # a program folder of the test's own
+log="$OUT/commands.log"
+marker="$OUT/keyvella-started"
+target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+
+mkdir -p "$folder"
+cp "$PROGRAM_FOLDER/commands_window" "$folder/"
+
+# wait_line <pattern> [seconds]: waits until the log holds a line matching the pattern.
+wait_line() {
+  local pattern=$1 limit=${2:-15}
+  for _ in $(seq 1 $((limit * 20))); do
+    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "--- log:" >&2; cat "$log" >&2; cat "$OUT/commands.err" >&2
+  fail "no line '$pattern' from the main window"
+}
+# field <name>: the first value after <name> on the last line of the log ("menu" lines only).
+field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 1); exit } }'; }
+# field2 <name>: the second value after <name>.
+field2() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 2); exit } }'; }
+lines() { grep -c '^menu ' "$log"; }
+
+"$folder/commands_window" "$PROGRAM_FOLDER/Florivane.gvb2" >"$log" 2>"$OUT/commands.err" &
+pids+=($!)
+wid=$(wait_window "Florivane" 20) || fail "the main window did not appear"
+wait_line '^ready'
+grep -q '^database 1$' "$log" || fail "the sample database did not open"
+sleep 0.5
+X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{print $NF}')
+Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/{print $NF}')
+toolbar=$(field toolbar)
+statusbar=$(field statusbar)
+panel_height=$(field2 panel)
+[ "$toolbar" -gt 0 ] || fail "the toolbar has no height at the start"
+[ "$statusbar" -gt 0 ] || fail "the status bar has no height at the start"
+[ "$(field panel)" = "$toolbar" ] || fail "the button panel does not start under the toolbar"
+[ "$(field checks)" = 1 ] && [ "$(field2 checks)" = 1 ] || fail "the bar items are not checked at the start"
+screenshot start
+
+# 1. The File menu opens on a click on its title, at the left end of the menu bar.
+xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+sleep 0.6
+screenshot file-menu
+before=$(convert "$OUT/start.png" -crop 200x300+"$X"+$((Y + 24)) +repage -format '%#' info:)
+after=$(convert "$OUT/file-menu.png" -crop 200x300+"$X"+$((Y + 24)) +repage -format '%#' info:)
+[ "$before" != "$after" ] || fail "no menu appeared under the File title"
+xdotool key Escape Escape
+sleep 0.3
+
+# view_command <downs> [nowait]: opens the View menu from the File title (its first item is
+# selected there), moves down and chooses the item; waits for the command's line in the log
+# unless told not to (a command that shows a modal box logs once the box is closed).
+view_command() {
+  local count
+  count=$(lines)
+  xdotool mousemove $((X + 15)) $((Y + 10)) click 1
+  sleep 0.4
+  xdotool key Right Right
+  sleep 0.3
+  for _ in $(seq 1 "$1"); do xdotool key Down; done
+  xdotool key Return
+  [ "${2:-}" = nowait ] && return 0
+  for _ in $(seq 1 100); do [ "$(lines)" -gt "$count" ] && return 0; sleep 0.05; done
+  fail "the View menu item $1 raised nothing"
+}
+
+# 2. Toolbar hidden and shown again (View: the seventh item); the content moves up and back.
+view_command 6
+grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 108 ' || fail "the Toolbar item did not raise 108"
+[ "$(field toolbar)" = 0 ] || fail "the toolbar height is $(field toolbar) once hidden"
+[ "$(field panel)" = 0 ] || fail "the button panel stays at $(field panel) without the toolbar"
+[ "$(field work)" = 0 ] || fail "the work area stays at $(field work) without the toolbar"
+[ "$(field2 panel)" = $((panel_height + toolbar)) ] || fail "the button panel did not grow by the toolbar's height"
+[ "$(field checks)" = 0 ] || fail "the Toolbar item is still checked"
+sleep 0.3
+screenshot toolbar-hidden
+view_command 6
+[ "$(field toolbar)" = "$toolbar" ] || fail "the toolbar did not come back"
+[ "$(field panel)" = "$toolbar" ] || fail "the button panel did not move down again"
+[ "$(field checks)" = 1 ] || fail "the Toolbar item is not checked again"
+
+# 3. Status bar hidden and shown again (the eighth item); the content takes its room.
+view_command 7
+grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 109 ' || fail "the Status bar item did not raise 109"
+[ "$(field statusbar)" = 0 ] || fail "the status bar height is $(field statusbar) once hidden"
+[ "$(field2 work)" = $((panel_height + statusbar)) ] || fail "the work area did not grow by the status bar's height"
+[ "$(field2 checks)" = 0 ] || fail "the Status bar item is still checked"
+sleep 0.3
+screenshot statusbar-hidden
+view_command 7
+[ "$(field statusbar)" = "$statusbar" ] || fail "the status bar did not come back"
+[ "$(field2 work)" = "$panel_height" ] || fail "the work area did not give the status bar its room again"
+[ "$(field2 checks)" = 1 ] || fail "the Status bar item is not checked again"
+screenshot bars-back
+
+# 4. A window titled "Keyvella" is open: the command brings it forward and starts nothing, even
+# though a Keyvella file is there.
+printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" > "%s"\nexec sleep 60\n' "$marker" >"$folder/Keyvella"
+chmod +x "$folder/Keyvella"
+"$target_program" "Keyvella" "$OUT/target.txt" >"$OUT/target.log" 2>&1 &
+target=$!
+pids+=($target)
+kv=$(wait_window "Keyvella" 10) || fail "the test window did not appear"
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 0.3
+[ "$(xdotool getactivewindow)" = "$wid" ] || fail "the main window could not be activated"
+view_command 4
+grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 16 ' || fail "the Keyvella item did not raise 16"
+sleep 0.3
+[ "$(xdotool getactivewindow)" = "$kv" ] || fail "the Keyvella window was not brought to the front"
+[ ! -e "$marker" ] || fail "a second Keyvella was started although one is open"
+[ "$(field companion)" = 0 ] || fail "a companion process is kept although none was started"
+screenshot keyvella-found
+
+# 5. No such window: the program file is started with the one argument "Florivane".
+kill "$target"
+for _ in $(seq 1 100); do kill -0 "$target" 2>/dev/null || break; sleep 0.05; done
+sleep 0.3
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 0.3
+view_command 4
+for _ in $(seq 1 100); do [ -s "$marker" ] && break; sleep 0.05; done
+[ -s "$marker" ] || fail "Keyvella was not started"
+[ "$(cat "$marker")" = "$(printf '1\nFlorivane')" ] || fail "Keyvella got the arguments: $(tr '\n' ' ' <"$marker")"
+companion=$(field companion)
+[ "$companion" -gt 0 ] || fail "the started Keyvella is not kept"
+pids+=("$companion")
+tr '\0' ' ' <"/proc/$companion/cmdline" | grep -q "sleep 60" || fail "the kept process is not the started Keyvella"
+
+# 6. No window and no file: the warning titled "Florivane Error".
+rm -f "$folder/Keyvella"
+view_command 4 nowait
+box=$(wait_window "Florivane Error" 10) || fail "no warning for a missing Keyvella"
+sleep 0.3
+screenshot keyvella-missing
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name '^Florivane Error$' >/dev/null 2>&1 || break
+  sleep 0.05
+done
+xdotool search --onlyvisible --name '^Florivane Error$' >/dev/null 2>&1 && fail "the warning did not close"
+exit 0
