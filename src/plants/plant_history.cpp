@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int MainToolBar = 11;
 constexpr std::int64_t LastHistoryEntry = 200;
 
 std::int64_t HistoryEntry(std::int64_t index)
@@ -42,10 +41,8 @@ int ShowHistoryPlant(std::int64_t rowid)
 void SetHistoryCommandEnabled(int menuEvent, int enabled)
 {
     const int disable = enabled ? 0 : 1;
-    const int menuBar = runtime::GetWindowMenuBar(WindowMain);
-    if (menuBar >= 0)
-        runtime::DisableMenuItem(menuBar, menuEvent, disable);
-    runtime::DisableToolBarButton(MainToolBar, menuEvent, disable);
+    runtime::DisableMenuItem(MenuMain, menuEvent, disable);
+    runtime::DisableToolBarButton(ToolBarMain, menuEvent, disable);
 }
 
 void PushPlantHistory()

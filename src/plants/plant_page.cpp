@@ -3,12 +3,15 @@
 
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
+#include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_units.h"
 #include "platform/locale_numbers.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
 #include "runtime/text_fields.h"
 
 #include <string>
@@ -18,6 +21,7 @@ namespace {
 constexpr int RowHeight = 16;
 constexpr int BlockGap = 8;
 constexpr int EmptyNoteBlockHeight = 25;
+constexpr int PageTop = 27;  // the views lie under the main tab bar
 
 std::string lastFocusedPlantName;
 
@@ -275,6 +279,25 @@ std::string CopyPlantPageText()
         text += FieldLineText(row[0], row[1]);
     runtime::SetClipboardText(text);
     return text;
+}
+
+int ShowPlantPagePopupMenu()
+{
+    const int mouseX = runtime::WindowMouseX(WindowMain);
+    const int mouseY = runtime::WindowMouseY(WindowMain);
+    const int left = runtime::ControlX(ControlWorkArea);
+    const int top = runtime::ControlY(ControlWorkArea) + PageTop;
+    if (mouseX < left || mouseX > left + runtime::ControlWidth(ControlPlantPage) || mouseY < top ||
+        mouseY > top + runtime::ControlHeight(ControlPageScroller))
+        return 0;
+    const int focused = runtime::GetFocusedControl();
+    const bool pageValue = focused >= ControlPageBotanicalName && focused <= ControlPagePlantType;
+    const bool selection =
+        pageValue && runtime::GetTextSelectionStart(focused) != runtime::GetTextSelectionEnd(focused);
+    runtime::DisableMenuItem(MenuTextPopup, MenuSelectText, pageValue ? 0 : 1);
+    runtime::DisableMenuItem(MenuTextPopup, MenuTextCopy, selection ? 0 : 1);
+    runtime::ShowPopupMenu(MenuTextPopup, WindowMain);
+    return 1;
 }
 
 void SelectPlantNameOnFocus()

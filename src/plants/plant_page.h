@@ -25,5 +25,10 @@ std::string FieldLineText(int labelControl, int valueControl);
 // The plant page as text (shown rows only), put on the clipboard. Returns the text.
 std::string CopyPlantPageText();
 
+// The right click on the main window: when the mouse lies over the plant page, shows the text
+// pop-up menu with Select text enabled for a focused value of the page and Copy only when that
+// value has a selection. Returns 1 when the menu was shown, else 0.
+int ShowPlantPagePopupMenu();
+
 // The name field's focus: selects its whole text on its first focus after each plant change.
 void SelectPlantNameOnFocus();

@@ -6,7 +6,9 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/menu_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/toolbar_statusbar.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_history.h"
 #include "plants/plant_query.h"
@@ -28,8 +30,6 @@ int PositionTipPage = 0;
 
 namespace {
 
-constexpr int MainStatusBar = 12;
-constexpr int StatusFieldRecords = 2;
 constexpr int StartShowDelayMs = 200;
 
 // The toggles of each set on the plant page and the data view.
@@ -209,7 +209,7 @@ void LoadAllRecordIds()
             FinishDatabaseQuery(DbMain);
         }
     }
-    runtime::SetStatusBarFieldText(MainStatusBar, StatusFieldRecords,
+    runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldRecords,
                                    LookupText("Status", "AvailableRecords") + ": " + std::to_string(stored));
 }
 

@@ -17,21 +17,18 @@
 namespace planttest {
 namespace {
 
-constexpr int MainMenuBar = 0;
-constexpr int MainToolBar = 11;
-
 class PlantHistoryMoves : public PlantViewsTest {
 protected:
     void SetUp() override
     {
         PlantViewsTest::SetUp();
-        ASSERT_EQ(runtime::CreateMenuBar(MainMenuBar, WindowMain), 1);
-        runtime::AddMenuTitle(MainMenuBar, "Record");
-        runtime::AddMenuItem(MainMenuBar, MenuHistoryBack, "Back");
-        runtime::AddMenuItem(MainMenuBar, MenuHistoryForward, "Forward");
-        ASSERT_EQ(runtime::CreateToolBar(MainToolBar, WindowMain), 1);
-        runtime::AddToolBarButton(MainToolBar, MenuHistoryBack, -1);
-        runtime::AddToolBarButton(MainToolBar, MenuHistoryForward, -1);
+        ASSERT_EQ(runtime::CreateMenuBar(MenuMain, WindowMain), 1);
+        runtime::AddMenuTitle(MenuMain, "Record");
+        runtime::AddMenuItem(MenuMain, MenuHistoryBack, "Back");
+        runtime::AddMenuItem(MenuMain, MenuHistoryForward, "Forward");
+        ASSERT_EQ(runtime::CreateToolBar(ToolBarMain, WindowMain), 1);
+        runtime::AddToolBarButton(ToolBarMain, MenuHistoryBack, -1);
+        runtime::AddToolBarButton(ToolBarMain, MenuHistoryForward, -1);
         SetHistoryCommandEnabled(MenuHistoryBack, 0);
         SetHistoryCommandEnabled(MenuHistoryForward, 0);
         StartRecordBrowsing();
@@ -40,8 +37,8 @@ protected:
     // The state of a history command; its menu item and toolbar button must agree.
     static int Enabled(int item)
     {
-        const int menu = runtime::IsMenuItemEnabled(MainMenuBar, item);
-        EXPECT_EQ(menu, runtime::IsToolBarButtonEnabled(MainToolBar, item)) << item;
+        const int menu = runtime::IsMenuItemEnabled(MenuMain, item);
+        EXPECT_EQ(menu, runtime::IsToolBarButtonEnabled(ToolBarMain, item)) << item;
         return menu;
     }
     static std::int64_t ShownIndex() { return RecordSetPositions[RecordSetAll]; }
