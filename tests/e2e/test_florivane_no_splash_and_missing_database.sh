@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Florivane2 with SkipSplash = 1 shows no splash; with a missing main database the splash closes before the browse-or-end
+# Florivane2 with SkipSplash = 1 shows no splash, and with MenuPanel = 0 starts with the button
+# panel collapsed; with a missing main database the splash closes before the browse-or-end
 # question, and answered No the program ends with exit code 0 before any main window.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
@@ -10,7 +11,7 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/n
 trap cleanup EXIT
 
 # No splash.
-make_program_folder "[Config]" "SkipSplash = 1"
+make_program_folder "[Config]" "SkipSplash = 1" "MenuPanel = 0"
 start_florivane nosplash
 pid=$PID
 pids+=($pid)
@@ -23,6 +24,12 @@ for _ in $(seq 1 200); do
 done
 [ -n "$main" ] || fail "no main window"
 screenshot no_splash
+# With MenuPanel = 0 the button panel starts collapsed: none of its red button faces shows.
+sleep 0.5
+screenshot collapsed_panel
+red=$(convert "$OUT/collapsed_panel.png" -crop 30x800+45+100 +repage -depth 8 txt:- |
+      awk -F'[ ,:()]+' 'NR>1 && $3>150 && $4<90 && $5<90 {n++} END{print n+0}')
+[ "$red" = 0 ] || fail "the button panel is not collapsed with MenuPanel = 0"
 
 sleep 0.5
 close_window "$main"
