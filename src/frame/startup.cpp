@@ -16,6 +16,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/panel_toggles.h"
+#include "plants/plant_dispatch_rows.h"
 #include "platform/clock.h"
 #include "platform/system_colours.h"
 #include "runtime/application.h"
@@ -49,6 +50,7 @@ void AddDispatchRows()
     AddFrameDispatchRows();
     AddPanelCommandDispatchRows();
     AddLayoutDispatchRows();
+    AddPlantDispatchRows();
     ExitActions.ViewSplitterPosition = RememberedSplitterPosition;
 }
 
