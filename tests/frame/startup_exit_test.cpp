@@ -8,7 +8,13 @@
 #include "database/kind_stamp.h"
 #include "frame/language_table.h"
 #include "frame/settings_file.h"
+#include "frame/startup_steps.h"
+#include "platform/instance_lock.h"
 #include "runtime/requesters.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace dispatchtest;
 using dbtest::ReadBytes;
@@ -157,4 +163,43 @@ TEST_F(ExitTest, ExitButtonAndExitMenuEndTheSameWay)
                 ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(RunMenuEvent(13), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(DispatchWindowEvent(runtime::EventKindCloseWindow, WindowMain), ::testing::ExitedWithCode(0), "");
+}
+
+// The restart starts the program's own file again, with no arguments, once the single-instance
+// lock is released. Here the program file is this test program: the new copy runs only the probe
+// below (chosen through the environment it inherits), which records what it found.
+TEST(RestartProbe, NewCopyRecordsItsStart)
+{
+    const char* marker = std::getenv("FLORIVANE_RESTART_MARKER");
+    if (!marker)
+        GTEST_SKIP() << "runs only as the restarted copy";
+    const int lock = platform::AcquireInstanceLock(InstanceLockName);
+    dbtest::WriteBytes(std::string(marker) + ".part",
+                       std::to_string(getpid()) + " " + (lock > 0 ? "lock-taken" : "lock-held") + "\n");
+    std::filesystem::rename(std::string(marker) + ".part", marker);
+}
+
+TEST_F(ExitTest, RestartStartsANewCopyAfterReleasingTheLock)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    dbtest::ScratchFolder lockFolder;
+    const std::string marker = folder.file("restarted");
+    setenv("XDG_RUNTIME_DIR", lockFolder.path().c_str(), 1);
+    setenv("FLORIVANE_RESTART_MARKER", marker.c_str(), 1);
+    setenv("GTEST_FILTER", "RestartProbe.*", 1);
+    EXPECT_EXIT(
+        {
+            TakeSingleInstanceLock();
+            ExitProgram(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    unsetenv("GTEST_FILTER");
+    unsetenv("FLORIVANE_RESTART_MARKER");
+    unsetenv("XDG_RUNTIME_DIR");
+    for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
+        QTest::qWait(100);
+    const std::string record = ReadBytes(marker);
+    ASSERT_FALSE(record.empty()) << "no new copy started";
+    EXPECT_NE(record.find(" lock-taken"), std::string::npos) << record;
+    EXPECT_NE(std::stoi(record), getpid());
 }
