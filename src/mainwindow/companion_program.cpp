@@ -1,3 +1,4 @@
+// The Keyvella command: find the companion keyboard's window or start its program file.
 #include "mainwindow/companion_program.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The lines of the main window's menu bar and its shortcuts as tables, and the builder that
+// makes them; called once by the main window's builder.
 #include "mainwindow/main_menu.h"
 
 #include <string>
@@ -12,6 +14,7 @@
 
 namespace {
 
+// A title, an item (text of group `Menu`) and a separator of the menu bar.
 constexpr MainMenuLine Title(const char* key)
 {
     return {MainMenuTitle, -1, "Menu", key, "", 0};

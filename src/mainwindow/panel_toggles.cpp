@@ -1,3 +1,5 @@
+// The toolbar, status bar and button panel toggles, the record command states of the views and
+// the dispatch rows of these commands; run from the event loop and the view switch.
 #include "mainwindow/panel_toggles.h"
 
 #include "frame/control_dispatch.h"

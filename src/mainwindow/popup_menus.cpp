@@ -1,3 +1,4 @@
+// The lines of the six pop-up menus that the main window builds once, and their builder.
 #include "mainwindow/popup_menus.h"
 
 #include <string>

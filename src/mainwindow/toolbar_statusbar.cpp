@@ -1,3 +1,5 @@
+// The toolbar's places as a table with the standard images drawn here, and the status bar with
+// its fields and mode badges; made by the main window's builder.
 #include "mainwindow/toolbar_statusbar.h"
 
 #include <string>
@@ -72,6 +74,7 @@ constexpr int Opaque(int colour)
     return static_cast<int>(0xFF000000u | static_cast<unsigned>(colour));
 }
 
+// A filled box, an outlined box and a line in an opaque colour.
 void Fill(int x, int y, int w, int h, int colour)
 {
     runtime::DrawingMode(runtime::DrawingModeAllChannels);
@@ -99,6 +102,7 @@ void Sheet(int x, int y, int w, int h)
         Stroke(x + 2, line, x + w - 3, line, Grey);
 }
 
+// The six standard images, each drawn into the current 16 x 16 output.
 void DrawFileOpen()
 {
     Fill(1, 3, 6, 2, FolderShade);
