@@ -1,6 +1,8 @@
 // Creation of the application object, shared by every part of the runtime.
 #include "runtime/application.h"
 
+#include "runtime/fonts.h"
+#include "runtime/graphics_objects.h"
 #include "runtime/internal.h"
 
 #include <QApplication>
@@ -47,6 +49,10 @@ int EnsureApplication(int argc, char** argv)
     if (QStyle* style = QStyleFactory::create("Windows"))
         QApplication::setStyle(new RuntimeStyle(style));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Controls without a font of their own use the classic dialog font: Tahoma at 8 points.
+    QFont dialogFont(QString::fromStdString(ResolveFontFace("Tahoma")));
+    dialogFont.setPixelSize(PointsToPixels(8));
+    QApplication::setFont(dialogFont);
     InstallInputFilter();
     InstallCanvasSurfaces();
     return 1;

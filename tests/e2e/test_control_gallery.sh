@@ -81,6 +81,23 @@ wait_line '^message result 6$'
 screenshot gallery
 [ -s "$OUT/gallery.png" ] || fail "no screenshot"
 
+# pixel <x> <y>: prints the red, green and blue of one screenshot pixel.
+pixel() {
+  convert "$OUT/gallery.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+# The canvas shows its gradient (blue at the left, white at the right) and its text.
+read -r cx cy cw ch < <(grep "^screen 30 " "$log" | tail -n 1 | awk '{ print $3, $4, $5, $6 }')
+read -r lr lg lb < <(pixel $((cx + 2)) $((cy + ch - 3)))
+read -r rr rg rb < <(pixel $((cx + cw - 3)) $((cy + ch - 3)))
+[ "$lb" -gt 150 ] && [ "$lr" -lt 80 ] || fail "the canvas gradient does not start blue: $lr $lg $lb"
+[ "$rr" -gt 220 ] && [ "$rg" -gt 220 ] || fail "the canvas gradient does not end white: $rr $rg $rb"
+dark=$(convert "$OUT/gallery.png" -crop "${cw}x${ch}+${cx}+${cy}" -threshold 15% -format '%[fx:int((1-mean)*w*h)]' info:)
+[ "$dark" -gt 20 ] || fail "no text on the canvas ($dark dark pixels)"
+# The image control shows its drawn picture: sky above, a sun, green below.
+read -r ix iy iw ih < <(grep "^screen 29 " "$log" | tail -n 1 | awk '{ print $3, $4, $5, $6 }')
+read -r gr gg gb < <(pixel $((ix + 4)) $((iy + ih - 6)))
+[ "$gg" -gt "$gr" ] && [ "$gg" -gt "$gb" ] || fail "the image control does not show its picture: $gr $gg $gb"
+
 while read -r _ number kind x y w h _ ax ay aw ah; do
   [ "$x $y $w $h" = "$ax $ay $aw $ah" ] ||
     fail "control $number (kind $kind) is at $x,$y ${w}x$h, asked $ax,$ay ${aw}x$ah"

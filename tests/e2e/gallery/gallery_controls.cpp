@@ -14,13 +14,44 @@ void Note(std::vector<GalleryControl>& made, int number, int x, int y, int w, in
     made.push_back({number, ControlKind(number), x, y, w, h});
 }
 
+// Draws a 32 x 32 picture of a sun over a green gradient into image `image`.
+void DrawSwatch(int image, int sky)
+{
+    CreateImage(image, 32, 32, 32, sky);
+    StartDrawing(ImageOutput(image));
+    DrawingMode(DrawingModeGradient);
+    LinearGradient(0, 16, 0, 31);
+    FrontColor(MakeColour(120, 200, 90));
+    BackColor(MakeColour(20, 90, 20));
+    Box(0, 16, 32, 16, 0);
+    DrawingMode(DrawingModeDefault);
+    Circle(22, 9, 5, MakeColour(250, 210, 40));
+    StopDrawing();
+}
+
+// Draws the canvas: a horizontal gradient from blue to white with a line of black text.
+void DrawGalleryCanvas(int canvas)
+{
+    if (!StartDrawing(CanvasOutput(canvas)))
+        return;
+    DrawingMode(DrawingModeGradient);
+    LinearGradient(0, 0, OutputWidth() - 1, 0);
+    FrontColor(MakeColour(30, 60, 200));
+    BackColor(MakeColour(255, 255, 255));
+    Box(0, 0, OutputWidth(), OutputHeight(), 0);
+    DrawingMode(DrawingModeTransparent);
+    DrawingFont(LoadFont(FreeNumber, "Arial", 10, FontBold));
+    DrawText(8, 12, "Canvas", MakeColour(0, 0, 0), 0);
+    StopDrawing();
+}
+
 }  // namespace
 
 std::vector<GalleryControl> BuildGallery()
 {
     std::vector<GalleryControl> made;
-    CreateImage(ImageSwatch, 32, 32, 24, MakeColour(0, 102, 0));
-    CreateImage(ImageSwatchPressed, 32, 32, 24, MakeColour(200, 40, 40));
+    DrawSwatch(ImageSwatch, MakeColour(150, 200, 255));
+    DrawSwatch(ImageSwatchPressed, MakeColour(200, 40, 40));
     CreateImage(ImageToolRed, 16, 16, 24, MakeColour(220, 0, 0));
     CreateImage(ImageToolBlue, 16, 16, 24, MakeColour(0, 0, 220));
 
@@ -102,6 +133,7 @@ std::vector<GalleryControl> BuildGallery()
     CreateImageControl(29, 450, top, 32, 32, ImageSwatch, ImageBorder);
     Note(made, 29, 450, top, 32, 32);
     CreateCanvas(30, 490, top, 100, 40, CanvasKeyboard);
+    DrawGalleryCanvas(30);
     Note(made, 30, 490, top, 100, 40);
 
     CreateContainer(31, 450, top + 50, 140, 70, ContainerThinEdge);
