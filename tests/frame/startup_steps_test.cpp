@@ -9,6 +9,8 @@
 #include "frame/open_main_database.h"
 #include "frame/splash_window.h"
 #include "frame/startup_steps.h"
+#include "frame/title_banner.h"
+#include "runtime/drawing.h"
 #include "frame/window_numbers.h"
 #include "platform/instance_lock.h"
 #include "platform/special_folders.h"
@@ -197,4 +199,37 @@ TEST_F(DispatchTest, AboutWindowShowsTheFilesTheReleaseAndTheTagline)
     ASSERT_EQ(runtime::IsControl(ControlAboutTaglink), 1);
     EXPECT_EQ(runtime::GetControlText(ControlAboutTaglink), "www.example.org");
     EXPECT_LE(runtime::ControlX(ControlAboutTaglink) + runtime::ControlWidth(ControlAboutTaglink), 520);
+}
+
+TEST(TitleBanner, EmbossedHeadingOnTheButtonFace)
+{
+    runtime::EnsureApplication();
+    LoadFonts();
+    struct Case { int face; int darkest; };
+    // A face too dark to darken by 30 in one channel keeps that channel at 0.
+    const Case cases[] = {{runtime::MakeColour(240, 240, 240), runtime::MakeColour(210, 210, 210)},
+                          {runtime::MakeColour(20, 200, 200), runtime::MakeColour(0, 170, 170)}};
+    for (const Case& c : cases) {
+        SessionState.ColourBtnFace = c.face;
+        const int image = CreateTitleBannerImage("Export list", 300, 30);
+        ASSERT_GT(image, 0);
+        EXPECT_EQ(runtime::ImageWidth(image), 300);
+        EXPECT_EQ(runtime::ImageHeight(image), 30);
+        int green = 0, darkest = 0, lighter = 0;
+        ASSERT_EQ(runtime::StartDrawing(runtime::ImageOutput(image)), 1);
+        EXPECT_EQ(runtime::Point(299, 29) & 0xFFFFFF, c.face);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const int p = runtime::Point(x, y) & 0xFFFFFF;
+                green += p == runtime::MakeColour(0, 102, 0);
+                darkest += p == c.darkest;
+                lighter += p == (runtime::MakeColour(std::max(runtime::ColourRed(c.face) - 10, 0),
+                                                     runtime::ColourGreen(c.face) - 10, runtime::ColourBlue(c.face) - 10));
+            }
+        runtime::StopDrawing();
+        EXPECT_GT(green, 20);
+        EXPECT_GT(darkest, 5);
+        EXPECT_GT(lighter, 5);
+        runtime::FreeImage(image);
+    }
 }
