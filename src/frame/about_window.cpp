@@ -78,7 +78,7 @@ void ShowAboutWindow()
     runtime::CreateText(runtime::FreeNumber, 160, 40, 300, 40, LookupText("Misc", "ProductDesc"));
     if (!ConfigSettings.Tagline.empty())
         AddTaglineAndLink();
-    runtime::CreateHyperlink(ControlAboutWebSite, 20, 125, 110, 16, MakerWebSite(), LinkColour);
+    runtime::CreateHyperlink(ControlAboutWebSite, 20, 125, 110, 16, MakerWebSiteShown(), LinkColour);
     runtime::CreateFrame(runtime::FreeNumber, 5, 145, 520, 145, "");
     runtime::CreateText(runtime::FreeNumber, 20, 185, 300, 15, LookupText("Misc", "DatabaseFiles") + ":");
     runtime::CreateText(ControlAboutMainFile, 25, 202, 490, 15, DatabaseFiles.PlantDataBase);

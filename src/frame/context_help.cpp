@@ -10,7 +10,7 @@
 #include "runtime/windows.h"
 
 #ifndef FLORIVANE_MAKER_WEB_SITE
-#define FLORIVANE_MAKER_WEB_SITE "http://www.marrowick.invalid/"
+#define FLORIVANE_MAKER_WEB_SITE "http://marrowick.invalid/"
 #endif
 
 namespace {
@@ -50,6 +50,17 @@ const HelpTopic kHelpTopics[] = {
 std::string MakerWebSite()
 {
     return FLORIVANE_MAKER_WEB_SITE;
+}
+
+std::string MakerWebSiteShown()
+{
+    std::string shown = MakerWebSite();
+    const std::size_t scheme = shown.find("://");
+    if (scheme != std::string::npos)
+        shown.erase(0, scheme + 3);
+    if (!shown.empty() && shown.back() == '/')
+        shown.pop_back();
+    return shown;
 }
 
 void OpenHelpFile(const std::string& topic)

@@ -8,6 +8,9 @@
 // The maker's web address, a setting of the build.
 std::string MakerWebSite();
 
+// The maker's web address as the About window shows it: without its scheme and final "/".
+std::string MakerWebSiteShown();
+
 // Opens the help file (DatabaseFiles.HelpFile) at `topic` (a page such as "html\glossary.htm";
 // "" for the start page). The opener takes no topic, so the file is opened at its start.
 // A help file that is not there opens nothing.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Florivane2 on real X windows: File, Exit and the Exit button of the button panel end the program
+# Florivane2 on real X windows: Help, About shows the About window, which Return closes; File, Exit
+# and the Exit button of the button panel end the program
 # the same way as the close box: exit code 0, the settings and the control row written, the main
 # file stamped.
 set -u
@@ -31,6 +32,19 @@ pids+=($pid)
 main=$(wait_window "Florivane" 20) || fail "no main window"
 sleep 1
 read -r mx my mw mh < <(client_geometry "$main")
+
+# On the way, Help, About (the last item of the last title) opens the About window; Return closes it.
+xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
+sleep 0.5
+xdotool key Left Up Return
+about=$(wait_window "About Marrowick Florivane" 10) || fail "no About window"
+sleep 0.5
+screenshot about
+xdotool windowactivate --sync "$about" 2>/dev/null
+xdotool key Return
+for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 && fail "Return did not close the About window"
+
 xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
 sleep 0.7
 screenshot file_menu

@@ -189,7 +189,8 @@ TEST_F(DispatchTest, AboutWindowShowsTheFilesTheReleaseAndTheTagline)
     EXPECT_TRUE(HasText(texts, "Florivane Data Release:  12"));
     EXPECT_TRUE(HasText(texts, "current database file settings:"));
     EXPECT_TRUE(HasText(texts, "The gardens of Marrowick"));
-    EXPECT_TRUE(HasText(texts, MakerWebSite()));
+    EXPECT_EQ(runtime::GetControlText(ControlAboutWebSite), MakerWebSiteShown());
+    EXPECT_LE(runtime::TextWidthInFont(runtime::GetControlFont(ControlAboutWebSite), MakerWebSiteShown()), 110);
 
     // An extract file, and a tag line with its link.
     SessionState.DBRelease = -9999;
