@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Florivane2 on real X windows: Help, About shows the About window, which Return closes; File, Exit
-# and the Exit button of the button panel end the program
+# ends the Keyvella that View, Keyvella started; File, Exit and the Exit button of the button panel end the program
 # the same way as the close box: exit code 0, the settings and the control row written, the main
 # file stamped.
 set -u
@@ -45,6 +45,17 @@ xdotool key Return
 for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 && fail "Return did not close the About window"
 
+# View, Keyvella (the fourth item from the end of the third title) starts the keyboard, which the
+# exit ends again.
+xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
+sleep 0.5
+xdotool key Right Right Up Up Up Up Return
+wait_window "Keyvella" 10 >/dev/null || fail "View, Keyvella started no keyboard"
+keyvella=$(pgrep -f "^$BIN/Keyvella Florivane\$" | head -n 1)
+[ -n "$keyvella" ] || fail "no Keyvella process started with the title Florivane"
+
+xdotool windowactivate --sync "$main" 2>/dev/null
+sleep 0.3
 xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
 sleep 0.7
 screenshot file_menu
@@ -52,6 +63,8 @@ xdotool key Up Return
 wait_exit "$pid" 15 || fail "File, Exit did not end the program"
 [ "$RC" = 0 ] || fail "File, Exit ended the program with code $RC"
 check_closed_state
+for _ in $(seq 1 30); do kill -0 "$keyvella" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$keyvella" 2>/dev/null && fail "the Keyvella that the program started still runs"
 
 # The Exit button.
 start_florivane button
