@@ -17,6 +17,10 @@
 #include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
+#include "lookup/code_tables.h"
+#include "lookup/lookup_combos.h"
+#include "plants/notes_tabs.h"
+#include "plants/record_browsing.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
@@ -258,7 +262,9 @@ int BuildMainWindow()
     BuildPlantPage(faces);
     AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
     BuildDataView(faces);
-    SessionState.CurrentNotesTab = ControlNoteTab1;  // the note tabs are drawn and tab 1 selected here
+    SessionState.CurrentNotesTab = ControlNoteTab1;
+    DrawAllNotesTabImages();
+    SelectNotesTab(ControlNoteTab1);
     AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
     BuildSelectView();
 
@@ -287,14 +293,17 @@ int BuildMainWindow()
     // 18. Month abbreviations for dates shown from the database.
     MonthAbbreviations = BuildMonthAbbreviations();
 
-    // 19. The code tables and the lookup combo fillers run here.
+    // 19. The code tables and the lookup combo fillers.
+    InitCodeTables();
+    FillAllLookupCombos();
 
     // 20. The colour swatches the record display draws into.
     for (int image : {ImageSwatchLeaf, ImageSwatchFlower, ImageSwatchFruit, ImageSwatchStem})
         runtime::CreateImage(image, 20, 20);
 
-    // 21 and 22. Record browsing starts here (the last plant is shown), then the status bar
-    // shows the number of pictures.
+    // 21 and 22. Record browsing starts (the last plant is shown), then the status bar shows the
+    // number of pictures.
+    StartRecordBrowsing();
     ShowPictureCountStatus();
 
     // 23. Start positions of the splitter bars.
