@@ -37,7 +37,8 @@ std::int64_t RememberedSplitterPosition(int view, int bar)
     return ViewSplitterPositions[view][bar];
 }
 
-// Closes the splash at once before a question of the database opening.
+// Closes the splash at once before a question of the database opening (at start-up, or at a
+// switch of files while the splash is still up).
 void CloseSplashBeforeQuestion()
 {
     CloseSplashWindow(0);
@@ -83,7 +84,6 @@ void RunMainProgram()
     BeforeDatabaseQuestion = CloseSplashBeforeQuestion;
     if (!OpenMainDatabase())
         EndProgram();
-    BeforeDatabaseQuestion = nullptr;
     ReadControlRecord();
     BuildMainWindow();
     if (!runtime::IsWindow(WindowMain))
