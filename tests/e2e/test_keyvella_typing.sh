@@ -174,8 +174,9 @@ for _ in $(seq 1 30); do
 done
 [ -n "$menu" ] || fail "the notification-area icon's menu did not open"
 screenshot tray_menu
-# "Show" is the menu's second item (the first, "Close", is disabled while the window is hidden).
-click_at $((mx + 30)) $((my + 37))
+# "Show" is the menu's second item (the first, "Close", is disabled while the window is hidden);
+# items of the menu font (Tahoma 8 points) are 17 pixels high below a 3-pixel edge.
+click_at $((mx + 30)) $((my + 3 + 17 + 8))
 wait_until 5 is_viewable "$kv" || fail "the tray menu's Show did not bring the window back"
 sleep 0.5
 
