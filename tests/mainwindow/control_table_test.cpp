@@ -1,15 +1,22 @@
 // Every control of window 0 that the builder makes, with its kind, the control it lies in and
 // its creation geometry, as the main window's control tables give them for a window of the
-// default size (994 x 656, bars at 710, 390 and 556, no toolbar or status bar yet).
+// default size (994 x 656, bars at 710, 390 and 556). The button panel and the work area start
+// below the toolbar and reach down to the status bar, so what hangs from the bottom of that area
+// is written from its bottom edge (Bottom - n).
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
+#include "frame/menu_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow_test_support.h"
 #include "runtime/controls.h"
 #include "runtime/registry.h"
+#include "runtime/menus.h"
+#include "runtime/statusbar.h"
+#include "runtime/toolbar.h"
+#include "runtime/windows.h"
 
 namespace {
 
@@ -17,6 +24,8 @@ using namespace runtime;
 
 constexpr int Any = INT_MIN;   // a value the tables leave to the layouts
 constexpr int InWindow = -1;   // the window's own area
+constexpr int Top = INT_MIN + 1;   // the toolbar's height: the top of the area between the bars
+constexpr int Bottom = 1 << 24;    // the height of the area between toolbar and status bar
 
 struct ControlRow {
     int control;
@@ -27,14 +36,14 @@ struct ControlRow {
 
 // Controls 0 to 25 of the frame and the button panel, and the three view containers.
 const std::vector<ControlRow> kFrame = {
-    {0, KindContainer, 3, 0, 562, 710, 94},
-    {1, KindContainer, InWindow, 0, 0, 80, 656},
-    {2, KindContainer, 3, 716, 0, 194, 656},
-    {3, KindScrollArea, InWindow, 80, 0, 914, 656},
+    {0, KindContainer, 3, 0, 562, 710, Bottom - 562},
+    {1, KindContainer, InWindow, 0, Top, 80, Bottom},
+    {2, KindContainer, 3, 716, 0, 194, Bottom},
+    {3, KindScrollArea, InWindow, 80, Top, 914, Bottom},
     {4, KindScrollArea, 3, 0, 396, 710, 160},
     {5, KindCanvas, 3, 0, 390, 710, 6},
     {6, KindCanvas, 3, 0, 556, 710, 6},
-    {7, KindCanvas, 3, 710, 0, 6, 656},
+    {7, KindCanvas, 3, 710, 0, 6, Bottom},
     {8, KindCanvas, 3, 0, 2, 710, 25},
     {12, KindImageButton, 1, 3, 16, 74, 36},
     {9, KindImageButton, 1, 3, 55, 74, 36},
@@ -49,9 +58,9 @@ const std::vector<ControlRow> kFrame = {
     {19, KindImageButton, 1, 3, 406, 74, 36},
     {20, KindImageButton, 1, 3, 445, 74, 36},
     {21, KindCanvas, 1, 0, 0, 80, 16},
-    {22, KindCanvas, 1, 0, 20, 3, 640},
-    {24, KindImage, 1, 5, 574, 64, 64},
-    {25, KindText, 1, 2, 640, 74, 12},
+    {22, KindCanvas, 1, 0, 20, 3, Bottom - 16},
+    {24, KindImage, 1, 5, Bottom - 82, 64, 64},
+    {25, KindText, 1, 2, Bottom - 16, 74, 12},
     {35, KindContainer, 3, 0, 27, 710, 361},
     {122, KindContainer, 3, 0, 27, 710, 361},
     {260, KindContainer, 3, 0, 27, 710, 361},
@@ -295,19 +304,19 @@ const std::vector<ControlRow> kSelectView = {
     {254, KindButton, 260, Any, Any, 100, 30}, {255, KindButton, 260, Any, Any, 100, 30},
 };
 
-// The plant-list panel of the side panel (content height 656).
+// The plant-list panel of the side panel (as high as the area between the bars).
 const std::vector<ControlRow> kListPanel = {
-    {358, KindContainer, 2, 0, 0, 194, 656},
+    {358, KindContainer, 2, 0, 0, 194, Bottom},
     {359, KindCanvas, 358, 179, 0, 14, 14},
     {368, KindCanvas, 358, 0, 0, 27, 32},
     {363, KindText, 358, 32, 16, 160, 18},
     {364, KindText, 358, 32, 16, 160, 18},
-    {366, KindMultiColumnList, 358, 2, 36, 189, 582},
-    {367, KindMultiColumnList, 358, 2, 36, 189, 582},
-    {365, KindText, 358, 5, 618, 100, 16},
-    {360, KindButton, 358, 0, 636, 96, 20},
-    {361, KindButton, 358, 97, 636, 96, 20},
-    {362, KindButton, 358, 96, 636, 96, 20},
+    {366, KindMultiColumnList, 358, 2, 36, 189, Bottom - 74},
+    {367, KindMultiColumnList, 358, 2, 36, 189, Bottom - 74},
+    {365, KindText, 358, 5, Bottom - 38, 100, 16},
+    {360, KindButton, 358, 0, Bottom - 20, 96, 20},
+    {361, KindButton, 358, 97, Bottom - 20, 96, 20},
+    {362, KindButton, 358, 96, Bottom - 20, 96, 20},
 };
 
 class ControlTableTest : public ::testing::Test {
@@ -321,6 +330,19 @@ protected:
 
     static inline int sampleOpen_ = 0;
 
+    // The value `value` of a row as it stands in a window whose bars are built.
+    static int Expected(int value)
+    {
+        const int top = ToolBarHeight(ToolBarMain);
+        const int between = WindowInnerHeight(WindowMain) - MenuBarHeight(WindowMain) - top -
+                            StatusBarHeight(StatusBarMain);
+        if (value == Top)
+            return top;
+        if (value > Bottom / 2)
+            return between - (Bottom - value);
+        return value;
+    }
+
     static void Check(const std::vector<ControlRow>& rows)
     {
         ASSERT_EQ(sampleOpen_, 1) << "the sample database of the program folder did not open";
@@ -333,13 +355,13 @@ protected:
             ASSERT_NE(record, nullptr);
             EXPECT_EQ(record->parentControl, row.parent);
             if (row.x != Any)
-                EXPECT_EQ(ControlX(row.control), row.x);
+                EXPECT_EQ(ControlX(row.control), Expected(row.x));
             if (row.y != Any)
-                EXPECT_EQ(ControlY(row.control), row.y);
+                EXPECT_EQ(ControlY(row.control), Expected(row.y));
             if (row.w != Any)
-                EXPECT_EQ(ControlWidth(row.control), row.w);
+                EXPECT_EQ(ControlWidth(row.control), Expected(row.w));
             if (row.h != Any)
-                EXPECT_EQ(ControlHeight(row.control), row.h);
+                EXPECT_EQ(ControlHeight(row.control), Expected(row.h));
         }
     }
 };
