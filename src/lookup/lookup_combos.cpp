@@ -84,8 +84,11 @@ void AddItem(int combo, const std::string& text, std::int64_t data)
 }
 
 // Shows the user that a combo could not be filled: the database's error text and the query.
+// Without an open main database there is nothing to fill and nothing is shown.
 void ReportFillFailure(const std::string& query)
 {
+    if (!IsDatabaseConnectionOpen(DbMain))
+        return;
     runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbMain) + "\r\n\r\n" + query,
                               runtime::MessageButtonsOk | runtime::MessageIconError);
 }

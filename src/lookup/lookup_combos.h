@@ -7,8 +7,9 @@
 // Each refills the data view combo and the selector combo of one lookup table, in name order
 // (letter case ignored), with the row ids as item data; the selector combo starts with the all
 // item, the growth-habit and leaf-shape data view combos end with the unknown item. A combo that
-// had a row selected shows that row again (matched by id), else nothing. A query that fails is
-// shown to the user (the database's error text and the query) and leaves only the special items.
+// had a row selected shows that row again (matched by id), else nothing. A query that fails on the
+// open main database is shown to the user (the database's error text and the query) and leaves
+// only the special items; without an open main database nothing is shown.
 void FillFamilyCombos();
 void FillTypeCombos();
 void FillGrowthHabitCombos();
