@@ -5,6 +5,9 @@
 
 #include "frame/control_helpers.h"
 #include "plants/plant_page.h"
+#include "plants/plant_record_display.h"
+#include "runtime/drawing.h"
+#include "runtime/images.h"
 #include "plants/record_browsing.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
@@ -263,6 +266,40 @@ TEST_F(PlantDisplay, NoteBlocksFitTheirNotes)
     EXPECT_TRUE(Hidden(ControlPageCultivation));
     EXPECT_EQ(runtime::GetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight),
               runtime::ControlY(ControlPageOtherNotesBlock) + 25 + 8);
+}
+
+}  // namespace
+}  // namespace planttest
+
+namespace planttest {
+namespace {
+
+int ImagePixel(int image, int x, int y)
+{
+    runtime::StartDrawing(runtime::ImageOutput(image));
+    const int colour = runtime::Point(x, y) & 0xFFFFFF;
+    runtime::StopDrawing();
+    return colour;
+}
+
+TEST_F(PlantDisplay, ANewDataBackColourRepaintsTheTicksAndFields)
+{
+    ConfigSettings.DataBackColour = 0x20C0E0;
+    ApplyDataBackColour();
+    for (int image : {ImageTickOff, ImageTickOn}) {
+        EXPECT_EQ(ImagePixel(image, 0, 0), 0x808080) << image;
+        EXPECT_EQ(ImagePixel(image, 13, 13), 0x808080) << image;
+    }
+    EXPECT_EQ(ImagePixel(ImageTickOff, 7, 7), 0x20C0E0);
+    EXPECT_EQ(ImagePixel(ImageTickOff, 2, 11), 0x20C0E0);
+    bool glyph = false;  // the tick is drawn in green somewhere inside the box
+    for (int x = 1; x < 13; ++x)
+        for (int y = 1; y < 13; ++y)
+            glyph = glyph || ImagePixel(ImageTickOn, x, y) != 0x20C0E0;
+    EXPECT_TRUE(glyph);
+    EXPECT_EQ(runtime::GetControlColour(ControlDataName, runtime::ColourBack), 0x20C0E0);
+    EXPECT_EQ(runtime::GetControlColour(ControlDataOrigin, runtime::ColourBack), 0x20C0E0);
+    EXPECT_NE(runtime::GetControlColour(ControlDataMinTempEdit, runtime::ColourBack), 0x20C0E0);
 }
 
 }  // namespace
