@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/notes_tabs.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 
@@ -402,8 +403,7 @@ void LayoutDataView()
     PlanDataViewLayout(CurrentPageMetrics(), book);
     runtime::HideControl(ControlDataView, 1);
     ApplyLayoutBook(book);
-    if (MainLayoutHooks.RedrawNotesTabs)
-        MainLayoutHooks.RedrawNotesTabs();
+    DrawAllNotesTabImages();
 }
 
 void LayoutSelectPlantsView()

@@ -2,6 +2,7 @@
 #include "mainwindow/main_layout.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
+#include "plants/plant_page.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/menus.h"
@@ -41,23 +43,24 @@ int ThumbnailCellWidth()
     return ConfigSettings.SmallThumbnails ? 80 : 150;
 }
 
-// What the plant page's own layout is given, read from the page and the data view.
-PlantPageLayoutInput ReadPlantPageLayoutInput()
+// Stacks the plant page's rows for the texts it shows now (whether a colour value of the data
+// view is set, the plant-type, caution, position, soil, hardiness and spare rows, and the
+// ground-cover text when the growth habit holds it). Returns the height of the page content.
+int RestackPlantPage()
 {
-    PlantPageLayoutInput input;
+    bool anyColour = false;
     for (int colour : {ControlDataLeafColour, ControlDataFlowerColour, ControlDataFruitColour, ControlDataStemColour})
-        if (!runtime::GetControlText(colour).empty())
-            input.anyColour = 1;
-    input.plantType = runtime::GetControlText(ControlPagePlantType);
-    input.caution = runtime::GetControlText(ControlPageCaution);
-    input.position = runtime::GetControlText(ControlPagePosition);
-    input.soil = runtime::GetControlText(ControlPageSoil);
-    input.hardiness = runtime::GetControlText(ControlPageHardiness);
-    input.spare = runtime::GetControlText(ControlPageSpareLabel);
-    const std::string groundCover = LookupText("PM", "ground cover");
-    if (!groundCover.empty() && runtime::GetControlText(ControlPageGrowthHabit).find(groundCover) != std::string::npos)
-        input.groundCover = groundCover;
-    return input;
+        anyColour = anyColour || !runtime::GetControlText(colour).empty();
+    const std::string groundCoverText = LookupText("PM", "ground cover");
+    const std::string groundCover =
+        !groundCoverText.empty() &&
+                runtime::GetControlText(ControlPageGrowthHabit).find(groundCoverText) != std::string::npos
+            ? groundCoverText
+            : std::string();
+    return LayoutPlantPage(anyColour, runtime::GetControlText(ControlPagePlantType),
+                           runtime::GetControlText(ControlPageCaution), runtime::GetControlText(ControlPagePosition),
+                           runtime::GetControlText(ControlPageSoil), runtime::GetControlText(ControlPageHardiness),
+                           runtime::GetControlText(ControlPageSpareLabel), groundCover);
 }
 
 // Lays out the plant page: the page is rebuilt only when its size differs from the page size;
@@ -69,12 +72,8 @@ void LayoutPlantPageView(const PageMetrics& m)
         runtime::ResizeControl(ControlPlantPage, U, U, m.W, m.H);
         runtime::ResizeControl(ControlPageScroller, U, U, m.W, m.H - 26);
         runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerWidth, m.W - 20);
-        if (MainLayoutHooks.ResizePlantPageFields)
-            MainLayoutHooks.ResizePlantPageFields(m.W - 38);
-        if (MainLayoutHooks.LayoutPlantPage) {
-            const int contentHeight = MainLayoutHooks.LayoutPlantPage(ReadPlantPageLayoutInput());
-            runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, contentHeight);
-        }
+        ResizePlantPageFields(m.W - 38);
+        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, RestackPlantPage());
         runtime::HideControl(ControlPlantPage, 0);
     }
     LayoutBook book = RuntimeLayoutBook();

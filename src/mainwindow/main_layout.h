@@ -4,8 +4,6 @@
 // end of a splitter drag, toolbar, status bar or button panel change and window reset.
 #pragma once
 
-#include <string>
-
 #include "mainwindow/layout_geometry.h"
 
 // The size of the page every view is laid out for, and its stretch steps.
@@ -62,21 +60,9 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
 // Plans the bottom row of the plant page for the page `m`.
 void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book);
 
-// What the plant page's own layout is given: whether a colour value of the data view is set, the
-// texts of the plant-type, caution, position, soil, hardiness and spare rows of the page, and the
-// ground-cover text when the growth habit holds it (else empty).
-struct PlantPageLayoutInput {
-    int anyColour = 0;
-    std::string plantType, caution, position, soil, hardiness, spare;
-    std::string groundCover;
-};
-
 // The layouts of the panes and pages that other parts of the program build and own. Each is set
 // by its owner when it is built; the main window's layout skips what is not set.
 struct MainLayoutServices {
-    void (*ResizePlantPageFields)(int width) = nullptr;
-    int (*LayoutPlantPage)(const PlantPageLayoutInput& input) = nullptr;  // returns the content height
-    void (*RedrawNotesTabs)() = nullptr;          // the five note-tab faces at their new width
     void (*LayoutThumbnails)() = nullptr;
     void (*LayoutPictureMaintenance)(int W, int H) = nullptr;
     void (*LayoutListDetail)(int W, int H) = nullptr;

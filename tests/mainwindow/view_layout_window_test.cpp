@@ -36,11 +36,13 @@ namespace {
 
 using namespace runtime;
 
-// Builds and shows the main window after a start-up with the `Windows` lines `windows`, and lays
-// it out as the size callback does.
+// Builds and shows the main window on a copy of the sample database after a start-up with the
+// `Windows` lines `windows`, and lays it out as the size callback does.
 void BuildShown(const std::string& windows = "")
 {
     mwtest::PrepareStartup("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n[Windows]\r\nWinMax = 0\r\n" + windows);
+    ASSERT_EQ(mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1)
+        << "the sample database of the program folder did not open";
     BuildMainWindow();
     HideWindow(WindowMain, 0);
     ResizeMainWindowContent();
@@ -147,8 +149,7 @@ std::vector<int> FormControls(int container, int first, int last, const std::vec
         bool skip = false;
         for (int w : without)
             skip = skip || w == c;
-        const ControlRecord* record = FindControlRecord(c);
-        if (!skip && record && record->parentControl == container)
+        if (!skip && ControlParent(c) == container)
             controls.push_back(c);
     }
     return controls;
