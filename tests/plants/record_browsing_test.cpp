@@ -74,6 +74,22 @@ TEST_F(RecordBrowsing, NextPreviousFirstAndLastVisitEveryRecordInSortNameOrder)
     EXPECT_EQ(Position(), "1 / 298");
 }
 
+TEST_F(RecordBrowsing, OnePreparedPlantQueryServesEveryRecordShown)
+{
+    StartRecordBrowsing();
+    sqlite3* handle = DatabaseHandle(DbMain);
+    sqlite3_stmt* statement = sqlite3_next_stmt(handle, nullptr);
+    ASSERT_NE(statement, nullptr);
+    EXPECT_EQ(sqlite3_next_stmt(handle, statement), nullptr);  // no other statement is left open
+    const int runsBefore = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_RUN, 0);
+    for (int i = 0; i < 20; ++i)
+        GoToNextRecord();
+    EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), statement);
+    EXPECT_EQ(sqlite3_next_stmt(handle, statement), nullptr);
+    EXPECT_EQ(sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_RUN, 0) - runsBefore, 20);
+    EXPECT_EQ(sqlite3_stmt_busy(statement), 0);  // reset between plants: it holds no read lock
+}
+
 TEST_F(RecordBrowsing, CommandsOfOtherViewsLeaveThePlantAlone)
 {
     StartRecordBrowsing();
