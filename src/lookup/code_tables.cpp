@@ -18,6 +18,7 @@ const std::int64_t kGrowthRates[] = {10, 30, 50, 70, 90};
 const std::int64_t kSoilPhs[] = {0, 5, 6, 7, 8, 9};
 const char* const kReferenceKeys[] = {"File", "Web", "Book", "Journal", "Catalogue", "Other"};
 
+// "<" + the word `key` of group `PM` + ">".
 std::string BracketedWord(const char* key)
 {
     return "<" + LookupText("PM", key) + ">";

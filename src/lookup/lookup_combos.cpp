@@ -54,6 +54,7 @@ struct ComboChoice {
     std::int64_t data = 0;
 };
 
+// The choice `combo` shows now.
 ComboChoice RememberChoice(int combo)
 {
     const int item = runtime::GetControlState(combo);
@@ -76,6 +77,7 @@ void RestoreChoice(int combo, const ComboChoice& choice, int first, int last)
         }
 }
 
+// Appends an item with its data.
 void AddItem(int combo, const std::string& text, std::int64_t data)
 {
     const int item = runtime::AddControlItem(combo, -1, text);
@@ -113,6 +115,7 @@ int ReadLookupRows(const char* query, AddRow add)
     return 1;
 }
 
+// Refills the two combos of one lookup table, restoring their choices.
 void FillLookupPair(const LookupComboPair& pair)
 {
     const ComboChoice dataChoice = RememberChoice(pair.dataCombo);

@@ -28,6 +28,7 @@ const char* const kCaptionKeys[TabCount] = {"description", "cultivation", "propa
 constexpr int kEditors[TabCount] = {ControlDataDescription, ControlDataCultivation, ControlDataPropagation,
                                     ControlDataDesignUse, ControlDataOtherNotes};
 
+// The three faces of tab 1 to 5.
 int NormalImage(int tab) { return ImageNoteTabFirst - 1 + tab; }
 int SelectedImage(int tab) { return ImageNoteTabFirst + 4 + tab; }
 int HoverImage(int tab) { return ImageNoteTabFirst + 9 + tab; }

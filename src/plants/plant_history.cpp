@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::int64_t LastHistoryEntry = 200;
 
+// History entry `index`; -1 outside the history.
 std::int64_t HistoryEntry(std::int64_t index)
 {
     if (index < 0 || index >= PlantHistorySize)

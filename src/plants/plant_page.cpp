@@ -25,21 +25,25 @@ constexpr int PageTop = 27;  // the views lie under the main tab bar
 
 std::string lastFocusedPlantName;
 
+// The y just below a control, in its parent's coordinates.
 int Bottom(int control)
 {
     return runtime::ControlY(control) + runtime::ControlHeight(control);
 }
 
+// Moves a control to `y`, keeping its x and size.
 void MoveTo(int control, int y)
 {
     runtime::ResizeControl(control, runtime::Unchanged, y, runtime::Unchanged, runtime::Unchanged);
 }
 
+// Gives a control the height `h`, keeping its place and width.
 void SetHeight(int control, int h)
 {
     runtime::ResizeControl(control, runtime::Unchanged, runtime::Unchanged, runtime::Unchanged, h);
 }
 
+// Shows or hides a row: its label and its value.
 void ShowRow(int label, int value, bool shown)
 {
     runtime::HideControl(label, shown ? 0 : 1);

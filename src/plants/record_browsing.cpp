@@ -36,6 +36,7 @@ constexpr int StartShowDelayMs = 200;
 constexpr int kPageToggles[] = {ControlPageSetAll, ControlPageSetSelected, ControlPageSetListed};
 constexpr int kDataToggles[] = {ControlDataSetAll, ControlDataSetSelected, ControlDataSetListed};
 
+// Frees the tooltips over the two position fields.
 void FreePositionTips()
 {
     if (PositionTipData)
@@ -55,6 +56,7 @@ int SetOfToggle(int control)
     return -1;
 }
 
+// Checks the two toggles of `set` and unchecks the other four.
 void CheckSetToggles(int set)
 {
     for (int s = 0; s < 3; ++s) {
@@ -76,7 +78,9 @@ void ShowEmptySetTexts(int set)
     runtime::DisableControl(pageText, 1);
 }
 
-// The rowid of the plant shown in `from` when switching to `target` (see SwitchRecordSet).
+// The rowid of the plant shown in `from` when switching to `target`: the one at its position, or
+// when it has none the first of All (and the emptied set's toggles give way to their text
+// buttons) or the first of `from`.
 std::int64_t RowIdForSwitch(int from, int target)
 {
     const std::int64_t position = RecordSetPositions[static_cast<size_t>(from)];
