@@ -123,6 +123,12 @@ int ControlWindow(int control)
     return record ? record->window : -1;
 }
 
+int ControlParent(int control)
+{
+    const ControlRecord* record = FindControlRecord(control);
+    return record ? record->parentControl : -1;
+}
+
 // ---- Geometry ----
 
 int ControlX(int control)

@@ -182,6 +182,11 @@ int ControlKind(int control);
 // The window the control lies in, or -1.
 int ControlWindow(int control);
 
+// The container, scroll area or panel the control was made in, or -1 when it lies on its window's
+// own area (and for a missing control). A control on a page of a panel gives the panel's number
+// (the page is not told).
+int ControlParent(int control);
+
 // Position relative to its parent and size; -1 for a missing control.
 int ControlX(int control);
 int ControlY(int control);

@@ -54,11 +54,15 @@ public:
     // True while the program waits for a state it set: moves and state changes are its own.
     bool settling = false;
 
+    // Kept above the other windows (WindowStayOnTop, SetWindowStayOnTop).
+    bool stayOnTop = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -8,6 +8,8 @@
 #include "runtime/registry.h"
 #include "runtime/window_widget.h"
 
+#include "platform/x11_window_hints.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -15,10 +17,38 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace runtime {
+
+namespace {
+
+// True on the X11 platform, where the runtime talks to the window manager through the platform
+// layer for what the toolkit would only do by making the native window anew.
+bool OnX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Tells the window system whether the window stays above the others, keeping its native window
+// (on X11 the toolkit would make a new one, with a new id, at the next show).
+void ApplyStayOnTop(RuntimeWindow* w)
+{
+    if (OnX11()) {
+        platform::SetX11WindowAbove(w->winId(), w->stayOnTop ? 1 : 0);
+        return;
+    }
+    Qt::WindowFlags flags = w->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, w->stayOnTop);
+    w->overrideWindowFlags(flags);
+    if (QWindow* handle = w->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, w->stayOnTop);
+}
+
+}  // namespace
 
 // ---- The window widget ----
 
@@ -156,6 +186,15 @@ void RuntimeWindow::changeEvent(QEvent* event)
     }
 }
 
+void RuntimeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Sent before the window is mapped: on X11 it is mapped with its stay-above state (the
+    // window manager forgot it when the window was withdrawn).
+    if (stayOnTop && OnX11() && !event->spontaneous())
+        ApplyStayOnTop(this);
+}
+
 void RuntimeWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -176,6 +215,8 @@ RuntimeWindow* WindowWidget(int window)
 
 namespace {
 
+// The toolkit's flags for the runtime's window flags. A tool window has a close box only. On X11
+// staying on top is left out here and set through the platform layer (see ApplyStayOnTop).
 Qt::WindowFlags QtFlagsOf(int flags, bool owned)
 {
     Qt::WindowFlags f = (flags & WindowToolWindow) ? Qt::Tool : Qt::Window;
@@ -189,14 +230,21 @@ Qt::WindowFlags QtFlagsOf(int flags, bool owned)
             f |= Qt::WindowSystemMenuHint;
         if (!(flags & WindowNoCloseBox))
             f |= Qt::WindowCloseButtonHint;
-        if (flags & WindowMinimizeBox)
+        if ((flags & WindowMinimizeBox) && !(flags & WindowToolWindow))
             f |= Qt::WindowMinimizeButtonHint;
-        if (flags & WindowMaximizeBox)
+        if ((flags & WindowMaximizeBox) && !(flags & WindowToolWindow))
             f |= Qt::WindowMaximizeButtonHint;
     }
-    if (flags & WindowStayOnTop)
+    if ((flags & WindowStayOnTop) && !OnX11())
         f |= Qt::WindowStaysOnTopHint;
     return f;
+}
+
+// True for a window with a title bar that shows neither a minimise nor a maximise box.
+bool HasNoMinMaxBoxes(int flags)
+{
+    return !(flags & WindowBorderless) &&
+           ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
 }
 
 bool HasFixedSize(int flags)
@@ -295,6 +343,18 @@ int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const 
         widget->reportedState = WindowStateMinimized;
         widget->setWindowState(Qt::WindowMinimized);
     }
+    widget->stayOnTop = (flags & WindowStayOnTop) != 0;
+
+    // The native window is made now, also for a hidden window, so that other programs find it
+    // by its title while it is hidden. Showing it later maps this same window.
+    widget->winId();
+    // Window managers that show the minimise and maximise boxes whatever the Motif hints say
+    // leave them out of toolbar windows.
+    if (OnX11() && HasNoMinMaxBoxes(flags) && platform::X11ManagerNeedsToolbarTypeForNoBoxes())
+        widget->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    if (widget->stayOnTop && OnX11())
+        ApplyStayOnTop(widget);
+
     if (!(flags & WindowInvisible)) {
         const QSize asked = widget->size();
         widget->show();
@@ -485,12 +545,10 @@ int GetWindowState(int window)
 void SetWindowStayOnTop(int window, int onTop)
 {
     RuntimeWindow* w = WindowWidget(window);
-    if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == (onTop != 0))
+    if (!w || w->stayOnTop == (onTop != 0))
         return;
-    const bool visible = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop != 0);
-    if (visible)
-        w->show();
+    w->stayOnTop = onTop != 0;
+    ApplyStayOnTop(w);
 }
 
 void SetWindowColour(int window, int colour)
