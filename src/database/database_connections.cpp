@@ -4,6 +4,7 @@
 #include "platform/file_paths.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <variant>
@@ -111,11 +112,26 @@ int CreateDatabaseConnection(int connection, const std::string& path)
     return OpenWithFlags(connection, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+std::vector<void (*)(int)>& CloseHooks()
+{
+    static std::vector<void (*)(int)> hooks;
+    return hooks;
+}
+
+void AddDatabaseCloseHook(void (*hook)(int connection))
+{
+    auto& hooks = CloseHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
+        hooks.push_back(hook);
+}
+
 void CloseDatabaseConnection(int connection)
 {
     DatabaseConnection* c = ConnectionOf(connection);
     if (!c || !c->handle)
         return;
+    for (void (*hook)(int) : CloseHooks())
+        hook(connection);
     FinishDatabaseQuery(connection);
     sqlite3_close_v2(c->handle);
     c->handle = nullptr;

@@ -28,8 +28,14 @@ int OpenDatabaseConnection(int connection, const std::string& path);
 // Returns 1 or 0 as OpenDatabaseConnection.
 int CreateDatabaseConnection(int connection, const std::string& path);
 
-// Finishes the open query and closes `connection`; nothing happens when it is not open.
+// Finishes the open query and closes `connection`; nothing happens when it is not open. The hooks
+// added with AddDatabaseCloseHook run first, so statements kept by other parts of the program are
+// finalized and the file is really closed.
 void CloseDatabaseConnection(int connection);
+
+// Adds `hook`, called with the connection number before any connection is closed. Adding the
+// same hook again does nothing.
+void AddDatabaseCloseHook(void (*hook)(int connection));
 
 // 1 when `connection` is open, else 0.
 int IsDatabaseConnectionOpen(int connection);

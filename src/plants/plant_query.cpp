@@ -38,6 +38,13 @@ const char* const kClausePieces[] = {
     "LEFT JOIN Colour As StemColour ON Plant_Master.stem_colour_code = StemColour.colour_code ",
 };
 
+// Finalizes the plant query before the main database is closed, so the file is really closed.
+void ReleaseBeforeClose(int connection)
+{
+    if (connection == DbMain)
+        ReleasePlantQuery();
+}
+
 sqlite3_stmt* CurrentRow(int column)
 {
     if (!plantStatement || !rowCurrent || column < 0 || column >= sqlite3_column_count(plantStatement))
@@ -56,6 +63,7 @@ int PreparePlantQuery()
     sqlite3* handle = DatabaseHandle(DbMain);
     if (!handle)
         return 0;
+    AddDatabaseCloseHook(ReleaseBeforeClose);
     const std::string query = "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?";
     if (sqlite3_prepare_v3(handle, query.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &plantStatement, nullptr) !=
             SQLITE_OK ||

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,31 @@ TEST_F(RecordBrowsing, OnePreparedPlantQueryServesEveryRecordShown)
     EXPECT_EQ(sqlite3_next_stmt(handle, statement), nullptr);
     EXPECT_EQ(sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_RUN, 0) - runsBefore, 20);
     EXPECT_EQ(sqlite3_stmt_busy(statement), 0);  // reset between plants: it holds no read lock
+}
+
+// Counts this process's open file descriptors on the file at `path`.
+int OpenDescriptorsOn(const std::string& path)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && std::filesystem::equivalent(target, path, error))
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(RecordBrowsing, ClosingTheMainDatabaseReleasesThePlantQueryAndTheFile)
+{
+    StartRecordBrowsing();
+    GoToNextRecord();
+    ASSERT_GT(OpenDescriptorsOn(database_->path()), 0);
+    CloseDatabaseConnection(DbMain);
+    EXPECT_EQ(OpenDescriptorsOn(database_->path()), 0);
+    ASSERT_EQ(OpenDatabaseConnection(DbMain, database_->path()), 1);
+    GoToNextRecord();  // the query is prepared again on the new handle
+    EXPECT_FALSE(runtime::GetControlText(ControlDataName).empty());
 }
 
 TEST_F(RecordBrowsing, CommandsOfOtherViewsLeaveThePlantAlone)
