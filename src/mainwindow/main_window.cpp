@@ -17,12 +17,14 @@
 #include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
+#include "mainwindow/view_switching.h"
 #include "lookup/code_tables.h"
 #include "lookup/lookup_combos.h"
 #include "plants/notes_tabs.h"
 #include "plants/record_browsing.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
 #include "runtime/statusbar.h"
@@ -309,10 +311,11 @@ int BuildMainWindow()
     // 23. Start positions of the splitter bars.
     ApplyStartSplitterPositions(desktopWidth, desktopHeight);
 
-    // 24. The start view (the view switch shows its page here).
+    // 24. The start view and its page.
     const int startTab = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, 0, 2));
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[startTab]);
     SessionState.CurrentView = startTab;
+    ShowMainPanel(startTab, 1);
     if (startTab == ViewSelectPlants) {
         runtime::HideControl(ControlThumbnailStrip, 1);
         l.MainSplitH2 = l.MainSplitH1;
@@ -320,7 +323,11 @@ int BuildMainWindow()
 
     // 25. A maximised start shows the window maximised; otherwise the size callback lays it out.
     // 26. The size callback is bound as the last step.
+    // A state the program sets raises no event; the window is laid out here in both cases, when
+    // maximised at the size the window manager granted.
     if (l.WinMax)
         runtime::SetWindowState(WindowMain, runtime::WindowStateMaximized);
+    ResizeMainWindowContent();
+    runtime::BindWindowEvent(runtime::EventKindSizeWindow, WindowMain, [] { ResizeMainWindowContent(); });
     return 0;
 }
