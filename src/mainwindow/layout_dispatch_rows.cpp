@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int LookupMaintCloseIcon = 553;  // the close icon of the lookup maintenance panel
-
 void MenuResetWindowLayout(int) { ResetWindowLayout(); }
 
 // Makes the select plants view current.

@@ -22,7 +22,6 @@ constexpr int SmallestSplitH = 390;        // a position above it lands at Small
 constexpr int VisibleAreaMargin = 8;
 constexpr int BarGap = 3;                  // the least distance between bars 5 and 6
 constexpr int CloseIconSize = 14;
-constexpr int LookupMaintCloseIcon = 553;  // the close icon of the lookup maintenance panel
 
 // The close operations of the close icons, by control.
 std::map<int, void (*)()>& CloseOperations()

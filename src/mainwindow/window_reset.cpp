@@ -7,7 +7,6 @@
 #include "frame/preferences_file.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
