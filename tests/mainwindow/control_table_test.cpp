@@ -12,7 +12,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow_test_support.h"
 #include "runtime/controls.h"
-#include "runtime/registry.h"
 #include "runtime/menus.h"
 #include "runtime/statusbar.h"
 #include "runtime/toolbar.h"
@@ -351,9 +350,7 @@ protected:
             ASSERT_EQ(IsControl(row.control), 1);
             EXPECT_EQ(ControlKind(row.control), row.kind);
             EXPECT_EQ(ControlWindow(row.control), WindowMain);
-            const ControlRecord* record = FindControlRecord(row.control);
-            ASSERT_NE(record, nullptr);
-            EXPECT_EQ(record->parentControl, row.parent);
+            EXPECT_EQ(ControlParent(row.control), row.parent);
             if (row.x != Any)
                 EXPECT_EQ(ControlX(row.control), Expected(row.x));
             if (row.y != Any)

@@ -11,20 +11,12 @@
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
-#include "runtime/registry.h"
 #include "runtime/tooltips.h"
 #include "tabbar/tabbar.h"
 
 namespace {
 
 using namespace runtime;
-
-// The control that `control` lies in (-1: the window's own area).
-int FindControlRecordParent(int control)
-{
-    const ControlRecord* record = FindControlRecord(control);
-    return record ? record->parentControl : -2;
-}
 
 // The settings text of a test: `windows` and `config` are the lines of those groups.
 std::string Settings(const std::string& windows, const std::string& config = "")
@@ -99,7 +91,7 @@ TEST(MainWindowSettings, ThumbnailSettingsChangeTheDefaults)
     EXPECT_EQ(WindowInnerHeight(WindowMain), 490);
     EXPECT_EQ(MainWindowLayout.MainSplitH2, MainWindowLayout.MainSplitH1);
     // In small-screen mode the strip stands in the side panel, 150 wide and as high as it.
-    EXPECT_EQ(FindControlRecordParent(ControlThumbnailStrip), ControlSidePanel);
+    EXPECT_EQ(ControlParent(ControlThumbnailStrip), ControlSidePanel);
     EXPECT_EQ(ControlX(ControlThumbnailStrip), 0);
     EXPECT_EQ(ControlY(ControlThumbnailStrip), 0);
     EXPECT_EQ(ControlWidth(ControlThumbnailStrip), 150);
