@@ -112,7 +112,6 @@ MainWindowMeasures ReadMainWindowMeasures()
     m.workAreaHeight = runtime::ControlHeight(ControlWorkArea);
     m.stripWidth = runtime::ControlWidth(ControlThumbnailStrip);
     m.stripHeight = runtime::ControlHeight(ControlThumbnailStrip);
-    m.sidePanelHeight = runtime::ControlHeight(ControlSidePanel);
     m.lastThumbnail = MainLayoutHooks.LastThumbnail ? MainLayoutHooks.LastThumbnail() : -1;
     m.tabView = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
     m.listPanelExists = runtime::IsControl(ControlListPanel);
@@ -139,7 +138,6 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
         l.MainSplitH2 = measures.workAreaHeight - 10;
         if (measures.stripHeight < (measures.lastThumbnail + 1) * (cell + 10))
             cell += 20;
-        BookMove(b, ControlThumbnailStrip, U, U, cell, measures.sidePanelHeight);
         stripWidth = cell;
         sideMinimum = cell + SideMinimum;
     }
@@ -173,6 +171,9 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     const int h1 = static_cast<int>(l.MainSplitH1);
     const int h2 = static_cast<int>(l.MainSplitH2);
     BookMove(b, ControlSidePanel, splitV + BarThickness, U, plan.sideWidth, inner.height);
+    // In small-screen mode the strip is as high as the side panel it lies in, as this layout places it.
+    if (ConfigSettings.SmallScreen)
+        BookMove(b, ControlThumbnailStrip, U, U, stripWidth, BookHeight(b, ControlSidePanel));
     BookMove(b, ControlBottomPanel, U, h2 + BarThickness, splitV, std::max(0, inner.height - (h2 + BarThickness)));
     BookMove(b, ControlSplitterV, splitV, U, U, inner.height);
     BookMove(b, ControlSplitterH1, U, h1, splitV, U);

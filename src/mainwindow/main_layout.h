@@ -30,7 +30,6 @@ struct MainWindowMeasures {
     int workAreaHeight = 0;      // height of the work area 3
     int stripWidth = 0;          // width of the thumbnail strip 4
     int stripHeight = 0;         // height of the thumbnail strip 4
-    int sidePanelHeight = 0;     // height of the side panel 2
     int lastThumbnail = -1;      // index of the shown plant's last thumbnail, -1 none
     int tabView = 0;             // data value of the current tab of the main tab bar
     int listPanelExists = 0;     // control 358

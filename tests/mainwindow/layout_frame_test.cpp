@@ -43,7 +43,6 @@ MainWindowMeasures Window(int w, int h)
     m.workAreaHeight = h - 20 - 26 - 22;
     m.stripWidth = 710;
     m.stripHeight = 166;
-    m.sidePanelHeight = m.workAreaHeight;
     m.listPanelExists = 1;
     return m;
 }
@@ -182,7 +181,7 @@ TEST(MainWindowFrame, SmallScreenPutsTheStripInTheSidePanel)
     EXPECT_EQ(plan.innerHeight, 418);
     EXPECT_EQ(plan.sideWidth, 364);
     const FrameRect rows[] = {
-        {ControlThumbnailStrip, 0, 0, 170, 422},
+        {ControlThumbnailStrip, 0, 0, 170, 418},  // as high as the side panel this layout gives
         {ControlSidePanel, 716, K, 364, 418},
         {ControlSplitterH1, K, 412, 710, K},
         {ControlSplitterH2, K, 412, 710, K},

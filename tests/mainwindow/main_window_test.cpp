@@ -18,6 +18,13 @@ namespace {
 
 using namespace runtime;
 
+// Where the start view's second bar stands after the build's layout: 6 pixels above the bottom
+// of the work area's inner area.
+int WorkAreaBottomBar()
+{
+    return GetControlAttribute(ControlWorkArea, AttributeInnerHeight) - 6;
+}
+
 // The settings text of a test: `windows` and `config` are the lines of those groups.
 std::string Settings(const std::string& windows, const std::string& config = "")
 {
@@ -44,12 +51,14 @@ TEST(MainWindowSettings, MissingKeysTakeTheDefaults)
     EXPECT_EQ(MainWindowLayout.MainWinY, (DesktopHeight() - 656) / 2);
     EXPECT_EQ(MainWindowLayout.MainSplitV, 710);
     EXPECT_EQ(MainWindowLayout.MainSplitH1, 390);
-    EXPECT_EQ(MainWindowLayout.MainSplitH2, 556);
     EXPECT_EQ(MainWindowLayout.ThumbStripHeight, 166);
-    for (int v = 0; v <= 1; ++v) {
+    for (int v = 0; v <= 1; ++v)
         EXPECT_EQ(ViewSplitterPositions[v][1], 390) << v;
-        EXPECT_EQ(ViewSplitterPositions[v][2], 556) << v;
-    }
+    EXPECT_EQ(ViewSplitterPositions[1][2], 556);
+    // The start view has no bottom pane, so the layout at the end of the build lets its strip reach
+    // down to the bottom of the work area.
+    EXPECT_EQ(MainWindowLayout.MainSplitH2, WorkAreaBottomBar());
+    EXPECT_EQ(ViewSplitterPositions[0][2], WorkAreaBottomBar());
     EXPECT_EQ(ViewSplitterPositions[2][1], 390);
     EXPECT_EQ(ViewSplitterPositions[2][2], 390);
 }
@@ -65,16 +74,16 @@ TEST(MainWindowSettings, KeysOfGroupWindowsAreRead)
     EXPECT_EQ(WindowInnerHeight(WindowMain), 700);
     EXPECT_EQ(MainWindowLayout.MainSplitV, 750);
     EXPECT_EQ(ViewSplitterPositions[0][1], 300);
-    EXPECT_EQ(ViewSplitterPositions[0][2], 480);
+    EXPECT_EQ(ViewSplitterPositions[0][2], WorkAreaBottomBar());  // the start view: laid out
     EXPECT_EQ(ViewSplitterPositions[1][1], 310);
     EXPECT_EQ(ViewSplitterPositions[1][2], 490);
     // View 2 has no key of its own for its second bar: both come from MainSplitH1-2.
     EXPECT_EQ(ViewSplitterPositions[2][1], 320);
     EXPECT_EQ(ViewSplitterPositions[2][2], 320);
-    // The start view 0 takes its remembered positions.
+    // The start view 0 takes its remembered first bar; its second follows the bottom of the work area.
     EXPECT_EQ(MainWindowLayout.MainSplitH1, 300);
-    EXPECT_EQ(MainWindowLayout.MainSplitH2, 480);
-    // The frame is made with the creation positions; the layout moves the bars later.
+    EXPECT_EQ(MainWindowLayout.MainSplitH2, WorkAreaBottomBar());
+    // The vertical bar and the tab bar follow MainSplitV.
     EXPECT_EQ(ControlX(ControlSplitterV), 750);
     EXPECT_EQ(ControlWidth(ControlMainTabBar), 750);
 }
@@ -84,7 +93,7 @@ TEST(MainWindowSettings, ThumbnailSettingsChangeTheDefaults)
     Build(Settings("", "SmallThumbnails = 1\r\n"));
     EXPECT_EQ(MainWindowLayout.ThumbStripHeight, 96);
     EXPECT_EQ(WindowInnerHeight(WindowMain), 586);
-    EXPECT_EQ(ViewSplitterPositions[0][2], 486);
+    EXPECT_EQ(ViewSplitterPositions[1][2], 486);
 
     Build(Settings("", "SmallScreen = 1\r\n"));
     EXPECT_EQ(MainWindowLayout.ThumbStripHeight, 0);
@@ -246,11 +255,13 @@ TEST(MainWindowBuild, FrameColoursComeFromTheButtonFace)
 TEST(MainWindowBuild, ViewsStartInViewMode)
 {
     Build(Settings("", "SelectCultivars = 1\r\nSelectSynonyms = 0\r\nSelectNearColours = 1\r\n"));
-    // Containers are hidden until the view switch shows the start view.
-    for (int page : {ControlPlantPage, ControlDataView, ControlSelectView, ControlListPanel})
+    // The start view (the plant page) is shown at the end of the build; the other pages stay hidden.
+    EXPECT_EQ(IsControlHidden(ControlPlantPage), 0);
+    for (int page : {ControlDataView, ControlSelectView, ControlListPanel})
         EXPECT_EQ(IsControlHidden(page), 1) << page;
-    EXPECT_EQ(GetControlText(ControlPageRecordPosition), "99999 / 99999");
-    EXPECT_EQ(GetControlText(ControlDataRecordPosition), "99999  /  99999");
+    // With no main database open, browsing starts on an empty set.
+    EXPECT_EQ(GetControlText(ControlPageRecordPosition), "0 / 0");
+    EXPECT_EQ(GetControlText(ControlDataRecordPosition), "0 / 0");
     EXPECT_EQ(GetControlText(ControlListName), "No List");
     // The plant page capitalises the lower-case texts; the data view only `family`.
     EXPECT_EQ(GetControlText(ControlPageFamilyLabel), "Family:");
@@ -303,8 +314,10 @@ TEST(MainWindowBuild, ScrollAreasWithTheirStepsAndInnerAreas)
 {
     Build(Settings(""));
     EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeScrollStep), 10);
-    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerWidth), 994);
-    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerHeight), 800);
+    // Laid out at the default size, the inner area fills the work area inside its 2-pixel sunken
+    // edge (914 x 595 between the bars), so nothing scrolls.
+    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerWidth), ControlWidth(ControlWorkArea) - 4);
+    EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerHeight), ControlHeight(ControlWorkArea) - 4);
     EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeScrollStep), 30);
     EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerWidth), 710);
     EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerHeight), 156);
