@@ -23,3 +23,27 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# wait_line <pattern> [seconds]: waits until the log file $log holds a line matching the pattern
+# (default 15 seconds); else shows $log (and $err when set) and fails.
+wait_line() {
+  local pattern=$1 limit=${2:-15}
+  for _ in $(seq 1 $((limit * 20))); do
+    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "--- $log:" >&2; cat "$log" >&2
+  [ -n "${err:-}" ] && { echo "--- $err:" >&2; cat "$err" >&2; }
+  fail "no line '$pattern' in $log"
+}
+
+# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+
+# Programs a script starts are added to `pids`; they are ended when the script ends.
+pids=()
+end_started_programs() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap end_started_programs EXIT

@@ -10,25 +10,12 @@ source "$E2E_DIR/e2e_lib.sh"
 
 folder="$OUT/program"         # a program folder of the test's own
 log="$OUT/commands.log"
+err="$OUT/commands.err"
 marker="$OUT/keyvella-started"
 target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
 mkdir -p "$folder"
 cp "$PROGRAM_FOLDER/commands_window" "$folder/"
 
-# wait_line <pattern> [seconds]: waits until the log holds a line matching the pattern.
-wait_line() {
-  local pattern=$1 limit=${2:-15}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "--- log:" >&2; cat "$log" >&2; cat "$OUT/commands.err" >&2
-  fail "no line '$pattern' from the main window"
-}
 # field <name>: the first value after <name> on the last line of the log ("menu" lines only).
 field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 1); exit } }'; }
 # field2 <name>: the second value after <name>.

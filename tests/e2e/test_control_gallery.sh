@@ -9,17 +9,6 @@ source "$E2E_DIR/e2e_lib.sh"
 gallery="$PROGRAM_FOLDER/control_gallery"
 log="$OUT/gallery.log"
 
-# wait_line <pattern> [seconds]: waits until the gallery's log holds a line matching the pattern.
-wait_line() {
-  local pattern=$1 limit=${2:-10}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "--- gallery log:" >&2; cat "$log" >&2
-  fail "no line '$pattern' from the gallery"
-}
-
 # centre <control>: prints the desktop x and y of the control's centre from the last report.
 centre() {
   grep "^screen $1 " "$log" | tail -n 1 | awk '{ print $3 + int($5 / 2), $4 + int($6 / 2) }'

@@ -6,10 +6,6 @@ set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
 # No splash.
 make_program_folder "[Config]" "SkipSplash = 1" "MenuPanel = 0"
 start_florivane nosplash

@@ -7,14 +7,6 @@ set -u
 source "$E2E_DIR/e2e_lib.sh"
 
 target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
-}
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 is_hidden() { ! is_viewable "$1"; }
 # tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.

@@ -10,16 +10,6 @@ target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
 [ -x "$PROGRAM_FOLDER/Keyvella" ] || fail "no Keyvella in $PROGRAM_FOLDER"
 [ -x "$target_program" ] || fail "no test window program at $target_program"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
-# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
-}
-
 # frame_geometry <window>: prints "x y width height" of the window with its frame on the screen.
 frame_geometry() {
   local l t r b

@@ -8,16 +8,6 @@ set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
-# client_geometry <window>: prints "x y width height" of the window's inner area on the screen.
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
-}
-
 # greys <png> <geometry>: the red values of the pixels of a one-pixel-wide or -high strip, in order.
 greys() {
   convert "$1" -crop "$2" +repage -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9]*\),.*/\1/p'

@@ -8,18 +8,8 @@ source "$E2E_DIR/e2e_lib.sh"
 
 program="$PROGRAM_FOLDER/mainwindow_show"
 log="$OUT/mainwindow.log"
+err="$OUT/mainwindow.err"
 commands="$OUT/command"
-
-# wait_line <pattern> [seconds]: waits until the program's log holds a line matching the pattern.
-wait_line() {
-  local pattern=$1 limit=${2:-15}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "--- main window log:" >&2; cat "$log" >&2; cat "$OUT/mainwindow.err" >&2
-  fail "no line '$pattern' from the main window"
-}
 
 # colour_at <png> <x> <y>: prints "r g b" (0 to 255) of one pixel of the screenshot.
 colour_at() {

@@ -7,10 +7,6 @@ set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-
 make_program_folder "[Config]" "SkipSplash = 1" "Toolbar = 1" "Statusbar = 1" "StartTab = 0"
 
 # set_remembered_plant <name>: the control row of the (stamped) main file names that plant.

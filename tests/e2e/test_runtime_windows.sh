@@ -9,21 +9,11 @@ source "$E2E_DIR/e2e_lib.sh"
 
 program="$PROGRAM_FOLDER/hidden_window"
 log="$OUT/windows.log"
+err="$OUT/windows.err"
 mkfifo "$OUT/commands"
 "$program" <"$OUT/commands" >"$log" 2>"$OUT/windows.err" &
 pid=$!
 exec 3>"$OUT/commands"
-
-# wait_line <pattern> [seconds]: waits until the program's log holds a line matching the pattern.
-wait_line() {
-  local pattern=$1 limit=${2:-10}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "--- program log:" >&2; cat "$log" "$OUT/windows.err" >&2
-  fail "no line '$pattern' from the test program"
-}
 
 # send <line>: sends a command and waits until the program has carried it out.
 send() {

@@ -9,17 +9,6 @@ source "$E2E_DIR/e2e_lib.sh"
 program="$PROGRAM_FOLDER/tabbar_window"
 log="$OUT/tabbar.log"
 
-# wait_line <pattern> [seconds]: waits until the program's log holds a line matching the pattern.
-wait_line() {
-  local pattern=$1 limit=${2:-10}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  echo "--- tab bar log:" >&2; cat "$log" >&2
-  fail "no line '$pattern' from the tab bar window"
-}
-
 # report: asks the program for a report (F5) and waits for it.
 report() {
   local before
