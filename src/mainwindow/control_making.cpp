@@ -2,6 +2,7 @@
 
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
+#include "mainwindow/mainwindow_numbers.h"
 #include "runtime/controls.h"
 
 namespace {
@@ -56,4 +57,22 @@ int MakeSpin(int control, int w, int h, int minimum, int maximum, int font, bool
 std::string UpperFirstPM(const char* key)
 {
     return UppercaseFirstChar(LookupText("PM", key));
+}
+
+int MakeRecordSetToggle(int control, int normal, int pressed, bool hidden)
+{
+    const int result = runtime::CreateImageButton(control, 0, 0, 70, 20, normal, runtime::ButtonToggle);
+    runtime::SetControlAttribute(control, runtime::AttributePressedImage, pressed);
+    if (hidden)
+        runtime::HideControl(control, 1);
+    return result;
+}
+
+int MakeRecordSetTextButton(int control, const char* key)
+{
+    const int result =
+        runtime::CreateButton(control, 0, 0, 70, 20, LookupText("Btn", key), runtime::ButtonToggle);
+    runtime::SetControlFont(control, FontSmall7);
+    runtime::DisableControl(control, 1);
+    return result;
 }

@@ -23,5 +23,13 @@ int MakeCombo(int control, int w, int h, int flags, int font, bool hidden);
 // `hidden` is set.
 int MakeSpin(int control, int w, int h, int minimum, int maximum, int font, bool hidden);
 
+// A record-set toggle: a 70 x 20 toggle image button with its normal and pressed faces, hidden
+// when `hidden` is set (the layout places it).
+int MakeRecordSetToggle(int control, int normal, int pressed, bool hidden);
+
+// The disabled 70 x 20 toggle text button (text `key` of group `Btn`, Small Fonts) that stands in
+// for a record set that is empty.
+int MakeRecordSetTextButton(int control, const char* key);
+
 // The text `key` of group `PM` with its first character in upper case.
 std::string UpperFirstPM(const char* key);

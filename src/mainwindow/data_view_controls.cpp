@@ -182,23 +182,6 @@ void BuildFormRows()
              runtime::ComboEditable);
 }
 
-// A toggle image button with its normal and pressed faces.
-void SetToggle(int control, int normal, int pressed, bool hidden)
-{
-    runtime::CreateImageButton(control, 0, 0, 70, 20, normal, runtime::ButtonToggle);
-    runtime::SetControlAttribute(control, runtime::AttributePressedImage, pressed);
-    if (hidden)
-        runtime::HideControl(control, 1);
-}
-
-// A disabled toggle text button standing in for an empty record set.
-void SetText(int control, const char* key)
-{
-    runtime::CreateButton(control, 0, 0, 70, 20, LookupText("Btn", key), runtime::ButtonToggle);
-    runtime::SetControlFont(control, FontSmall7);
-    runtime::DisableControl(control, 1);
-}
-
 // The bottom row; the layout places it.
 void BuildBottomRow(const RecordSetFaces& faces)
 {
@@ -210,12 +193,12 @@ void BuildBottomRow(const RecordSetFaces& faces)
                               static_cast<int>(SessionState.ColourBtnFace));
     runtime::CreateImageButton(ControlDataNext, 0, 0, 22, 22, ImageNavNext);
     runtime::CreateImageButton(ControlDataLast, 0, 0, 22, 22, ImageNavLast);
-    SetToggle(ControlDataSetAll, faces.normal[0], faces.pressed[0], false);
+    MakeRecordSetToggle(ControlDataSetAll, faces.normal[0], faces.pressed[0], false);
     runtime::SetControlState(ControlDataSetAll, 1);
-    SetToggle(ControlDataSetSelected, faces.normal[1], faces.pressed[1], true);
-    SetToggle(ControlDataSetListed, faces.normal[2], faces.pressed[2], true);
-    SetText(ControlDataSelectedText, "Selected");
-    SetText(ControlDataListedText, "Listed");
+    MakeRecordSetToggle(ControlDataSetSelected, faces.normal[1], faces.pressed[1], true);
+    MakeRecordSetToggle(ControlDataSetListed, faces.normal[2], faces.pressed[2], true);
+    MakeRecordSetTextButton(ControlDataSelectedText, "Selected");
+    MakeRecordSetTextButton(ControlDataListedText, "Listed");
     runtime::CreateImageControl(ControlDataReferencesMark, 0, 0, 16, 16, -1);
 }
 

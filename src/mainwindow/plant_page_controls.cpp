@@ -143,23 +143,6 @@ int BlocksHeight()
     return BlockGap + NamesBlockHeight + BlockGap + FactsBlockHeight + 5 * (NoteBlockHeight + BlockGap);
 }
 
-// A toggle image button with its normal and pressed faces.
-void SetToggle(int control, int normal, int pressed, bool hidden)
-{
-    runtime::CreateImageButton(control, 0, 0, 70, 20, normal, runtime::ButtonToggle);
-    runtime::SetControlAttribute(control, runtime::AttributePressedImage, pressed);
-    if (hidden)
-        runtime::HideControl(control, 1);
-}
-
-// A disabled toggle text button standing in for an empty record set.
-void SetText(int control, const char* key)
-{
-    runtime::CreateButton(control, 0, 0, 70, 20, LookupText("Btn", key), runtime::ButtonToggle);
-    runtime::SetControlFont(control, FontSmall7);
-    runtime::DisableControl(control, 1);
-}
-
 // The bottom row; the layout places it.
 void BuildBottomRow(const RecordSetFaces& faces)
 {
@@ -171,12 +154,12 @@ void BuildBottomRow(const RecordSetFaces& faces)
                               static_cast<int>(SessionState.ColourBtnFace));
     runtime::CreateImageButton(ControlPageNext, 0, 0, 20, 20, ImageNavNext);
     runtime::CreateImageButton(ControlPageLast, 0, 0, 20, 20, ImageNavLast);
-    SetToggle(ControlPageSetAll, faces.normal[0], faces.pressed[0], false);
+    MakeRecordSetToggle(ControlPageSetAll, faces.normal[0], faces.pressed[0], false);
     runtime::SetControlState(ControlPageSetAll, 1);
-    SetToggle(ControlPageSetSelected, faces.normal[1], faces.pressed[1], true);
-    SetToggle(ControlPageSetListed, faces.normal[2], faces.pressed[2], true);
-    SetText(ControlPageSelectedText, "Selected");
-    SetText(ControlPageListedText, "Listed");
+    MakeRecordSetToggle(ControlPageSetSelected, faces.normal[1], faces.pressed[1], true);
+    MakeRecordSetToggle(ControlPageSetListed, faces.normal[2], faces.pressed[2], true);
+    MakeRecordSetTextButton(ControlPageSelectedText, "Selected");
+    MakeRecordSetTextButton(ControlPageListedText, "Listed");
     runtime::CreateImageControl(ControlPageReferencesMark, 0, 0, 16, 16, -1);
     const struct { int control; int image; const char* tip; } icons[] = {
         {ControlPagePoisonousIcon, ImageCharPoisonous, "poisonous"},
