@@ -159,9 +159,17 @@ std::string MakeSiblingTempFile(const std::string& target)
     if (target.empty() || target.back() == '/')
         return std::string();
     static std::minstd_rand generator{std::random_device{}()};
-    for (int attempt = 0; attempt < kSiblingTempTries; ++attempt) {
-        const std::string path = target + ".~" + std::to_string(generator() % 1000000) + ".tmp";
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return CreateUniqueFile(
+        [&](int) { return target + ".~" + std::to_string(generator() % 1000000) + ".tmp"; },
+        kSiblingTempTries, 0666);
+}
+
+std::string CreateUniqueFile(const std::function<std::string(int attempt)>& nameFor, int tries, int mode)
+{
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const std::string path = nameFor(attempt);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            static_cast<mode_t>(mode));
         if (fd >= 0) {
             close(fd);
             return path;

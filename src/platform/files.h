@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ int ReplaceFile(const std::string& from, const std::string& to);
 // beside `to` under a temporary name first, so a failed copy leaves `to` as it was. Returns 1,
 // or 0.
 int CopyFile(const std::string& from, const std::string& to);
+
+// Creates a new empty file exclusively (never through a link) with `mode`, under the first free
+// name that `nameFor(attempt)` gives for attempts 0 to `tries` - 1. Returns its path, or "" when
+// no name was free or the folder refuses new files.
+std::string CreateUniqueFile(const std::function<std::string(int attempt)>& nameFor, int tries, int mode);
 
 // Creates a new empty file beside `target` (in its folder) under a free temporary name,
 // exclusively. Returns its path, or "" when none can be made. Writers fill it and then

@@ -2,6 +2,7 @@
 #include "platform/temp_files.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/special_folders.h"
 
 #include <cerrno>
@@ -60,19 +61,12 @@ std::string MakeTempFile(const std::string& extension)
     const std::string folder = TempFolder();
     if (folder.empty())
         return std::string();
-    for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
-        const std::string path = folder + "cb" + std::to_string(RandomTempNumber()) +
-                                 std::to_string(ElapsedMilliseconds()) +
-                                 std::to_string(attempt) + "." + extension;
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            close(fd);
-            return path;
-        }
-        if (errno != EEXIST)
-            return std::string();
-    }
-    return std::string();
+    return CreateUniqueFile(
+        [&](int attempt) {
+            return folder + "cb" + std::to_string(RandomTempNumber()) + std::to_string(ElapsedMilliseconds()) +
+                   std::to_string(attempt) + "." + extension;
+        },
+        kTempNameTries, 0600);
 }
 
 }  // namespace platform
