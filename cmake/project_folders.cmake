@@ -41,12 +41,28 @@ endfunction()
 
 # embedded_files(<target> <header> <files>...)
 # Makes the static library <target> that carries the bytes of the given files inside the
-# program; <header> (a file beside the CMakeLists.txt that calls this) declares
+# program, and the header <header> (included by that name, e.g. "builtin_pictures.h") that declares
 #   struct EmbeddedFile { const char* name; const unsigned char* bytes; unsigned long size; };
 #   const EmbeddedFile* FindEmbeddedFile(const char* name);  // by file name, nullptr if none
 function(embedded_files target header)
   set(files ${ARGN})
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  set(include_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_include)
+  file(MAKE_DIRECTORY ${include_dir})
+  file(CONFIGURE OUTPUT ${include_dir}/${header} CONTENT [[
+// The files built into the program (made by the build from its data files; do not edit).
+// A file is found by its file name, for example "nav_next.png".
+#pragma once
+
+struct EmbeddedFile {
+    const char* name;
+    const unsigned char* bytes;
+    unsigned long size;
+};
+
+// The file named `name`, or nullptr when the program carries none of that name.
+const EmbeddedFile* FindEmbeddedFile(const char* name);
+]])
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DHEADER=${header} "-DFILES=${files}"
             -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
@@ -54,5 +70,5 @@ function(embedded_files target header)
     COMMENT "Embedding ${target}"
     VERBATIM)
   add_library(${target} STATIC ${output})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${include_dir})
 endfunction()

@@ -6,7 +6,7 @@
 #include "keyboard/keyboard_numbers.h"
 #include "keyboard/keyboard_state.h"
 #include "keyboard/keyboard_tray.h"
-#include "keyboard/keyvella_pictures.h"
+#include "keyvella_pictures.h"
 #include "keyboard/window_geometry.h"
 #include "platform/files.h"
 #include "platform/special_folders.h"
