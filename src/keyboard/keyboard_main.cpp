@@ -94,7 +94,7 @@ void RunKeyboardLoop()
         } else if (kind == runtime::EventKindMoveWindow && runtime::EventWindow() == WindowKeyboard) {
             SnapWindowToCorner();
         } else if (kind == runtime::EventKindRightClick && runtime::EventWindow() == WindowKeyboard) {
-            runtime::ShowPopupMenu(MenuTray, WindowKeyboard);
+            ShowTrayMenu();
         } else if (kind == runtime::EventKindTrayIcon && runtime::EventData() == TrayIconKeyboard) {
             HandleTrayIconEvent(runtime::EventType());
         }
@@ -160,6 +160,15 @@ void ShowKeyboardWindow(int show)
     }
     runtime::DisableMenuItem(MenuTray, MenuTrayShow, show);
     runtime::DisableMenuItem(MenuTray, MenuTrayClose, !show);
+}
+
+// Reads the window's state from the runtime just before the menu opens.
+void ShowTrayMenu()
+{
+    const int hidden = runtime::IsWindowHidden(WindowKeyboard);
+    runtime::DisableMenuItem(MenuTray, MenuTrayShow, !hidden);
+    runtime::DisableMenuItem(MenuTray, MenuTrayClose, hidden);
+    runtime::ShowPopupMenu(MenuTray, WindowKeyboard);
 }
 
 // Follows the "on top" box.

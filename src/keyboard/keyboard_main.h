@@ -16,6 +16,10 @@ void CreateKeyboardMenus();
 // a notification area to bring it back from, the window is not hidden.
 void ShowKeyboardWindow(int show);
 
+// Opens the tray menu with "Show" enabled only while the window is hidden and "Close" only while
+// it is shown, also after another program (the plant database) showed the window.
+void ShowTrayMenu();
+
 // Keeps the window above all others while "on top" is checked, else makes it an ordinary window.
 void ApplyOnTop();
 

@@ -46,7 +46,7 @@ void HandleTrayIconEvent(int type)
     if (type == runtime::EventTypeLeftButtonDown || type == runtime::EventTypeLeftDoubleClick)
         ShowKeyboardWindow(1);
     else if (type == runtime::EventTypeRightButtonDown)
-        runtime::ShowPopupMenu(MenuTray, WindowKeyboard);
+        ShowTrayMenu();
 }
 
 // Takes the icon out of the notification area.

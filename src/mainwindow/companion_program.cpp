@@ -29,6 +29,8 @@ int StartKeyvella()
     if (window == 0)
         window = platform::FindWindowByTitle("Keyvella Pro", 0);
     if (window != 0) {
+        // A keyboard hidden in the notification area has no mapped window until it is shown.
+        platform::ShowX11Window(window, ActivateWaitMs);
         platform::BringWindowToFront(window, ActivateWaitMs);
         SessionState.CompanionProgram = 0;
         platform::SleepMilliseconds(FoundWindowPauseMs);

@@ -315,4 +315,37 @@ int BringWindowToFront(X11Window window, int waitMilliseconds)
     return 1;
 }
 
+// Asks for the map (a window manager maps a withdrawn window on this request as well), then
+// waits until the server reports the window viewable.
+int ShowX11Window(X11Window window, int waitMilliseconds)
+{
+    Display* display = X11Display();
+    if (!display || !IsX11WindowAlive(window))
+        return 0;
+    {
+        X11ErrorTrap trap;
+        XMapWindow(display, window);
+        XFlush(display);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    while (!IsX11WindowViewable(window)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 1;
+}
+
+// Asks the server for the window's map state; an error (the window is gone) counts as not viewable.
+int IsX11WindowViewable(X11Window window)
+{
+    Display* display = X11Display();
+    if (!display || window == 0)
+        return 0;
+    X11ErrorTrap trap;
+    XWindowAttributes attributes{};
+    const Status ok = XGetWindowAttributes(display, window, &attributes);
+    return ok && !trap.Failed() && attributes.map_state == IsViewable ? 1 : 0;
+}
+
 }  // namespace platform

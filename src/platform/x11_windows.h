@@ -44,6 +44,14 @@ int IsX11WindowAlive(X11Window window);
 // afterwards, 0 when it is not (refused, gone, or no display).
 int BringWindowToFront(X11Window window, int waitMilliseconds = 500);
 
+// 1 while `window` is viewable (it and the windows around it are mapped), else 0.
+int IsX11WindowViewable(X11Window window);
+
+// Shows (maps) another program's top-level `window`, also one that its program withdrew, and
+// waits up to `waitMilliseconds` until it is viewable. Returns 1 when the window is viewable
+// afterwards, 0 when it is not (gone, refused, or no display).
+int ShowX11Window(X11Window window, int waitMilliseconds = 500);
+
 // The window that has the keyboard focus now (the window manager's active window when there is
 // one), or 0 when none can be told.
 X11Window ActiveX11Window();

@@ -74,6 +74,20 @@ private:
     std::vector<QPointer<QWidget>> bottomBars_;
 };
 
+// Watches the native window of a RuntimeWindow for a map that another program asked for: when
+// the window is exposed while the program has it hidden, the widget is shown, so that it paints
+// and the program finds it shown, as if it had shown it itself.
+class ExternalShowWatcher : public QObject {
+public:
+    explicit ExternalShowWatcher(RuntimeWindow* window);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QPointer<RuntimeWindow> window_;
+};
+
 // The widget of an open window, or nullptr.
 RuntimeWindow* WindowWidget(int window);
 

@@ -9,11 +9,13 @@
 #include "runtime/window_widget.h"
 
 #include "platform/x11_window_hints.h"
+#include "platform/x11_windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -205,6 +207,60 @@ void RuntimeWindow::paintEvent(QPaintEvent* event)
     }
 }
 
+// ---- Shown by another program ----
+
+namespace {
+
+QLoggingCategory::CategoryFilter gPreviousLogFilter = nullptr;
+
+// Passes every category to the filter before it, then silences the warnings of the toolkit's
+// X11 platform.
+void QuietX11PlatformWarnings(QLoggingCategory* category)
+{
+    if (gPreviousLogFilter)
+        gPreviousLogFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.qpa.xcb") == 0)
+        category->setEnabled(QtWarningMsg, false);
+}
+
+// Shows a window that is mapped already. The toolkit's X11 platform then warns that it writes
+// the window-manager state as for an unmapped window (the manager ignores that; the stay-above
+// state is asked for again by the window's show event): that warning is kept out of the error
+// output.
+void ShowMappedWindow(RuntimeWindow* w)
+{
+    gPreviousLogFilter = QLoggingCategory::installFilter(QuietX11PlatformWarnings);
+    w->show();
+    QLoggingCategory::installFilter(gPreviousLogFilter);
+    gPreviousLogFilter = nullptr;
+}
+
+}  // namespace
+
+ExternalShowWatcher::ExternalShowWatcher(RuntimeWindow* window) : QObject(window), window_(window) {}
+
+bool ExternalShowWatcher::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() != QEvent::Expose || !window_ || window_->isVisible() ||
+        !static_cast<QWindow*>(object)->isExposed())
+        return false;
+    // Shown after the expose has been handled; by then the program may have shown the window
+    // itself, and an expose of a window it has just hidden may come late: on X11 the native
+    // window must still be viewable.
+    QPointer<RuntimeWindow> w = window_;
+    QMetaObject::invokeMethod(
+        w,
+        [w] {
+            if (!w || w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+                return;
+            if (OnX11() && !platform::IsX11WindowViewable(w->winId()))
+                return;
+            ShowMappedWindow(w);
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
 RuntimeWindow* WindowWidget(int window)
 {
     WindowRecord* record = FindWindowRecord(window);
@@ -348,6 +404,8 @@ int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const 
     // The native window is made now, also for a hidden window, so that other programs find it
     // by its title while it is hidden. Showing it later maps this same window.
     widget->winId();
+    if (QWindow* handle = widget->windowHandle())
+        handle->installEventFilter(new ExternalShowWatcher(widget));
     // Window managers that show the minimise and maximise boxes whatever the Motif hints say
     // leave them out of toolbar windows.
     if (OnX11() && HasNoMinMaxBoxes(flags) && platform::X11ManagerNeedsToolbarTypeForNoBoxes())
