@@ -223,16 +223,18 @@ void QuietX11PlatformWarnings(QLoggingCategory* category)
         category->setEnabled(QtWarningMsg, false);
 }
 
-// Shows a window that is mapped already. The toolkit's X11 platform then warns that it writes
-// the window-manager state as for an unmapped window (the manager ignores that; the stay-above
-// state is asked for again by the window's show event): that warning is kept out of the error
-// output.
+// Shows a window that is mapped already. The toolkit's X11 platform then writes the
+// window-manager state itself, as for an unmapped window, and warns about it: the warning is kept
+// out of the error output, and the stay-above state is asked of the window manager once more,
+// since that write may have dropped it from the state the manager shows.
 void ShowMappedWindow(RuntimeWindow* w)
 {
     gPreviousLogFilter = QLoggingCategory::installFilter(QuietX11PlatformWarnings);
     w->show();
     QLoggingCategory::installFilter(gPreviousLogFilter);
     gPreviousLogFilter = nullptr;
+    if (w->stayOnTop)
+        ApplyStayOnTop(w);
 }
 
 }  // namespace
