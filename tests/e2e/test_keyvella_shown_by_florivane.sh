@@ -6,16 +6,6 @@
 # it once more.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
-# Defined here as well when the shared helpers do not hold them.
-declare -F client_geometry >/dev/null || client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                           /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
-}
-if ! declare -p pids >/dev/null 2>&1; then
-  pids=()
-  end_started_programs() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-  trap end_started_programs EXIT
-fi
 
 folder="$OUT/program"         # a program folder of the main window's own
 log="$OUT/commands.log"
