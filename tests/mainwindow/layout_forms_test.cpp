@@ -5,12 +5,15 @@
 
 #include <map>
 
+#include "layout_test_support.h"
 #include "mainwindow/form_layouts.h"
 #include "mainwindow/mainwindow_numbers.h"
 
 namespace {
 
-constexpr int K = -1;  // not checked
+using layouttest::ExpectPlaces;
+using layouttest::K;
+using Expected = layouttest::ExpectedRect;
 constexpr int Fresh = -500;  // a control the layout must place reads as this before it is placed
 
 // Where the builder makes the controls whose place the form keeps in part.
@@ -36,28 +39,6 @@ ControlRect CreationRect(int control)
     return ControlRect{Fresh, Fresh, Fresh, Fresh};
 }
 
-struct Expected {
-    int control;
-    int x, y, w, h;
-};
-
-// Checks every row of `expected` against the geometry the plan leads to.
-void ExpectPlaces(LayoutBook& book, const Expected* expected, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        const Expected& e = expected[i];
-        const ControlRect r = BookRect(book, e.control);
-        SCOPED_TRACE(testing::Message() << "control " << e.control);
-        if (e.x != K)
-            EXPECT_EQ(r.x, e.x);
-        if (e.y != K)
-            EXPECT_EQ(r.y, e.y);
-        if (e.w != K)
-            EXPECT_EQ(r.w, e.w);
-        if (e.h != K)
-            EXPECT_EQ(r.h, e.h);
-    }
-}
 
 LayoutBook PlanDataView(long long splitV, long long splitH1)
 {

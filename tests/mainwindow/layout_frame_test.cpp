@@ -3,6 +3,7 @@
 // bars, the size callback's panel frame, and the plant page's bottom row; worked out by hand.
 #include <gtest/gtest.h>
 
+#include "layout_test_support.h"
 #include "frame/program_state.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_window_state.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int K = -1;  // not checked
+using layouttest::K;
 
 // The state records as a window with normal thumbnails leaves them: bars at 710, 390 and
 // 556, a toolbar 26 and a status bar 22 high.
@@ -58,26 +59,11 @@ LayoutBook EmptyBook()
     return LayoutBook{};
 }
 
-struct FrameRect {
-    int control;
-    int x, y, w, h;
-};
+using FrameRect = layouttest::ExpectedRect;
 
 void ExpectFrame(MainFramePlan& plan, const FrameRect* rows, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const FrameRect& e = rows[i];
-        const ControlRect r = Planned(plan, e.control);
-        SCOPED_TRACE(testing::Message() << "control " << e.control);
-        if (e.x != K)
-            EXPECT_EQ(r.x, e.x);
-        if (e.y != K)
-            EXPECT_EQ(r.y, e.y);
-        if (e.w != K)
-            EXPECT_EQ(r.w, e.w);
-        if (e.h != K)
-            EXPECT_EQ(r.h, e.h);
-    }
+    layouttest::ExpectPlaces(plan.book, rows, count);
 }
 
 TEST(MainWindowFrame, DefaultWindowOnThePlantPage)
