@@ -12,6 +12,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/view_switching.h"
 #include "mainwindow_test_support.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -27,16 +28,12 @@ void ReportControl(int control)
                 runtime::ControlWidth(control), runtime::ControlHeight(control));
 }
 
-// Makes view `view` current in the tab bar and shows its page alone. The program's own view
-// switch applies the rest of a view (bars, panes, menus); this shows what the builder made.
+// Makes view `view` current in the tab bar and lets the program's own view switch show it, as a
+// click on its tab does.
 void ShowView(int view)
 {
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[view]);
-    RedrawTabBar(ControlMainTabBar);
-    const int pages[] = {ControlPlantPage, ControlDataView, ControlSelectView};
-    for (int v = 0; v < 3; ++v)
-        runtime::HideControl(pages[v], v == view ? 0 : 1);
-    SessionState.CurrentView = view;
+    ApplyMainTab();
 }
 
 }  // namespace
