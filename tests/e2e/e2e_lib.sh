@@ -47,3 +47,38 @@ client_geometry() {
 pids=()
 end_started_programs() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
 trap end_started_programs EXIT
+
+# is_viewable <window> / is_hidden <window>: whether the X window is mapped and viewable.
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+is_hidden() { ! is_viewable "$1"; }
+
+# wait_until <seconds> <command...>: runs the command every 0.1 s until it succeeds; fails after
+# the given seconds.
+wait_until() {
+  local limit=$1; shift
+  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
+tray_icon_in() {
+  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
+    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
+}
+
+# wait_popup <class> <other window> <minimum height> [maximum height]: waits up to 3 s for a
+# visible window of that class, other than the one given and with a height in that range (a
+# pop-up menu), and prints "id x y width height" of its inner area; prints nothing when none came.
+wait_popup() {
+  local class=$1 other=$2 low=$3 high=${4:-100000} w x y width height
+  for _ in $(seq 1 30); do
+    for w in $(xdotool search --onlyvisible --class "$class" 2>/dev/null); do
+      read -r x y width height < <(client_geometry "$w")
+      if [ "$w" != "$other" ] && [ "$height" -gt "$low" ] && [ "$height" -lt "$high" ]; then
+        echo "$w $x $y $width $height"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+}

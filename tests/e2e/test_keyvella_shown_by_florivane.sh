@@ -17,18 +17,6 @@ cp "$PROGRAM_FOLDER/commands_window" "$folder/"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\nexec sleep 60\n' "$marker" >"$folder/Keyvella"
 chmod +x "$folder/Keyvella"
 
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
-is_hidden() { ! is_viewable "$1"; }
-wait_until() {
-  local limit=$1; shift
-  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
-tray_icon_in() {
-  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
-    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
-}
 lines() { grep -c '^menu ' "$log"; }
 # field <name>: the first value after <name> on the last "menu" line of the log.
 field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 1); exit } }'; }
@@ -123,15 +111,7 @@ kill -0 "$keyvella" 2>/dev/null || fail "the running Keyvella ended"
 # hides it (items of the menu font, Tahoma 8 points, are 17 pixels high below a 3-pixel edge).
 read -r ix iy iw ih < <(client_geometry "$icon")
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 3
-menu=""
-for _ in $(seq 1 30); do
-  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
-    read -r mx my mw mh < <(client_geometry "$w")
-    if [ "$mh" -gt 100 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
-  done
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
+read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 100)
 [ -n "$menu" ] || fail "the notification-area icon's menu did not open"
 screenshot tray_menu
 xdotool mousemove $((mx + 30)) $((my + 3 + 8)) sleep 0.2 click 1

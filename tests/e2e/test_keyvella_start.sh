@@ -7,19 +7,7 @@ set -u
 source "$E2E_DIR/e2e_lib.sh"
 
 target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
-is_hidden() { ! is_viewable "$1"; }
-# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
-tray_icon_in() {
-  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
-    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
-}
 
-wait_until() {
-  local limit=$1; shift
-  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 # find_keyvella: the id of the Keyvella window, shown or hidden ("" before it was ever shown).
 find_keyvella() { xdotool search --all --class --name '^Keyvella$' 2>/dev/null | head -n 1; }
 
@@ -129,15 +117,7 @@ kv=$(wait_window "Keyvella") || fail "the window is gone after 'on top' changed"
 
 # 7. A right click on the window's own surface (a blank key place) opens the tray menu.
 xdotool mousemove $((kx + 14 * 24 + 12)) $((ky + 12)) sleep 0.1 click 3
-menu=""
-for _ in $(seq 1 30); do
-  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
-    read -r mx my mw mh < <(client_geometry "$w")
-    if [ "$mh" -gt 100 ] && [ "$mh" -lt 200 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
-  done
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
+read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 100 200)
 [ -n "$menu" ] || fail "a right click on the window did not open the tray menu"
 screenshot window_menu
 xdotool key Escape

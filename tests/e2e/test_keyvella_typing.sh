@@ -28,24 +28,6 @@ click_at() {
   xdotool mousemove "$1" "$2" sleep 0.1 click 1
 }
 
-# is_viewable <window>: succeeds while the window is mapped and shown.
-is_viewable() {
-  xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
-}
-
-# tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
-tray_icon_in() {
-  xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
-    split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
-}
-
-# wait_until <seconds> <command...>: retries the command until it succeeds.
-wait_until() {
-  local limit=$1; shift
-  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
 # A notification area at the bottom right of the screen.
 trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
        --SetPartialStrut true --expand true >"$OUT/trayer.log" 2>&1 &
@@ -104,15 +86,7 @@ read -r kx ky kw kh < <(client_geometry "$kv")
 # Change to the Greek key set through the key-set menu (Ctrl+Up; Greek is its tenth item).
 xdotool windowactivate --sync "$kv" 2>/dev/null
 xdotool key ctrl+Up
-menu=""
-for _ in $(seq 1 30); do
-  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
-    read -r mx my mw mh < <(client_geometry "$w")
-    if [ "$mh" -gt 200 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
-  done
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
+read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 200)
 [ -n "$menu" ] || fail "Ctrl+Up did not open the key-set menu"
 read -r kx ky kw kh < <(client_geometry "$kv")
 echo "key-set menu at $mx,$my; key-set icon at $((kx + 372)),$((ky + kh - 22))"
@@ -153,15 +127,7 @@ icon=$(tray_icon_in "$panel")
 [ -n "$icon" ] || fail "no icon in the notification area"
 read -r ix iy iw ih < <(client_geometry "$icon")
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 3
-menu=""
-for _ in $(seq 1 30); do
-  for w in $(xdotool search --onlyvisible --class Keyvella 2>/dev/null); do
-    read -r mx my mw mh < <(client_geometry "$w")
-    if [ "$mh" -gt 100 ] && [ "$w" != "$kv" ]; then menu=$w; break; fi
-  done
-  [ -n "$menu" ] && break
-  sleep 0.1
-done
+read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 100)
 [ -n "$menu" ] || fail "the notification-area icon's menu did not open"
 screenshot tray_menu
 # "Show" is the menu's second item (the first, "Close", is disabled while the window is hidden);
