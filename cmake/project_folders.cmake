@@ -27,7 +27,6 @@ function(project_tests folder)
     return()
   endif()
   add_executable(test_${folder} ${sources})
-  set_target_properties(test_${folder} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(test_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${folder} PRIVATE ${folder} ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(test_${folder} PRIVATE

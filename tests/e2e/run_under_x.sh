@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs one end-to-end test script on a private X server (Xvfb) with the openbox window manager.
-# Usage: run_under_x.sh <test script> <program folder> <output folder>
-# The script sees PROGRAM_FOLDER, OUT (its output folder, emptied first), E2E_DIR and DISPLAY,
+# Usage: run_under_x.sh <test script> <program folder> <output folder> <test program folder>
+# The script sees PROGRAM_FOLDER, OUT (its output folder, emptied first), TEST_PROGRAM_FOLDER (the
+# folder of the programs built only for the tests), E2E_DIR and DISPLAY,
 # and may source e2e_lib.sh for helpers. Everything started here is ended when the script ends.
 set -u
 script=$1
 export PROGRAM_FOLDER=$2
 export OUT=$3
+export TEST_PROGRAM_FOLDER=$4
 export E2E_DIR=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$OUT" && mkdir -p "$OUT"
 

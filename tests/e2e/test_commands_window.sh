@@ -12,9 +12,9 @@ folder="$OUT/program"         # a program folder of the test's own
 log="$OUT/commands.log"
 err="$OUT/commands.err"
 marker="$OUT/keyvella-started"
-target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
+target_program="$TEST_PROGRAM_FOLDER/keyvella_target"
 mkdir -p "$folder"
-cp "$PROGRAM_FOLDER/commands_window" "$folder/"
+cp "$TEST_PROGRAM_FOLDER/commands_window" "$folder/"
 
 # field <name>: the first value after <name> on the last line of the log ("menu" lines only).
 field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 1); exit } }'; }

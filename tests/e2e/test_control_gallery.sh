@@ -6,7 +6,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-gallery="$PROGRAM_FOLDER/control_gallery"
+gallery="$TEST_PROGRAM_FOLDER/control_gallery"
 log="$OUT/gallery.log"
 
 # centre <control>: prints the desktop x and y of the control's centre from the last report.

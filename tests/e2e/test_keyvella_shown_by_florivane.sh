@@ -12,7 +12,7 @@ log="$OUT/commands.log"
 err="$OUT/commands.err"
 marker="$OUT/keyvella-started"
 mkdir -p "$folder"
-cp "$PROGRAM_FOLDER/commands_window" "$folder/"
+cp "$TEST_PROGRAM_FOLDER/commands_window" "$folder/"
 # The command would start this file when it found no Keyvella window.
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\nexec sleep 60\n' "$marker" >"$folder/Keyvella"
 chmod +x "$folder/Keyvella"

@@ -6,7 +6,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
+target_program="$TEST_PROGRAM_FOLDER/keyvella_target"
 
 # find_keyvella: the id of the Keyvella window, shown or hidden ("" before it was ever shown).
 find_keyvella() { xdotool search --all --class --name '^Keyvella$' 2>/dev/null | head -n 1; }

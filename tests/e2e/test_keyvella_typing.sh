@@ -6,7 +6,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-target_program="$PROGRAM_FOLDER/../tests/keyvella_target"
+target_program="$TEST_PROGRAM_FOLDER/keyvella_target"
 [ -x "$PROGRAM_FOLDER/Keyvella" ] || fail "no Keyvella in $PROGRAM_FOLDER"
 [ -x "$target_program" ] || fail "no test window program at $target_program"
 

@@ -6,7 +6,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-program="$PROGRAM_FOLDER/mainwindow_show"
+program="$TEST_PROGRAM_FOLDER/mainwindow_show"
 log="$OUT/mainwindow.log"
 err="$OUT/mainwindow.err"
 commands="$OUT/command"

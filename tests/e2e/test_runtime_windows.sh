@@ -7,7 +7,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-program="$PROGRAM_FOLDER/hidden_window"
+program="$TEST_PROGRAM_FOLDER/hidden_window"
 log="$OUT/windows.log"
 err="$OUT/windows.err"
 mkfifo "$OUT/commands"

@@ -6,7 +6,7 @@
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
-program="$PROGRAM_FOLDER/tabbar_window"
+program="$TEST_PROGRAM_FOLDER/tabbar_window"
 log="$OUT/tabbar.log"
 
 # report: asks the program for a report (F5) and waits for it.
