@@ -221,62 +221,6 @@ TEST(BuiltinTexts, PrintableLineCheckRefusesBreaksControlsAndBrokenUtf8)
     EXPECT_EQ(IsPrintableUtf8Line("\xE2\x80\xA8"), 0);
 }
 
-struct QuotedTextCase { const char* group; const char* key; const char* text; };
-
-// The wording that the table itself fixes.
-const QuotedTextCase kTableTexts[] = {
-    {"Msg", "AlreadyRunning-1", "the program is already running."},
-    {"Msg", "AlreadyRunning-2", "This extra copy will end now."},
-    {"Msg", "SettingsNotOpen", "Failed to open the settings file! (Florivane.prefs)"},
-    {"Msg", "SettingsNotOpen-1", "Make a new, empty settings file in the program folder?"},
-    {"Msg", "SettingsFatal", "Sorry, unable to create settings file!"},
-    {"Msg", "QuitWarn", "Do you really want to quit Florivane now?"},
-    {"Msg", "RecAmendWarn", "A record is being amended and your changes will be lost!"},
-    {"Msg", "ChangeLanguage-1", "You need to re-start the program for a new language to display properly."},
-    {"Msg", "ChangeLanguage-2", "Do it now?"},
-    {"Msg", "FindLock", "Unable to locate plant record while the current one is being changed."},
-    {"Msg", "PlantNotFound", "Sorry, could not find any plant record for that name."},
-    {"Msg", "KeyvellaErr", "Keyvella.exe cannot be found - it is expected in the Florivane program folder!"},
-    {"Misc", "Version", "Version"},
-    {"Misc", "ProductDesc", "Plant information reference database from Marrowick Software."},
-    {"Misc", "DatabaseFiles", "current database file settings"},
-    {"Misc", "DataRelease", "Florivane Data Release"},
-    {"Misc", "NoAttached", "no attached file for"},
-    {"Btn", "CancelBIG", "CANCEL"},
-    {"Btn", "SaveBIG", "SAVE"},
-    {"Btn", "First", "First"},
-    {"Btn", "Close", "Close"},
-    {"Menu", "Exit", "Exit"},
-    {"Menu", "About", "About"},
-    {"Menu", "Record", "Record"},
-    {"Pic", "Release number", "release number"},
-    {"Status", "NormalMode", "Normal mode"},
-    {"Status", "AddMode", "Add mode"},
-    {"Status", "EditMode", "Edit mode"},
-    {"Status", "pictures", "pictures"},
-    {"Status", "AvailableRecords", "available records"},
-    {"Rate", "10", "very slow"},
-    {"Rate", "30", "slow"},
-    {"Rate", "50", "medium"},
-    {"Rate", "70", "fast"},
-    {"Rate", "90", "very fast"},
-    {"PH", "0", "Any"},
-    {"PH", "5", "Acid"},
-    {"PH", "6", "Neutral-Acid"},
-    {"PH", "7", "Neutral"},
-    {"PH", "8", "Neutral-Alkaline"},
-    {"PH", "9", "Alkaline"},
-};
-
-TEST(BuiltinTexts, TableFixesTheseTexts)
-{
-    for (const auto& c : kTableTexts) {
-        const BuiltinText* found = FindText(c.group, c.key);
-        ASSERT_NE(found, nullptr) << c.group << " / " << c.key;
-        EXPECT_STREQ(found->text, c.text) << c.group << " / " << c.key;
-    }
-}
-
 TEST(BuiltinTexts, SeasonTextsAreTheirKeys)
 {
     const BuiltinTextGroup* season = FindGroup("Season");
@@ -284,6 +228,8 @@ TEST(BuiltinTexts, SeasonTextsAreTheirKeys)
     for (int i = 0; i < season->count; ++i)
         EXPECT_STREQ(season->texts[i].text, season->texts[i].key);
 }
+
+struct QuotedTextCase { const char* group; const char* key; const char* text; };
 
 // Wording that the windows, messages and reports quote where they use a text; several are joined
 // to values, so their trailing blanks, colons and missing full stops matter.

@@ -6,6 +6,7 @@
 #include "frame/language_table.h"
 #include "frame/month_abbreviations.h"
 #include "frame_test_support.h"
+#include "platform/special_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,25 @@ TEST_F(LanguageTexts, TemplateHasTheHeaderPaddedKeysAndReadsBackAsTheSameTable)
     EXPECT_EQ(LanguageTable.LanguageKeys, written.LanguageKeys);
     EXPECT_EQ(LanguageTable.LanguageTexts, written.LanguageTexts);
     EXPECT_EQ(LookupText("Btn", "Close"), "Schlie\xC3\x9F" "en");
+}
+
+// The template of the built-in English texts is compared byte for byte with the reference file
+// tests/frame/data/language_template.lang, so any change to a built-in text, key, group or to the
+// template's layout shows here. On a mismatch the written template is left beside the test program
+// as language_template.lang; after reading its difference from the reference, a deliberate change
+// is made the new reference by copying it over:
+//   cp build/tests/language_template.lang tests/frame/data/language_template.lang
+TEST_F(LanguageTexts, BuiltInTemplateMatchesTheReferenceFile)
+{
+    const std::string reference = ReadBytes(std::string(TEST_SOURCE_DIR) + "/frame/data/language_template.lang");
+    const std::string written = folder.file("template.lang");
+    WriteLanguageFile(written);
+    const std::string bytes = ReadBytes(written);
+    if (bytes != reference) {
+        const std::string kept = platform::ProgramFolder() + "language_template.lang";
+        WriteBytes(kept, bytes);
+        ADD_FAILURE() << "the template differs from the reference file; it is kept as " << kept;
+    }
 }
 
 TEST_F(LanguageTexts, FailedTemplateWriteLeavesWhatWasThere)
