@@ -1,6 +1,8 @@
 // Picture fixtures made by ImageMagick for the codec tests, and pixel helpers.
 #include "picture_fixtures.h"
 
+#include "support/scratch_folder.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,24 +23,6 @@ extern char** environ;
 namespace codecs_test {
 
 namespace {
-
-// The private temporary folder, removed when the program ends.
-struct TemporaryFolder {
-    std::string path;
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "codecs-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path = pattern + "/";
-    }
-    ~TemporaryFolder()
-    {
-        if (!path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    }
-};
 
 // The convert arguments that draw each source picture.
 std::vector<std::string> SourceArguments(Source source)
@@ -97,8 +81,7 @@ const char* SourceName(Source source)
 
 const std::string& FixtureFolder()
 {
-    static TemporaryFolder folder;
-    return folder.path;
+    return testsupport::ProgramScratchFolder();
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The numbered connections: opening only existing files, reading columns of every type and of no
 // row, blobs, changed-row counts, one open query per connection, and calls on closed connections.
 #include "database/database_connections.h"
-#include "database/database_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,11 @@ namespace {
 
 TEST(DatabaseConnections, OpeningNeedsAnExistingFileAndKeepsTheError)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     EXPECT_EQ(OpenDatabaseConnection(DbPictureLib1, folder.file("missing.gvb2")), 0);
     EXPECT_FALSE(DatabaseErrorText(DbPictureLib1).empty());
     EXPECT_EQ(IsDatabaseConnectionOpen(DbPictureLib1), 0);
-    EXPECT_EQ(dbtest::ReadBytes(folder.file("missing.gvb2")), "");
+    EXPECT_EQ(testsupport::ReadBytes(folder.file("missing.gvb2")), "");
     EXPECT_EQ(OpenDatabaseConnection(DatabaseConnectionCount, folder.file("x.gvb2")), 0);
     EXPECT_EQ(OpenDatabaseConnection(-1, folder.file("x.gvb2")), 0);
 
@@ -26,7 +27,7 @@ TEST(DatabaseConnections, OpeningNeedsAnExistingFileAndKeepsTheError)
 
 TEST(DatabaseConnections, ColumnsRowsBlobsAndChangedRows)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     ASSERT_EQ(CreateDatabaseConnection(DbPictureLib2, folder.file("columns.gvb2")), 1);
     ASSERT_EQ(RunDatabaseUpdate(DbPictureLib2, "CREATE TABLE t (i INTEGER, r REAL, s TEXT, b BLOB);"
                                                 "INSERT INTO t VALUES (5000000000, 2.5, 'Rosa ''Albertine''', x'00ff10');"

@@ -2,7 +2,10 @@
 // row, column defaults, and every way the making can be refused or fail.
 #include "database/database_connections.h"
 #include "database/database_schema.h"
-#include "database/database_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/commands.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,7 +15,7 @@
 
 namespace {
 
-using dbtest::Sqlite3;
+using testsupport::Sqlite3;
 
 const char* const kPlantMasterColumns =
     "Upd\nWhen\nName\nSortName\nFamilyID\nCommon_name\nsynonym\nTypeID\nevergreen\nsemi_evergreen\n"
@@ -24,8 +27,8 @@ const char* const kPlantMasterColumns =
 
 TEST(DatabaseSchema, NewFileHasFifteenTablesNineIndexesAndTheControlRow)
 {
-    dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScratchFolder folder;
+    testsupport::ScriptedRequesters requesters;
     const std::string file = folder.file("new.gvb2");
     ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
     EXPECT_TRUE(requesters.calls().empty());
@@ -45,13 +48,13 @@ TEST(DatabaseSchema, NewFileHasFifteenTablesNineIndexesAndTheControlRow)
     EXPECT_EQ(Sqlite3(file, "SELECT [When] = datetime('now') OR [When] > datetime('now','-1 minute') FROM Control;"),
               "1\n");
     EXPECT_EQ(Sqlite3(file, "SELECT count(*) FROM pragma_table_info('Control');"), "12\n");
-    EXPECT_EQ(dbtest::ReadBytes(file).substr(0, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_EQ(testsupport::ReadBytes(file).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
 TEST(DatabaseSchema, PlantRowWithOnlyANameTakesTheDefaultsAndNamesAreUnique)
 {
-    dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScratchFolder folder;
+    testsupport::ScriptedRequesters requesters;
     const std::string file = folder.file("new.gvb2");
     ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
     EXPECT_EQ(Sqlite3(file, "INSERT INTO Plant_Master (Name) VALUES ('Acer campestre');"
@@ -66,14 +69,14 @@ TEST(DatabaseSchema, PlantRowWithOnlyANameTakesTheDefaultsAndNamesAreUnique)
 
 TEST(DatabaseSchema, ExistingFileIsKeptUnlessTheUserAgreesToReplaceIt)
 {
-    dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScratchFolder folder;
+    testsupport::ScriptedRequesters requesters;
     const std::string file = folder.file("old.gvb2");
-    dbtest::WriteBytes(file, "precious");
+    testsupport::WriteBytes(file, "precious");
 
     runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, file), 0);
-    EXPECT_EQ(dbtest::ReadBytes(file), "precious");
+    EXPECT_EQ(testsupport::ReadBytes(file), "precious");
     ASSERT_EQ(requesters.calls().size(), 1u);
     EXPECT_EQ(requesters.calls()[0].title, "");
     EXPECT_EQ(requesters.calls()[0].text, file + "\r\n\r\nMsg/FileExists");
@@ -86,15 +89,15 @@ TEST(DatabaseSchema, ExistingFileIsKeptUnlessTheUserAgreesToReplaceIt)
 
 TEST(DatabaseSchema, EmptyPathIsRefusedWithoutAMessage)
 {
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScriptedRequesters requesters;
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, ""), 0);
     EXPECT_TRUE(requesters.calls().empty());
 }
 
 TEST(DatabaseSchema, FileThatCannotBeMadeOrReplacedIsReported)
 {
-    dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScratchFolder folder;
+    testsupport::ScriptedRequesters requesters;
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, folder.file("no such folder/new.gvb2")), 0);
     ASSERT_EQ(requesters.calls().size(), 1u);
@@ -111,7 +114,7 @@ TEST(DatabaseSchema, FileThatCannotBeMadeOrReplacedIsReported)
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, open), 0);
     ASSERT_EQ(requesters.calls().size(), 3u);
     EXPECT_EQ(requesters.calls()[2].text, "Msg/FileExistsErr");
-    EXPECT_EQ(dbtest::Sqlite3(open, "SELECT name FROM sqlite_master;"), "kept\n");
+    EXPECT_EQ(testsupport::Sqlite3(open, "SELECT name FROM sqlite_master;"), "kept\n");
     CloseDatabaseConnection(DbImportSource);
 }
 
@@ -129,8 +132,8 @@ int InstallDenyPlantMaster(sqlite3* db, char**, const sqlite3_api_routines*)
 
 TEST(DatabaseSchema, AnyFailingStatementFailsTheMakingAndLeavesNoFile)
 {
-    dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScratchFolder folder;
+    testsupport::ScriptedRequesters requesters;
     const std::string file = folder.file("broken.gvb2");
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(InstallDenyPlantMaster));

@@ -3,7 +3,9 @@
 #include "database/database_connections.h"
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
-#include "database/database_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,8 @@
 
 namespace {
 
-using dbtest::ReadBytes;
-using dbtest::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 const std::string kTail = std::string("\0\x10\x00\x01\x01\x00\x40\x20 rest of the header", 27);
 
@@ -39,7 +41,7 @@ const StampCase kStampCases[] = {
 
 TEST(KindStamp, UnstampReadsEachKindAndRestoresOnlyStampedHeaders)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     for (const auto& c : kStampCases) {
         const std::string file = folder.file("case.gvb2");
         WriteBytes(file, c.contents);
@@ -50,11 +52,11 @@ TEST(KindStamp, UnstampReadsEachKindAndRestoresOnlyStampedHeaders)
 
 TEST(KindStamp, UnstampingTwiceGivesPlainTheSecondTime)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string file = folder.file("lib2.gvb2");
     WriteBytes(file, "Florivane2 lib2" + kTail);
     EXPECT_EQ(UnstampDatabaseHeader(file), DatabaseKindLibrary2);
-    const std::string firstBytes = dbtest::RunCommand("head -c 16 " + dbtest::ShellQuote(file) + " | xxd -p");
+    const std::string firstBytes = testsupport::RunCommand("head -c 16 " + testsupport::ShellQuote(file) + " | xxd -p");
     EXPECT_EQ(firstBytes, "53514c69746520666f726d6174203300\n");  // "SQLite format 3" and the zero byte
     EXPECT_EQ(UnstampDatabaseHeader(file), DatabaseKindPlain);
     EXPECT_EQ(ReadBytes(file), "SQLite format 3" + kTail);
@@ -62,13 +64,13 @@ TEST(KindStamp, UnstampingTwiceGivesPlainTheSecondTime)
 
 TEST(KindStamp, StampThenUnstampRoundTripsEveryKindAndLeavesTheRestAlone)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string file = folder.file("file.gvb2");
     const char* stamps[] = {"Florivane2 main", "Florivane2 lib1", "Florivane2 lib2", "Florivane2 lib3"};
     for (int kind = DatabaseKindMain; kind <= DatabaseKindLibrary3; ++kind) {
         WriteBytes(file, "SQLite format 3" + kTail);
         EXPECT_EQ(StampDatabaseHeader(file, kind), 0);
-        const std::string hex = dbtest::RunCommand("head -c 16 " + dbtest::ShellQuote(file) + " | xxd -p");
+        const std::string hex = testsupport::RunCommand("head -c 16 " + testsupport::ShellQuote(file) + " | xxd -p");
         std::string expectedHex;
         for (unsigned char ch : std::string(stamps[kind]) + std::string(1, '\0')) {
             char two[3];
@@ -84,7 +86,7 @@ TEST(KindStamp, StampThenUnstampRoundTripsEveryKindAndLeavesTheRestAlone)
 
 TEST(KindStamp, StampIsWrittenWhateverTheFileHeldButNotForUnknownKinds)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string file = folder.file("notes.txt");
     WriteBytes(file, "0123456789abcdefghij");
     StampDatabaseHeader(file, DatabaseKindLibrary3);
@@ -99,7 +101,7 @@ TEST(KindStamp, StampIsWrittenWhateverTheFileHeldButNotForUnknownKinds)
 
 TEST(KindStamp, BlanksAroundThePathNameTheSameFile)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string file = folder.file("main.gvb2");
     WriteBytes(file, "SQLite format 3" + kTail);
     StampDatabaseHeader("  " + file + " \t", DatabaseKindMain);
@@ -110,14 +112,14 @@ TEST(KindStamp, BlanksAroundThePathNameTheSameFile)
 
 TEST(KindStamp, FilesTheProgramHoldsOpenAreNeverStampedHoweverThePathIsSpelt)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string file = folder.file("open.gvb2");
     ASSERT_EQ(CreateDatabaseConnection(DbExtractOutput, file), 1);
     ASSERT_EQ(RunDatabaseUpdate(DbExtractOutput, "CREATE TABLE t (x INTEGER);"), 1);
     ASSERT_EQ(link(file.c_str(), folder.file("hard-link.gvb2").c_str()), 0);
 
     StampDatabaseHeader(file, DatabaseKindMain);
-    StampDatabaseHeader(folder.path() + "./sub/../open.gvb2", DatabaseKindMain);
+    StampDatabaseHeader(folder.file("./sub/../open.gvb2"), DatabaseKindMain);
     StampDatabaseHeader(folder.file("hard-link.gvb2"), DatabaseKindLibrary1);
     EXPECT_EQ(ReadBytes(file).substr(0, 15), "SQLite format 3");
     EXPECT_EQ(UnstampDatabaseHeader(file), DatabaseKindUnknown);
@@ -130,7 +132,7 @@ TEST(KindStamp, FilesTheProgramHoldsOpenAreNeverStampedHoweverThePathIsSpelt)
 
 TEST(KindStamp, AttachedFilesAndRegisteredFilesInUseAreRefusedToo)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string main = folder.file("main.gvb2"), library = folder.file("lib 1.gvb2");
     ASSERT_EQ(CreateDatabaseConnection(DbImportSourceSecond, library), 1);
     ASSERT_EQ(RunDatabaseUpdate(DbImportSourceSecond, "CREATE TABLE PictureLib1 (Counter INTEGER);"), 1);

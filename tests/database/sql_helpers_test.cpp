@@ -2,7 +2,8 @@
 // ExecuteSql, the read-back table of InsertReturningRowId and the temporary file names.
 #include "database/database_connections.h"
 #include "database/sql_helpers.h"
-#include "database/database_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ public:
         return result;
     }
 
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
 };
 
 struct HelperCase {
@@ -60,7 +61,7 @@ struct HelperCase {
 
 TEST_F(SqlHelpers, CasesGiveTheExactLiteralsAndResults)
 {
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScriptedRequesters requesters;
     const HelperCase cases[] = {
         {"quote: two apostrophes doubled", [](SqlHelpers&) { return QuoteSqlString("Rosa 'Albertine' x"); },
          "'Rosa ''Albertine'' x'"},
@@ -134,7 +135,7 @@ TEST_F(SqlHelpers, FloatLiteralsReadBackAsTheSameValue)
 
 TEST_F(SqlHelpers, ExecuteSqlStopsAtTheFirstFailureAndShowsErrorAndStatement)
 {
-    dbtest::ScriptedRequesters requesters;
+    testsupport::ScriptedRequesters requesters;
     EXPECT_EQ(ExecuteSql(Db, "UPDATE t SET i = 1 WHERE id = 1; UPDATE t SET i = 2 WHERE id = 2;"), 1);
     EXPECT_TRUE(requesters.calls().empty());
 

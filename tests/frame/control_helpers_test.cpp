@@ -5,7 +5,7 @@
 #include "frame/control_sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "frame_test_support.h"
+#include "support/requesters.h"
 #include "runtime/application.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -97,7 +97,7 @@ TEST_F(ControlHelpers, NonNumericInputLosesTheCharacterBeforeTheCaret)
         {"12", 2, "12", 2, false},
     };
     for (const auto& c : cases) {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         runtime::SetControlText(ControlZoneSpin, c.text);
         runtime::SetTextCaret(ControlZoneSpin, c.caret);
         if (c.message)

@@ -16,6 +16,7 @@
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
+#include "support/window_events.h"
 
 #include <QTest>
 
@@ -89,11 +90,7 @@ protected:
     }
 
     // Takes every waiting event off the queue without dispatching it.
-    static void Drain()
-    {
-        while (runtime::WindowEvent() != runtime::EventKindNone) {
-        }
-    }
+    static void Drain() { testsupport::DrainEvents(); }
 
     // Opens a small stand-in for dialog `window`.
     static void OpenDialog(int window, int owner = runtime::NoOwner)

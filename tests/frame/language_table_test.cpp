@@ -5,7 +5,9 @@
 #include "database/sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/month_abbreviations.h"
-#include "frame_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
 #include "platform/special_folders.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,8 @@
 
 namespace {
 
-using dbtest::ReadBytes;
-using dbtest::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 std::string Lower(std::string text)
 {
@@ -38,7 +40,7 @@ class LanguageTexts : public ::testing::Test {
 public:
     void SetUp() override { LoadLanguage(""); }
     void TearDown() override { LoadLanguage(""); }
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
 };
 
 TEST_F(LanguageTexts, EveryBuiltInKeyIsFoundInAnyLetterCase)
@@ -211,7 +213,7 @@ TEST_F(LanguageTexts, FailedTemplateWriteLeavesWhatWasThere)
 
 TEST_F(LanguageTexts, SavingATemplateAsksForANameAndAddsTheExtension)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     struct Case {
         std::string answer;
         std::string written;

@@ -9,7 +9,10 @@
 #include "frame/open_main_database.h"
 #include "frame/plant_history_store.h"
 #include "frame/program_state.h"
-#include "frame_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/commands.h"
+#include "support/requesters.h"
 #include "platform/special_folders.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +21,8 @@
 
 namespace {
 
-using dbtest::ReadBytes;
-using dbtest::Sqlite3;
+using testsupport::ReadBytes;
+using testsupport::Sqlite3;
 using runtime::MessageResultNo;
 using runtime::MessageResultYes;
 
@@ -43,7 +46,7 @@ public:
         LoadLanguage("");
         ResetProgramState();
         DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
-        dbtest::WriteBytes(DatabaseFiles.PrefsFile, "");
+        testsupport::WriteBytes(DatabaseFiles.PrefsFile, "");
         UseRecordedLibraryPaths = 0;
         questionsSeen = 0;
         BeforeDatabaseQuestion = CountQuestion;
@@ -96,12 +99,12 @@ public:
         return LookupText("Msg", "DatabaseNotOpen") + "\r\n\r\n" + LookupText("Msg", "Browse or End");
     }
 
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
 };
 
 TEST_F(OpeningMainDatabase, StampedAndPlainMainFilesOpenAndStayUnstampedWhileOpen)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     const std::string stamped = MainFile("stamped.gvb2");
     const std::string plain = MainFile("plain.gvb2");
     UnstampDatabaseHeader(plain);
@@ -139,9 +142,9 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
     const std::string noTables = folder.file("empty-sqlite.gvb2");
     ASSERT_EQ(Sqlite3(noTables, "PRAGMA user_version = 1;"), "");
     const std::string text = folder.file("notes.txt");
-    dbtest::WriteBytes(text, "Florivane2 is not in here\r\n");
+    testsupport::WriteBytes(text, "Florivane2 is not in here\r\n");
     const std::string empty = folder.file("empty.gvb2");
-    dbtest::WriteBytes(empty, "");
+    testsupport::WriteBytes(empty, "");
     const Case cases[] = {
         {"14 tables", tooFew, "DBOpenIncorrect2", "Florivane2 main"},
         {"a picture library given as main", library, "DBOpenIncorrect3", "Florivane2 lib1"},
@@ -151,7 +154,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         {"a missing file", folder.file("missing.gvb2"), nullptr, ""},
     };
     for (const auto& c : cases) {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         DatabaseFiles.PlantDataBase = c.file;
         if (c.message)
             runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
@@ -178,7 +181,7 @@ TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)
     const std::string bad = MainFile("bad.gvb2", "DROP TABLE Leaf;");
     DatabaseFiles.PlantDataBase = folder.file("gone.gvb2");
     {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         runtime::ScriptRequesterAnswer(MessageResultYes);
         runtime::ScriptRequesterAnswer(std::string());
         EXPECT_EQ(OpenMainDatabase(), 0);
@@ -190,17 +193,17 @@ TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)
                   "Florivane database (*.gvb2,*.gvbm)|*.gvb2;*.gvbm|All files(*.*)|*.*");
     }
     {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         runtime::ScriptRequesterAnswer(MessageResultYes);
         runtime::ScriptRequesterAnswer(bad);
         runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
         runtime::ScriptRequesterAnswer(MessageResultNo);
         EXPECT_EQ(OpenMainDatabase(), 0);
         EXPECT_EQ(requesters.calls()[2].text, Text("Msg", "DBOpenIncorrect2"));
-        EXPECT_EQ(dbtest::ReadBytes(DatabaseFiles.PrefsFile), "");
+        EXPECT_EQ(testsupport::ReadBytes(DatabaseFiles.PrefsFile), "");
     }
     {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         DatabaseFiles.PlantDataBase = folder.file("gone.gvb2");
         SetLibraries("", "", "");
         runtime::ScriptRequesterAnswer(MessageResultYes);
@@ -216,7 +219,7 @@ TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)
 
 TEST_F(OpeningMainDatabase, LibrariesInsideTheMainFileAndLibraryThreeInItsOwnFile)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     const std::string main =
         MainFile("main.gvb2", LibraryTable(1) + LibraryTable(2) + "INSERT INTO PictureLib2 (Name) VALUES ('Acer');");
     const std::string three = LibraryFile("O'Neill's pictures.gvb2", 3, 4);
@@ -247,7 +250,7 @@ TEST_F(OpeningMainDatabase, LibrariesInsideTheMainFileAndLibraryThreeInItsOwnFil
 
 TEST_F(OpeningMainDatabase, LibraryFileMustHoldItsOwnTableAndCanBeBrowsedForOrSkipped)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     const std::string main = MainFile("main.gvb2");
     const std::string otherMain = MainFile("other main.gvb2");
     const std::string wrongLibrary = LibraryFile("lib1.gvb2", 1, 1);
@@ -281,7 +284,7 @@ TEST_F(OpeningMainDatabase, LibraryFileMustHoldItsOwnTableAndCanBeBrowsedForOrSk
 
 TEST_F(OpeningMainDatabase, LibrariesRecordedInTheMainFileReplaceThePathsWhenAsked)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     const std::string one = LibraryFile("one.gvb2", 1, 2);
     const std::string main = MainFile("main.gvb2", "UPDATE Control SET DB1 = '" + one + "', DB2 = '', DB3 = '';");
     DatabaseFiles.PlantDataBase = main;
@@ -308,7 +311,7 @@ TEST_F(OpeningMainDatabase, RelativePathsNameFilesOfTheProgramFolderAndPortableM
     const std::string outside = MainFile("outside.gvb2");
 
     {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         DatabaseFiles.PlantDataBase = relativeFolder + "inside.gvb2";
         SetLibraries("", "", relativeFolder + "lib3.gvb2");
         runtime::ScriptRequesterAnswer(MessageResultNo);
@@ -323,7 +326,7 @@ TEST_F(OpeningMainDatabase, RelativePathsNameFilesOfTheProgramFolderAndPortableM
     };
     const Case cases[] = {{inside, relativeFolder + "inside.gvb2"}, {outside, outside}};
     for (const auto& c : cases) {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         CloseDatabaseConnection(DbMain);
         DatabaseFiles.PlantDataBase = folder.file("gone.gvb2");
         SetLibraries("", "", "");
@@ -345,7 +348,7 @@ TEST_F(OpeningMainDatabase, RelativePathsNameFilesOfTheProgramFolderAndPortableM
 
 TEST_F(OpeningMainDatabase, ControlRowAndLibraryCaptions)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     DatabaseFiles.PlantDataBase =
         MainFile("main.gvb2", "UPDATE Control SET Current_PlantName = 'Rosa ''Albertine''', Current_List = 'Front',"
                               " DBRelease = 12;");
@@ -372,7 +375,7 @@ TEST_F(OpeningMainDatabase, ControlRowAndLibraryCaptions)
 
 TEST_F(OpeningMainDatabase, HistoryIsSavedAs201RowsAndLoadedAs200)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     DatabaseFiles.PlantDataBase = MainFile("main.gvb2");
     SetLibraries("", "", "");
     for (int i = 0; i < 6; ++i)

@@ -1,6 +1,8 @@
 // Settings-style files: the bytes the program writes, reading back in both encodings, names in
 // any letter case, where new keys and groups go, and files left alone when nothing changed.
-#include "database/database_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/commands.h"
 #include "frame/preferences_file.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +11,8 @@
 
 namespace {
 
-using dbtest::ReadBytes;
-using dbtest::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -23,7 +25,7 @@ struct stat StatOf(const std::string& path)
 
 TEST(PreferencesFile, WrittenFileHasTheMarkAnEmptyLineCrLfAndSpacedEquals)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("Florivane.prefs");
     PreferencesFile file;
     ASSERT_EQ(CreatePreferences(file, path), 1);
@@ -36,13 +38,13 @@ TEST(PreferencesFile, WrittenFileHasTheMarkAnEmptyLineCrLfAndSpacedEquals)
 
     EXPECT_EQ(ReadBytes(path), kBom + "\r\n[Files]\r\nPlantDataBase = Florivane.gvb2\r\n[Config]\r\nStartTab = 2\r\n"
                                       "DataBackColour = 13565439\r\n");
-    EXPECT_EQ(dbtest::RunCommand("head -c 26 " + dbtest::ShellQuote(path) + " | xxd -p"),
+    EXPECT_EQ(testsupport::RunCommand("head -c 26 " + testsupport::ShellQuote(path) + " | xxd -p"),
               "efbbbf0d0a5b46696c65735d0d0a506c616e7444617461426173\n");
 }
 
 TEST(PreferencesFile, ReadsNamesInAnyCaseSpacesAroundEqualsAndEveryLineEnd)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("mixed.prefs");
     WriteBytes(path, kBom + "orphan = 1\r\n  ; a comment\n[config]  trailing words\r\n\tstarttab=2\r\n"
                             "Language =   Deutsch \t\rEmpty =\n[Windows\nWinMax = 0\n\n\n[Config]\nStartTab = 9\n");
@@ -63,7 +65,7 @@ TEST(PreferencesFile, ReadsNamesInAnyCaseSpacesAroundEqualsAndEveryLineEnd)
 
 TEST(PreferencesFile, IntegersReadAsTheProgramReadsNumbers)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("numbers.prefs");
     WriteBytes(path, "[Config]\r\nWhite = 16777215\r\nWord = black\r\nNegative = -999\r\nLeading = 12px\r\n"
                      "Big = 9000000000\r\n");
@@ -80,7 +82,7 @@ TEST(PreferencesFile, IntegersReadAsTheProgramReadsNumbers)
 
 TEST(PreferencesFile, FileWithoutTheMarkIsReadAsLatin1AndWrittenBackAsUtf8)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("latin1.prefs");
     WriteBytes(path, "[Files]\r\nPlantDataBase = /home/Jos\xE9/plantes.gvb2\r\n");
     PreferencesFile file;
@@ -99,7 +101,7 @@ TEST(PreferencesFile, FileWithoutTheMarkIsReadAsLatin1AndWrittenBackAsUtf8)
 
 TEST(PreferencesFile, FileThatWasEmptyGetsTheMarkWhenWritten)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("empty.prefs");
     WriteBytes(path, "");
     PreferencesFile file;
@@ -112,7 +114,7 @@ TEST(PreferencesFile, FileThatWasEmptyGetsTheMarkWhenWritten)
 
 TEST(PreferencesFile, ExistingKeysChangeInPlaceNewKeysEndTheirGroupNewGroupsEndTheFile)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("order.prefs");
     WriteBytes(path, kBom + "\r\n;first comment\r\n[Config]\r\nToolbar=1\r\n; keep me\r\nStatusbar = 1\r\n"
                             "[Windows]\r\nWinMax = 1\r\n");
@@ -133,7 +135,7 @@ TEST(PreferencesFile, ExistingKeysChangeInPlaceNewKeysEndTheirGroupNewGroupsEndT
 
 TEST(PreferencesFile, UnchangedFileIsNotRewritten)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::string path = folder.file("same.prefs");
     const std::string bytes = "[Config]\r\nToolbar=1\r\nLanguage = English   \r\n";
     WriteBytes(path, bytes);
@@ -153,12 +155,12 @@ TEST(PreferencesFile, UnchangedFileIsNotRewritten)
 
 TEST(PreferencesFile, MissingFileDoesNotOpenAndFailedWriteKeepsTheOldFile)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     PreferencesFile file;
     EXPECT_EQ(OpenPreferences(file, folder.file("missing.prefs")), 0);
     WritePreferenceInteger(file, "Toolbar", 1);
     EXPECT_EQ(ClosePreferences(file), 1);
-    EXPECT_EQ(dbtest::ReadBytes(folder.file("missing.prefs")), "");
+    EXPECT_EQ(testsupport::ReadBytes(folder.file("missing.prefs")), "");
 
     ASSERT_EQ(CreatePreferences(file, folder.file("no such folder/new.prefs")), 1);
     EXPECT_EQ(ClosePreferences(file), 0);

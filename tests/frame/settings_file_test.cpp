@@ -4,7 +4,10 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/settings_file.h"
-#include "frame_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/environment.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,7 @@
 
 namespace {
 
-using dbtest::WriteBytes;
+using testsupport::WriteBytes;
 
 class SettingsLocation : public ::testing::Test {
 public:
@@ -26,13 +29,13 @@ public:
     std::string UserCopy() { return folder.file("user/Marrowick/Florivane2/Florivane.prefs"); }
     std::string CommonCopy() { return folder.file("common/Marrowick/Florivane2/Florivane.prefs"); }
 
-    dbtest::ScratchFolder folder;
-    frametest::SettingsFolders settingsFolders{folder.file("user"), folder.file("common")};
+    testsupport::ScratchFolder folder;
+    testsupport::SettingsFolders settingsFolders{folder.file("user"), folder.file("common")};
 };
 
 TEST_F(SettingsLocation, FirstFileHoldingBytesWinsInTheOrderProgramUserCommon)
 {
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     EXPECT_EQ(PerUserPrefsFile(), UserCopy());
     EXPECT_EQ(AllUsersPrefsFile(), CommonCopy());
     const std::string programFile = folder.file("program.prefs");
@@ -70,9 +73,9 @@ TEST_F(SettingsLocation, FirstFileHoldingBytesWinsInTheOrderProgramUserCommon)
 // test processes use that file at once.
 TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKeptInPortableMode)
 {
-    frametest::KeptFile kept(ProgramFolderPrefsFile());
+    testsupport::KeptFile kept(ProgramFolderPrefsFile());
     std::filesystem::remove(ProgramFolderPrefsFile());
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     const std::string question =
         "Failed to open the settings file! (Florivane.prefs)\r\n\r\nMake a new, empty settings file in the program folder?";
 
@@ -101,7 +104,7 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKe
     runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
     EXPECT_EQ(LocatePreferencesFile(), 1);
     EXPECT_EQ(DatabaseFiles.PrefsFile, ProgramFolderPrefsFile());
-    EXPECT_EQ(dbtest::ReadBytes(ProgramFolderPrefsFile()), "\xEF\xBB\xBF\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(ProgramFolderPrefsFile()), "\xEF\xBB\xBF\r\n");
     EXPECT_EQ(requesters.calls().size(), 4u);
 
     // Portable mode: the program folder file is used and guarded; the per-user copy is not looked at.
@@ -111,7 +114,7 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKe
     EXPECT_EQ(ConfigSettings.Portable, 1);
     EXPECT_EQ(DatabaseFiles.PrefsFile, ProgramFolderPrefsFile());
     StampDatabaseHeader(DatabaseFiles.PrefsFile, DatabaseKindMain);
-    EXPECT_EQ(dbtest::ReadBytes(ProgramFolderPrefsFile()), "[config]\r\nportable = 1\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(ProgramFolderPrefsFile()), "[config]\r\nportable = 1\r\n");
 
     ResetProgramState();
     WriteBytes(ProgramFolderPrefsFile(), "");

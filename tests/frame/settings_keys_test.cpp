@@ -2,7 +2,8 @@
 // a full file, the range of the start views, and a file that does not open.
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
-#include "frame_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ namespace {
 
 TEST(SettingsKeys, EmptyFileGivesEveryKeyItsDefault)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     ResetProgramState();
     DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
-    dbtest::WriteBytes(DatabaseFiles.PrefsFile, "");
+    testsupport::WriteBytes(DatabaseFiles.PrefsFile, "");
     std::int64_t picX = 0, picY = 0;
     ASSERT_EQ(ReadStartupSettings(picX, picY), 1);
     EXPECT_EQ(DatabaseFiles.PlantDataBase, "Florivane.gvb2");
@@ -39,12 +40,12 @@ TEST(SettingsKeys, EmptyFileGivesEveryKeyItsDefault)
     EXPECT_EQ(SessionState.PictureMaintenanceTab, -1);
     EXPECT_EQ(SessionState.ReferencesTab, -1);
     EXPECT_EQ(SessionState.ResultsTab, -1);
-    EXPECT_EQ(dbtest::ReadBytes(DatabaseFiles.PrefsFile), "");
+    EXPECT_EQ(testsupport::ReadBytes(DatabaseFiles.PrefsFile), "");
 }
 
 TEST(SettingsKeys, ValuesOfTheFileAreReadAndStartViewsKeptInRange)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     ResetProgramState();
     DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
     struct Case {
@@ -54,7 +55,7 @@ TEST(SettingsKeys, ValuesOfTheFileAreReadAndStartViewsKeptInRange)
     };
     const Case cases[] = {{"2", "1", 2, 1}, {"3", "2", 0, 0}, {"-1", "-5", 0, 0}, {"x", "1", 0, 1}};
     for (const auto& k : cases) {
-        dbtest::WriteBytes(DatabaseFiles.PrefsFile,
+        testsupport::WriteBytes(DatabaseFiles.PrefsFile,
                            std::string("[Files]\r\nPlantDataBase = /data/mine.gvb2\r\nPictureLib2 =\r\n[Config]\r\n"
                                        "Language = Deutsch\r\nDataBackColour = 16777215\r\nSkipSplash = 1\r\n"
                                        "MenuPanel = 0\r\nTagline = Plants for every garden\r\nStartTab = ") +
@@ -79,7 +80,7 @@ TEST(SettingsKeys, ValuesOfTheFileAreReadAndStartViewsKeptInRange)
 
 TEST(SettingsKeys, FileThatDoesNotOpenLeavesTheValuesAlone)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     ResetProgramState();
     DatabaseFiles.PrefsFile = folder.file("missing.prefs");
     std::int64_t picX = 5, picY = 6;
@@ -93,9 +94,9 @@ TEST(SettingsKeys, FileThatDoesNotOpenLeavesTheValuesAlone)
 
 TEST(SettingsKeys, WritersReplaceInPlaceAndCutLongKeysTo32Bits)
 {
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
-    dbtest::WriteBytes(DatabaseFiles.PrefsFile, "[Windows]\r\nMainSplitH1-2=300\r\n");
+    testsupport::WriteBytes(DatabaseFiles.PrefsFile, "[Windows]\r\nMainSplitH1-2=300\r\n");
     PreferencesFile file;
     ASSERT_EQ(OpenSettingsFile(file), 1);
     EXPECT_EQ(ReadSetting(file, SettingMainSplitH1View2), 300);
@@ -104,7 +105,7 @@ TEST(SettingsKeys, WritersReplaceInPlaceAndCutLongKeysTo32Bits)
     WriteSetting(file, SettingDataBackColour, 0x1FFFFFFFFLL);
     WriteSetting(file, PictureLibrarySetting(3), "Pics/PicLib3.gvb2");
     ASSERT_EQ(ClosePreferences(file), 1);
-    EXPECT_EQ(dbtest::ReadBytes(DatabaseFiles.PrefsFile),
+    EXPECT_EQ(testsupport::ReadBytes(DatabaseFiles.PrefsFile),
               "\xEF\xBB\xBF\r\n[Windows]\r\nMainSplitH1-2 = 420\r\n[Config]\r\nDataBackColour = -1\r\n[Files]\r\n"
               "PictureLib3 = Pics/PicLib3.gvb2\r\n");
 }

@@ -1,7 +1,11 @@
 // The exit: the quit question under the edit lock, the settings written at exit, the control row,
 // and the whole exit on a real main file (stamped again, exit code 0).
 #include "dispatch_test_fixture.h"
-#include "frame_test_support.h"
+#include "support/environment.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/commands.h"
+#include "support/requesters.h"
 
 #include "database/database_connections.h"
 #include "database/database_schema.h"
@@ -17,7 +21,7 @@
 #include <filesystem>
 
 using namespace dispatchtest;
-using dbtest::ReadBytes;
+using testsupport::ReadBytes;
 
 namespace {
 
@@ -45,7 +49,7 @@ protected:
         DispatchTest::SetUp();
         LoadLanguage("");
         DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
-        dbtest::WriteBytes(DatabaseFiles.PrefsFile, "\xEF\xBB\xBF\r\n[Windows]\r\nPicWinX = 7\r\nPicWinY = 8\r\n");
+        testsupport::WriteBytes(DatabaseFiles.PrefsFile, "\xEF\xBB\xBF\r\n[Windows]\r\nPicWinX = 7\r\nPicWinY = 8\r\n");
         runtime::UseWindowControls(WindowMain);
         runtime::CreateCheckBox(ControlSelectIncludeCultivars, 10, 80, 100, 20, "cultivars");
         runtime::CreateCheckBox(ControlSelectIncludeSynonyms, 10, 100, 100, 20, "synonyms");
@@ -67,14 +71,14 @@ protected:
         const std::string path = folder.file("Florivane.gvb2");
         EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, path), 1);
         CloseDatabaseConnection(DbExtractOutput);
-        EXPECT_EQ(dbtest::Sqlite3(path, "INSERT OR REPLACE INTO Control (CtrlNum, AutoSync, ProgVer) VALUES (1, 0, '2.0');"), "");
+        EXPECT_EQ(testsupport::Sqlite3(path, "INSERT OR REPLACE INTO Control (CtrlNum, AutoSync, ProgVer) VALUES (1, 0, '2.0');"), "");
         EXPECT_EQ(OpenDatabaseConnection(DbMain, path), 1);
         DatabaseFiles.PlantDataBase = path;
         OpenDatabases[0] = 1;
         return path;
     }
 
-    dbtest::ScratchFolder folder;
+    testsupport::ScratchFolder folder;
 };
 
 }  // namespace
@@ -115,7 +119,7 @@ TEST_F(ExitTest, ControlRowTakesPlantListAndVersion)
     SessionState.CurrentListName = "Front border";
     ASSERT_EQ(WriteExitControlRecord(), 1);
     CloseDatabaseConnection(DbMain);
-    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT Current_PlantName, Current_List, ProgVer, [When] IS NOT NULL FROM Control;"),
+    EXPECT_EQ(testsupport::Sqlite3(path, "SELECT Current_PlantName, Current_List, ProgVer, [When] IS NOT NULL FROM Control;"),
               "Rosa 'Gertrude Jekyll'|Front border|2.1.6|1\n");
 }
 
@@ -126,7 +130,7 @@ TEST_F(ExitTest, QuitQuestionWhileEditingAnsweredNoChangesNothing)
     ASSERT_EQ(runtime::CreateImage(ImageFaceSave, 8, 8), 1);
     runtime::UseWindowControls(WindowMain);
     runtime::CreateImageButton(ControlButtonDelete, 300, 10, 70, 30, ImageFaceSave);
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
     EXPECT_EQ(ExitProgram(0), runtime::MessageResultNo);
     ASSERT_EQ(requesters.calls().size(), 1u);
@@ -153,7 +157,7 @@ TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
     EXPECT_EQ(bytes[15], '\0');
     EXPECT_NE(ReadBytes(DatabaseFiles.PrefsFile).find("MainSplitH1-0 = 101\r\n"), std::string::npos);
     ASSERT_EQ(UnstampDatabaseHeader(path), DatabaseKindMain);
-    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT Current_PlantName, ProgVer FROM Control;"), "Cornus alba|2.1.6\n");
+    EXPECT_EQ(testsupport::Sqlite3(path, "SELECT Current_PlantName, ProgVer FROM Control;"), "Cornus alba|2.1.6\n");
 }
 
 TEST_F(ExitTest, ExitButtonAndExitMenuEndTheSameWay)
@@ -174,7 +178,7 @@ TEST(RestartProbe, NewCopyRecordsItsStart)
     if (!marker)
         GTEST_SKIP() << "runs only as the restarted copy";
     const int lock = platform::AcquireInstanceLock(InstanceLockName);
-    dbtest::WriteBytes(std::string(marker) + ".part",
+    testsupport::WriteBytes(std::string(marker) + ".part",
                        std::to_string(getpid()) + " " + (lock > 0 ? "lock-taken" : "lock-held") + "\n");
     std::filesystem::rename(std::string(marker) + ".part", marker);
 }
@@ -182,20 +186,19 @@ TEST(RestartProbe, NewCopyRecordsItsStart)
 TEST_F(ExitTest, RestartStartsANewCopyAfterReleasingTheLock)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    dbtest::ScratchFolder lockFolder;
+    testsupport::ScratchFolder lockFolder;
     const std::string marker = folder.file("restarted");
-    setenv("XDG_RUNTIME_DIR", lockFolder.path().c_str(), 1);
-    setenv("FLORIVANE_RESTART_MARKER", marker.c_str(), 1);
-    setenv("GTEST_FILTER", "RestartProbe.*", 1);
-    EXPECT_EXIT(
-        {
-            TakeSingleInstanceLock();
-            ExitProgram(1);
-        },
-        ::testing::ExitedWithCode(0), "");
-    unsetenv("GTEST_FILTER");
-    unsetenv("FLORIVANE_RESTART_MARKER");
-    unsetenv("XDG_RUNTIME_DIR");
+    {
+        testsupport::ScopedEnvironment lockPlace("XDG_RUNTIME_DIR", lockFolder.path().c_str());
+        testsupport::ScopedEnvironment markerPlace("FLORIVANE_RESTART_MARKER", marker.c_str());
+        testsupport::ScopedEnvironment probeOnly("GTEST_FILTER", "RestartProbe.*");
+        EXPECT_EXIT(
+            {
+                TakeSingleInstanceLock();
+                ExitProgram(1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
     for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
         QTest::qWait(100);
     const std::string record = ReadBytes(marker);

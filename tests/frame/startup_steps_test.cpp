@@ -2,7 +2,10 @@
 // language and help files of the chosen language, the font table, the splash's tag line and the
 // About window.
 #include "dispatch_test_fixture.h"
-#include "frame_test_support.h"
+#include "support/environment.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
 
 #include "frame/about_window.h"
 #include "frame/language_table.h"
@@ -26,27 +29,9 @@ namespace {
 
 // Points the lock folder at a scratch folder while it lives.
 class PrivateLockFolder {
-public:
-    PrivateLockFolder()
-    {
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        had_ = old != nullptr;
-        if (had_)
-            old_ = old;
-        setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
-    }
-    ~PrivateLockFolder()
-    {
-        if (had_)
-            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-
 private:
-    dbtest::ScratchFolder folder_;
-    std::string old_;
-    bool had_ = false;
+    testsupport::ScratchFolder folder_;
+    testsupport::ScopedEnvironment lockFolder_{"XDG_RUNTIME_DIR", folder_.path().c_str()};
 };
 
 }  // namespace
@@ -59,7 +44,7 @@ TEST(SingleInstance, SecondCopyShowsTheMessageAndStops)
     const int running = platform::AcquireInstanceLock(InstanceLockName);
     ASSERT_GT(running, 0);
     {
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
         EXPECT_EQ(TakeSingleInstanceLock(), 0);
         ASSERT_EQ(requesters.calls().size(), 1u);
@@ -80,21 +65,21 @@ TEST(StartupFiles, LanguageAndHelpFilesOfTheChosenLanguage)
     const std::string folder = platform::ProgramFolder();
     const std::string languageFolder = folder + "language/";
     std::filesystem::create_directories(languageFolder);
-    frametest::KeptFile english(languageFolder + "English.lang");
-    frametest::KeptFile deutsch(languageFolder + "Deutsch.lang");
-    frametest::KeptFile empty(languageFolder + "Leer.lang");
-    frametest::KeptFile deutschHelp(folder + "Florivane2-Deutsch.chm");
-    frametest::KeptFile englishHelp(folder + "Florivane2-English.chm");
-    frametest::KeptFile emptyHelp(folder + "Florivane2-Leer.chm");
-    frametest::KeptFile missingLanguageHelp(folder + "Florivane2-Cymraeg.chm");
+    testsupport::KeptFile english(languageFolder + "English.lang");
+    testsupport::KeptFile deutsch(languageFolder + "Deutsch.lang");
+    testsupport::KeptFile empty(languageFolder + "Leer.lang");
+    testsupport::KeptFile deutschHelp(folder + "Florivane2-Deutsch.chm");
+    testsupport::KeptFile englishHelp(folder + "Florivane2-English.chm");
+    testsupport::KeptFile emptyHelp(folder + "Florivane2-Leer.chm");
+    testsupport::KeptFile missingLanguageHelp(folder + "Florivane2-Cymraeg.chm");
     const std::string overlay = "\xEF\xBB\xBF\r\n[Misc]\r\nVersion = Ausgabe\r\n";
-    dbtest::WriteBytes(languageFolder + "English.lang", overlay);
-    dbtest::WriteBytes(languageFolder + "Deutsch.lang", overlay);
-    dbtest::WriteBytes(languageFolder + "Leer.lang", "");
-    dbtest::WriteBytes(folder + "Florivane2-Deutsch.chm", "help");
-    dbtest::WriteBytes(folder + "Florivane2-English.chm", "help");
-    dbtest::WriteBytes(folder + "Florivane2-Leer.chm", "");
-    dbtest::WriteBytes(folder + "Florivane2-Cymraeg.chm", "help");
+    testsupport::WriteBytes(languageFolder + "English.lang", overlay);
+    testsupport::WriteBytes(languageFolder + "Deutsch.lang", overlay);
+    testsupport::WriteBytes(languageFolder + "Leer.lang", "");
+    testsupport::WriteBytes(folder + "Florivane2-Deutsch.chm", "help");
+    testsupport::WriteBytes(folder + "Florivane2-English.chm", "help");
+    testsupport::WriteBytes(folder + "Florivane2-Leer.chm", "");
+    testsupport::WriteBytes(folder + "Florivane2-Cymraeg.chm", "help");
 
     struct Case { const char* language; int read; const char* version; const char* help; };
     const Case cases[] = {

@@ -11,6 +11,7 @@
 #include "keyboard/window_geometry.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@
 
 namespace {
 
-void FailOnUnscriptedRequester(const runtime::RequesterCall& call)
-{
-    ADD_FAILURE() << "unexpected requester: " << call.title << ": " << call.text;
-}
+using testsupport::FailOnUnscriptedRequester;
 
 // Opens a fresh keyboard window as the start-up does, with `arguments` on the command line.
 class KeyboardWindow : public ::testing::Test {

@@ -1,9 +1,9 @@
 // The lookup combos of the data view and the selector filled from the sample database: the live
 // rows of each table in the order given, their ids, the special items, the restored choices, and
 // a failed fill reported to the user.
-#include "plants/sample_database.h"
+#include "support/requesters.h"
+#include "support/sample_database.h"
 
-#include "database/database_test_support.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/code_tables.h"
@@ -42,7 +42,7 @@ protected:
     {
         ResetProgramState();
         LoadLanguage("");
-        database_ = std::make_unique<planttest::SampleDatabase>();
+        database_ = std::make_unique<testsupport::SampleDatabase>();
         runtime::EnsureApplication();
         runtime::CloseWindow(WindowMain);
         ASSERT_EQ(runtime::OpenWindow(WindowMain, 0, 0, 800, 600, "Florivane", runtime::WindowSystemMenu), 1);
@@ -79,7 +79,7 @@ protected:
         return rows;
     }
 
-    std::unique_ptr<planttest::SampleDatabase> database_;
+    std::unique_ptr<testsupport::SampleDatabase> database_;
 };
 
 TEST_F(LookupCombos, EveryLookupComboHoldsTheLiveRowsInTheirOrder)
@@ -203,7 +203,7 @@ TEST_F(LookupCombos, TheEnclosingAreaCombosStartWithTheNoneItem)
 TEST_F(LookupCombos, AFailedFillIsReportedAndLeavesOnlyTheSpecialItems)
 {
     database_->Sql("DROP TABLE Colour; DROP TABLE Leaf;");
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     FillColourCombos();

@@ -3,7 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/app_images.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
+#include "support/window_events.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"
 
@@ -11,20 +22,11 @@ namespace {
 
 using namespace runtime;
 
-int Pixel(int image, int x, int y)
-{
-    if (!StartDrawing(ImageOutput(image)))
-        return -1;
-    const int colour = Point(x, y) & 0xFFFFFF;
-    StopDrawing();
-    return colour;
-}
-
 class AppImagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mwtest::PrepareStartup("");
+        testsupport::PrepareStartup("");
         ConfigSettings.DataBackColour = MakeColour(200, 220, 240);
         LoadAppImages();
     }
@@ -52,33 +54,33 @@ TEST_F(AppImagesTest, TickBoxesInTheDataBackground)
 {
     const int back = MakeColour(200, 220, 240);
     for (int image : {ImageTickOff, ImageTickOn}) {
-        EXPECT_EQ(Pixel(image, 0, 0), 8421504) << image;
-        EXPECT_EQ(Pixel(image, 13, 13), 8421504) << image;
-        EXPECT_EQ(Pixel(image, 13, 6), 8421504) << image;
+        EXPECT_EQ(testsupport::ImagePixel(image, 0, 0), 8421504) << image;
+        EXPECT_EQ(testsupport::ImagePixel(image, 13, 13), 8421504) << image;
+        EXPECT_EQ(testsupport::ImagePixel(image, 13, 6), 8421504) << image;
     }
-    EXPECT_EQ(Pixel(ImageTickOff, 7, 7), back);
+    EXPECT_EQ(testsupport::ImagePixel(ImageTickOff, 7, 7), back);
     // The tick leaves green pixels inside the box; the empty box has none.
     int green = 0;
     for (int x = 1; x < 13; ++x)
         for (int y = 1; y < 13; ++y)
-            green += Pixel(ImageTickOn, x, y) == 31232;
+            green += testsupport::ImagePixel(ImageTickOn, x, y) == 31232;
     EXPECT_GT(green, 5);
     // A new background colour redraws both boxes.
     ConfigSettings.DataBackColour = MakeColour(255, 255, 255);
     DrawTickBoxImages();
-    EXPECT_EQ(Pixel(ImageTickOff, 7, 7), MakeColour(255, 255, 255));
+    EXPECT_EQ(testsupport::ImagePixel(ImageTickOff, 7, 7), MakeColour(255, 255, 255));
 }
 
 TEST_F(AppImagesTest, CancelAndSaveFaces)
 {
-    EXPECT_EQ(Pixel(ImageFaceCancel, 1, 1), MakeColour(200, 220, 240));
-    EXPECT_EQ(Pixel(ImageFaceSave, 1, 1), 65280);
+    EXPECT_EQ(testsupport::ImagePixel(ImageFaceCancel, 1, 1), MakeColour(200, 220, 240));
+    EXPECT_EQ(testsupport::ImagePixel(ImageFaceSave, 1, 1), 65280);
     // Black text in the middle row band of each face.
     for (int face : {ImageFaceCancel, ImageFaceSave}) {
         int black = 0;
         for (int x = 5; x < 69; ++x)
             for (int y = 12; y < 24; ++y)
-                black += Pixel(face, x, y) == 0;
+                black += testsupport::ImagePixel(face, x, y) == 0;
         EXPECT_GT(black, 10) << face;
     }
 }
@@ -87,13 +89,13 @@ TEST_F(AppImagesTest, ReferencesMarksOnTheButtonFace)
 {
     const int face = static_cast<int>(SessionState.ColourBtnFace);
     // A corner of each half of the references icon is transparent and shows the button face.
-    EXPECT_EQ(Pixel(ImageRefsNone, 0, 0), face);
-    EXPECT_EQ(Pixel(ImageRefsSome, 0, 0), face);
+    EXPECT_EQ(testsupport::ImagePixel(ImageRefsNone, 0, 0), face);
+    EXPECT_EQ(testsupport::ImagePixel(ImageRefsSome, 0, 0), face);
     // The two marks show different halves.
     bool differ = false;
     for (int x = 0; x < 16 && !differ; ++x)
         for (int y = 0; y < 16 && !differ; ++y)
-            differ = Pixel(ImageRefsNone, x, y) != Pixel(ImageRefsSome, x, y);
+            differ = testsupport::ImagePixel(ImageRefsNone, x, y) != testsupport::ImagePixel(ImageRefsSome, x, y);
     EXPECT_TRUE(differ);
 }
 

@@ -7,7 +7,19 @@
 
 #include "mainwindow/button_panel.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
+#include "support/window_events.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"
@@ -32,19 +44,9 @@ std::string MenuButtonSettings(const std::vector<int>& values)
     return text;
 }
 
-// The pixel at (x, y) of image `image`.
-int Pixel(int image, int x, int y)
-{
-    if (!StartDrawing(ImageOutput(image)))
-        return -1;
-    const int colour = Point(x, y) & 0xFFFFFF;
-    StopDrawing();
-    return colour;
-}
-
 TEST(MenuButtonSlots, SettingsOrderTheButtons)
 {
-    mwtest::PrepareStartup(MenuButtonSettings({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    testsupport::PrepareStartup(MenuButtonSettings({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     BuildMainWindow();
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(ControlY(kControls[i]), (12 - i) * 39 - 23) << kKeys[i];
@@ -62,7 +64,7 @@ TEST(MenuButtonSlots, AnythingButAPermutationFallsBackToTheDefaults)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        mwtest::PrepareStartup(MenuButtonSettings(c.values));
+        testsupport::PrepareStartup(MenuButtonSettings(c.values));
         BuildMainWindow();
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(ControlY(kControls[i]), (i + 1) * 39 - 23) << kKeys[i];
@@ -71,7 +73,7 @@ TEST(MenuButtonSlots, AnythingButAPermutationFallsBackToTheDefaults)
 
 TEST(MenuButtonSlots, MissingKeysKeepTheirDefaultSlots)
 {
-    mwtest::PrepareStartup(MenuButtonSettings({2, 1}));
+    testsupport::PrepareStartup(MenuButtonSettings({2, 1}));
     BuildMainWindow();
     EXPECT_EQ(ControlY(ControlButtonFind), 55);
     EXPECT_EQ(ControlY(ControlButtonAdd), 16);
@@ -80,7 +82,7 @@ TEST(MenuButtonSlots, MissingKeysKeepTheirDefaultSlots)
 
 TEST(ButtonPanel, FacesAndStrips)
 {
-    mwtest::PrepareStartup(MenuButtonSettings({}));
+    testsupport::PrepareStartup(MenuButtonSettings({}));
     BuildMainWindow();
     // Add, Edit and Delete show the numbered faces the record editing swaps.
     EXPECT_EQ(GetControlImage(ControlButtonAdd), ImageFaceAdd);
@@ -92,10 +94,10 @@ TEST(ButtonPanel, FacesAndStrips)
         EXPECT_EQ(ImageWidth(face), 74) << control;
         EXPECT_EQ(ImageHeight(face), 36) << control;
         // The gradient runs from grey 233 at the top to grey 157 at the bottom.
-        const int top = Pixel(face, 1, 0);
+        const int top = testsupport::ImagePixel(face, 1, 0);
         EXPECT_LE(ColourRed(top), 233) << control;
         EXPECT_GE(ColourRed(top), 230) << control;
-        const int bottom = Pixel(face, 1, 35);
+        const int bottom = testsupport::ImagePixel(face, 1, 35);
         EXPECT_LT(ColourRed(bottom), 165) << control;
         EXPECT_GE(ColourRed(bottom), 157) << control;
     }
@@ -114,7 +116,7 @@ TEST(ButtonPanel, LogoHidesWithoutRoomBelowTheLowestButton)
     // 445 + 36 + 90 = 571 is the lowest panel that keeps the logo.
     EXPECT_EQ(PanelLogoHidden(571), 0);
     EXPECT_EQ(PanelLogoHidden(570), 1);
-    mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\nMainWinH = 520\r\n");
+    testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\nMainWinH = 520\r\n");
     BuildMainWindow();
     EXPECT_EQ(IsControlHidden(ControlPanelLogo), 1);
     EXPECT_EQ(IsControlHidden(ControlVersionText), 1);
@@ -122,7 +124,7 @@ TEST(ButtonPanel, LogoHidesWithoutRoomBelowTheLowestButton)
 
 TEST(RecordSetFaces, NormalAndPressedFaces)
 {
-    mwtest::PrepareStartup("");
+    testsupport::PrepareStartup("");
     const int normal = MakeScopeButtonImage("All");
     const int pressed = MakeToggleImage("All");
     ASSERT_GE(normal, 0);
@@ -132,12 +134,12 @@ TEST(RecordSetFaces, NormalAndPressedFaces)
         EXPECT_EQ(ImageWidth(face), 70);
         EXPECT_EQ(ImageHeight(face), 20);
     }
-    EXPECT_EQ(Pixel(normal, 0, 0), MakeColour(230, 230, 230));
-    EXPECT_EQ(Pixel(normal, 0, 19), MakeColour(230, 230, 230));
-    const int top = Pixel(pressed, 0, 0);
+    EXPECT_EQ(testsupport::ImagePixel(normal, 0, 0), MakeColour(230, 230, 230));
+    EXPECT_EQ(testsupport::ImagePixel(normal, 0, 19), MakeColour(230, 230, 230));
+    const int top = testsupport::ImagePixel(pressed, 0, 0);
     EXPECT_GE(ColourRed(top), 200);
     EXPECT_GE(ColourBlue(top), 180);
-    const int bottom = Pixel(pressed, 0, 19);
+    const int bottom = testsupport::ImagePixel(pressed, 0, 19);
     EXPECT_LT(ColourRed(bottom), 130);
     EXPECT_GT(ColourGreen(bottom), 235);
     // The text is drawn in black somewhere in the middle of the face.
@@ -177,8 +179,8 @@ int TopYellowRow(int image, int x0, int x1)
 // Builds the panel with the texts of a language file that holds `btnLines` in group `Btn`.
 void BuildWithButtonTexts(const std::string& btnLines)
 {
-    mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
-    const std::string language = mwtest::ScratchFolder() + "Test.lang";
+    testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+    const std::string language = testsupport::ProgramScratchFolder() + "Test.lang";
     std::ofstream(language, std::ios::binary | std::ios::trunc) << "[Btn]\r\n" << btnLines;
     LoadLanguage(language);
     BuildMainWindow();

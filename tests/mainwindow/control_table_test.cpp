@@ -11,7 +11,16 @@
 
 #include "frame/menu_numbers.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/statusbar.h"
@@ -323,9 +332,7 @@ class ControlTableTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
-        sampleOpen_ = mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2");
-        BuildMainWindow();
+        sampleOpen_ = testsupport::BuildMainWindowOnSampleCopy("[Windows]\r\nWinMax = 0\r\n");
     }
 
     static inline int sampleOpen_ = 0;

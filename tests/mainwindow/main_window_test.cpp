@@ -7,7 +7,18 @@
 
 #include "database/sql_helpers.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
@@ -34,7 +45,7 @@ std::string Settings(const std::string& windows, const std::string& config = "")
 // Builds the main window after a start-up with `settings`.
 void Build(const std::string& settings)
 {
-    mwtest::PrepareStartup(settings);
+    testsupport::PrepareStartup(settings);
     BuildMainWindow();
 }
 
@@ -112,8 +123,8 @@ TEST(MainWindowSettings, ThumbnailSettingsChangeTheDefaults)
 
 TEST(MainWindowSettings, UnreadableSettingsFileGivesTheDefaults)
 {
-    mwtest::PrepareStartup(Settings(""));
-    DatabaseFiles.PrefsFile = mwtest::ScratchFolder() + "no such folder/Florivane.prefs";
+    testsupport::PrepareStartup(Settings(""));
+    DatabaseFiles.PrefsFile = testsupport::ProgramScratchFolder() + "no such folder/Florivane.prefs";
     BuildMainWindow();
     EXPECT_EQ(WindowInnerWidth(WindowMain), 994);
     EXPECT_EQ(MainWindowLayout.MainSplitV, 710);

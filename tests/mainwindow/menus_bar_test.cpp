@@ -16,7 +16,19 @@
 #include "frame/menu_numbers.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
 #include "runtime/events.h"
 #include "runtime/keys.h"
 #include "runtime/menus.h"
@@ -166,7 +178,7 @@ class MainMenuTest : public ::testing::Test {
 protected:
     void Build(const std::string& settings = Settings())
     {
-        mwtest::PrepareStartup(settings);
+        testsupport::PrepareStartup(settings);
         BuildMainWindow();
         ASSERT_EQ(IsWindow(WindowMain), 1);
     }
@@ -180,28 +192,12 @@ protected:
     // Shows window 0 and makes it the active window, so its shortcuts act.
     static void ShowActive()
     {
-        QWidget* w = WindowWidget(WindowMain);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        Drain();
+        testsupport::ShowActive(WindowMain);
+        testsupport::DrainEvents();
     }
 
-    static void Drain()
-    {
-        while (WindowEvent() != EventKindNone) {
-        }
-    }
-
-    // The menu events waiting now, in order.
-    static std::vector<int> TakeMenuEvents()
-    {
-        std::vector<int> events;
-        while (WindowEvent() != EventKindNone)
-            if (EventKind() == EventKindMenu)
-                events.push_back(EventMenu());
-        return events;
-    }
+    static void Drain() { testsupport::DrainEvents(); }
+    static std::vector<int> TakeMenuEvents() { return testsupport::TakeMenuEvents(); }
 };
 
 std::string Text(const QAction* action)
@@ -364,9 +360,9 @@ TEST_F(MainMenuTest, ShortcutsOfDisabledItemsDoNothing)
 
 TEST_F(MainMenuTest, ItemTextsComeFromTheLanguageFile)
 {
-    const std::string lang = mwtest::ScratchFolder() + "menu_texts.lang";
+    const std::string lang = testsupport::ProgramScratchFolder() + "menu_texts.lang";
     std::ofstream(lang) << "[Menu]\r\nCopy = Kopieren\r\nFile = Datei\r\n[Find]\r\nFind = Suchen\r\n";
-    mwtest::PrepareStartup(Settings());
+    testsupport::PrepareStartup(Settings());
     LoadLanguage(lang);
     BuildMainWindow();
     EXPECT_EQ(GetMenuItemText(MenuMain, MenuCopy), "Kopieren\tCtrl+C") << "the suffix stays English";

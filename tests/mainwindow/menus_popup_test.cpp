@@ -15,7 +15,18 @@
 #include "frame/menu_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/popup_menus.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/window_widget.h"
@@ -79,22 +90,17 @@ class PopupMenusTest : public ::testing::Test {
 protected:
     void Build(const std::string& config = "")
     {
-        mwtest::PrepareStartup("[Config]\r\n" + config + "[Windows]\r\nWinMax = 0\r\n");
+        testsupport::PrepareStartup("[Config]\r\n" + config + "[Windows]\r\nWinMax = 0\r\n");
         BuildMainWindow();
         ASSERT_EQ(IsWindow(WindowMain), 1);
-        QWidget* w = WindowWidget(WindowMain);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        while (WindowEvent() != EventKindNone) {
-        }
+        testsupport::ShowActive(WindowMain);
+        testsupport::DrainEvents();
     }
 
     void TearDown() override
     {
         CloseWindow(WindowMain);
-        while (WindowEvent() != EventKindNone) {
-        }
+        testsupport::DrainEvents();
     }
 
     // Shows pop-up `menu` for window 0 and returns the menu on screen.

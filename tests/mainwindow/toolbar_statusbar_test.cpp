@@ -19,7 +19,18 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/panel_toggles.h"
 #include "mainwindow/toolbar_statusbar.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/events.h"
@@ -71,13 +82,10 @@ class ToolbarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mwtest::PrepareStartup(Settings());
+        testsupport::PrepareStartup(Settings());
         BuildMainWindow();
         ASSERT_EQ(IsWindow(WindowMain), 1);
-        QWidget* w = WindowWidget(WindowMain);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        testsupport::ShowActive(WindowMain);
         Drain();
     }
 
@@ -87,20 +95,8 @@ protected:
         Drain();
     }
 
-    static void Drain()
-    {
-        while (WindowEvent() != EventKindNone) {
-        }
-    }
-
-    static std::vector<int> TakeMenuEvents()
-    {
-        std::vector<int> events;
-        while (WindowEvent() != EventKindNone)
-            if (EventKind() == EventKindMenu)
-                events.push_back(EventMenu());
-        return events;
-    }
+    static void Drain() { testsupport::DrainEvents(); }
+    static std::vector<int> TakeMenuEvents() { return testsupport::TakeMenuEvents(); }
 
     static QToolBar* Bar() { return WindowWidget(WindowMain)->findChild<QToolBar*>(); }
 

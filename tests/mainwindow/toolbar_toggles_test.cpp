@@ -15,7 +15,18 @@
 #include "mainwindow/companion_program.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/panel_toggles.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
 #include "platform/special_folders.h"
 #include "platform/x11_windows.h"
 #include "runtime/controls.h"
@@ -35,7 +46,7 @@ class PanelTogglesTest : public ::testing::Test {
 protected:
     void Build(const std::string& config = "")
     {
-        mwtest::PrepareStartup("[Config]\r\n" + config + "[Windows]\r\nWinMax = 0\r\n");
+        testsupport::PrepareStartup("[Config]\r\n" + config + "[Windows]\r\nWinMax = 0\r\n");
         BuildMainWindow();
         ASSERT_EQ(IsWindow(WindowMain), 1);
         WindowWidget(WindowMain)->show();
@@ -48,8 +59,7 @@ protected:
         ClearMenuDispatchRows();
         ClearControlDispatchRows();
         CloseWindow(WindowMain);
-        while (WindowEvent() != EventKindNone) {
-        }
+        testsupport::DrainEvents();
     }
 };
 

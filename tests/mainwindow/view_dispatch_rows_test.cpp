@@ -17,7 +17,16 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_switching.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/events.h"
@@ -32,9 +41,9 @@ using namespace runtime;
 
 void Build(const std::string& config = "")
 {
-    mwtest::PrepareStartup("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n" + config + "[Windows]\r\nWinMax = 0\r\n");
-    ASSERT_EQ(mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1);
-    BuildMainWindow();
+    ASSERT_EQ(testsupport::BuildMainWindowOnSampleCopy("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n" + config +
+                                                       "[Windows]\r\nWinMax = 0\r\n"),
+              1);
     HideWindow(WindowMain, 0);
     QApplication::processEvents();
     ClearMenuDispatchRows();

@@ -21,7 +21,16 @@
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_switching.h"
 #include "mainwindow/window_reset.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/events.h"
@@ -40,10 +49,10 @@ using namespace runtime;
 // `Windows` lines `windows`, and lays it out as the size callback does.
 void BuildShown(const std::string& windows = "")
 {
-    mwtest::PrepareStartup("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n[Windows]\r\nWinMax = 0\r\n" + windows);
-    ASSERT_EQ(mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1)
+    ASSERT_EQ(testsupport::BuildMainWindowOnSampleCopy(
+                  "[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n[Windows]\r\nWinMax = 0\r\n" + windows),
+              1)
         << "the sample database of the program folder did not open";
-    BuildMainWindow();
     HideWindow(WindowMain, 0);
     ResizeMainWindowContent();
     ClearControlDispatchRows();

@@ -2,6 +2,7 @@
 // skipped entries, the switch to All, and the history kept in the file across close and reopen.
 #include "plant_window_fixture.h"
 
+#include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
@@ -11,6 +12,9 @@
 #include "runtime/menus.h"
 #include "runtime/requesters.h"
 #include "runtime/toolbar.h"
+#include "support/commands.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +155,7 @@ void OpenAndBrowse(const std::string& path, const std::string& prefs)
 TEST_F(PlantHistoryMoves, TheHistoryIsKeptInTheFileAcrossCloseAndReopen)
 {
     const std::string prefs = database_->folder().file("Florivane.prefs");
-    dbtest::WriteBytes(prefs, "");
+    testsupport::WriteBytes(prefs, "");
     GoToNextRecord();
     GoToNextRecord();
     GoToLastRecord();
@@ -173,16 +177,16 @@ TEST_F(PlantHistoryMoves, TheHistoryIsKeptInTheFileAcrossCloseAndReopen)
 TEST_F(PlantHistoryMoves, AnotherFileKeepsNoEntryOfThePreviousOne)
 {
     const std::string prefs = database_->folder().file("Florivane.prefs");
-    dbtest::WriteBytes(prefs, "");
+    testsupport::WriteBytes(prefs, "");
     for (int i = 0; i < 60; ++i)
         GoToNextRecord();
     const std::string other = database_->folder().file("Other.gvb2");
     ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, other), 1);
-    dbtest::Sqlite3(other, "INSERT INTO Plant_Master (rowid, Name, SortName) VALUES (7001, 'Zelkova serrata', "
+    testsupport::Sqlite3(other, "INSERT INTO Plant_Master (rowid, Name, SortName) VALUES (7001, 'Zelkova serrata', "
                            "'zelkova serrata'), (7002, 'Abelia chinensis', 'abelia chinensis');");
     {
         // The new file has no picture libraries: each is skipped when asked.
-        dbtest::ScriptedRequesters requesters(false);
+        testsupport::ScriptedRequesters requesters(false);
         for (int library = 1; library <= 3; ++library)
             runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
         OpenAndBrowse(other, prefs);

@@ -13,7 +13,7 @@
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
-#include "sample_database.h"
+#include "support/sample_database.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         ResetSession();
-        database_ = std::make_unique<SampleDatabase>();
+        database_ = std::make_unique<testsupport::SampleDatabase>();
         BuildPlantViewControls();
     }
     void TearDown() override
@@ -148,7 +148,7 @@ protected:
         runtime::SetControlImage(ControlButtonDelete, hold ? ImageFaceSave : ImageFaceDelete);
     }
 
-    std::unique_ptr<SampleDatabase> database_;
+    std::unique_ptr<testsupport::SampleDatabase> database_;
 };
 
 }  // namespace planttest

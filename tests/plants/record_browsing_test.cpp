@@ -2,10 +2,11 @@
 // ShowPlantRecord, the edit lock, the start at the remembered plant, and switching sets.
 #include "plant_window_fixture.h"
 
-#include "database/database_test_support.h"
+#include "database/database_connections.h"
 #include "plants/plant_history.h"
 #include "plants/record_browsing.h"
 #include "runtime/requesters.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_F(RecordBrowsing, APlantQueryThatCannotRunIsReportedAndTheViewsStay)
     const std::string before = Shown();
     ReleasePlantQuery();
     database_->Sql("ALTER TABLE Plant_Family RENAME TO Plant_Family_Gone;");
-    dbtest::ScriptedRequesters requesters(false);
+    testsupport::ScriptedRequesters requesters(false);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     GoToNextRecord();
     ASSERT_EQ(requesters.calls().size(), 1u);

@@ -2,7 +2,7 @@
 // monotonic counter and pauses.
 #include "platform/clock.h"
 
-#include "platform_test_support.h"
+#include <gtest/gtest.h>
 
 #include <ctime>
 

@@ -4,7 +4,7 @@
 
 #include "platform/special_folders.h"
 
-#include "platform_test_support.h"
+#include <gtest/gtest.h>
 
 using namespace platform;
 

@@ -2,16 +2,21 @@
 // copying in one step, listing, and "the same file" by device and inode.
 #include "platform/files.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
-using platform_test::ReadTextFile;
-using platform_test::ScratchFolder;
-using platform_test::WriteTextFile;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 namespace {
 
@@ -44,8 +49,8 @@ std::string OtherFileSystemFolder(const std::string& than)
 TEST(Files, SizeTellsMissingFolderEmptyAndBytes)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "three", "abc");
-    WriteTextFile(folder / "empty", "");
+    WriteBytes(folder / "three", "abc");
+    WriteBytes(folder / "empty", "");
     EXPECT_EQ(FileSize(folder / "three"), 3);
     EXPECT_EQ(FileSize(folder / "empty"), 0);
     EXPECT_EQ(FileSize(folder / "missing"), FileSizeMissing);
@@ -58,7 +63,7 @@ TEST(Files, SizeTellsMissingFolderEmptyAndBytes)
 TEST(Files, DateIsTheModificationTime)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "dated", "x");
+    WriteBytes(folder / "dated", "x");
     const struct timespec times[2] = {{1362492189, 0}, {1362492189, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (folder / "dated").c_str(), times, 0), 0);
     EXPECT_EQ(FileDate(folder / "dated"), 1362492189);
@@ -68,7 +73,7 @@ TEST(Files, DateIsTheModificationTime)
 TEST(Files, DeleteRemovesFilesButNotFolders)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "old.jpg", "x");
+    WriteBytes(folder / "old.jpg", "x");
     ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
     EXPECT_EQ(DeleteFile(folder / "old.jpg"), 1);
     EXPECT_EQ(FileExists(folder / "old.jpg"), 0);
@@ -80,18 +85,18 @@ TEST(Files, DeleteRemovesFilesButNotFolders)
 TEST(Files, RenameRefusesToOverwriteAndReplaceOverwrites)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "new", "new");
-    WriteTextFile(folder / "target", "old");
+    WriteBytes(folder / "new", "new");
+    WriteBytes(folder / "target", "old");
     EXPECT_EQ(RenameFile(folder / "new", folder / "target"), 0);
-    EXPECT_EQ(ReadTextFile(folder / "target"), "old");
-    EXPECT_EQ(ReadTextFile(folder / "new"), "new");
+    EXPECT_EQ(ReadBytes(folder / "target"), "old");
+    EXPECT_EQ(ReadBytes(folder / "new"), "new");
 
     EXPECT_EQ(RenameFile(folder / "new", folder / "moved"), 1);
-    EXPECT_EQ(ReadTextFile(folder / "moved"), "new");
+    EXPECT_EQ(ReadBytes(folder / "moved"), "new");
     EXPECT_EQ(FileExists(folder / "new"), 0);
 
     EXPECT_EQ(ReplaceFile(folder / "moved", folder / "target"), 1);
-    EXPECT_EQ(ReadTextFile(folder / "target"), "new");
+    EXPECT_EQ(ReadBytes(folder / "target"), "new");
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"target"});
     EXPECT_EQ(RenameFile(folder / "missing", folder / "other"), 0);
     EXPECT_EQ(ReplaceFile(folder / "missing", folder / "target"), 0);
@@ -103,16 +108,16 @@ TEST(Files, RenameAndReplaceWorkOntoAnotherFileSystem)
     const std::string other = OtherFileSystemFolder(folder.path());
     if (other.empty())
         GTEST_SKIP() << "no second writable file system (/dev/shm)";
-    WriteTextFile(other + "/template.tmp", "language template");
-    WriteTextFile(folder / "de.lang", "old");
+    WriteBytes(other + "/template.tmp", "language template");
+    WriteBytes(folder / "de.lang", "old");
     EXPECT_EQ(RenameFile(other + "/template.tmp", folder / "de.lang"), 0);
     EXPECT_EQ(ReplaceFile(other + "/template.tmp", folder / "de.lang"), 1);
-    EXPECT_EQ(ReadTextFile(folder / "de.lang"), "language template");
+    EXPECT_EQ(ReadBytes(folder / "de.lang"), "language template");
     EXPECT_EQ(FileExists(other + "/template.tmp"), 0);
 
-    WriteTextFile(other + "/picture.jpg", "jpeg bytes");
+    WriteBytes(other + "/picture.jpg", "jpeg bytes");
     EXPECT_EQ(RenameFile(other + "/picture.jpg", folder / "picture.jpg"), 1);
-    EXPECT_EQ(ReadTextFile(folder / "picture.jpg"), "jpeg bytes");
+    EXPECT_EQ(ReadBytes(folder / "picture.jpg"), "jpeg bytes");
     EXPECT_EQ(FileExists(other + "/picture.jpg"), 0);
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"de.lang", "picture.jpg"}));
     std::filesystem::remove_all(other);
@@ -124,21 +129,21 @@ TEST(Files, CopyWritesEveryByteAndReplacesTheTargetWhole)
     std::string bytes(200000, '\0');
     for (size_t i = 0; i < bytes.size(); i += 7)
         bytes[i] = static_cast<char>(i % 251);
-    WriteTextFile(folder / "source.gvb2", bytes);
-    WriteTextFile(folder / "copy.gvb2", "an older, shorter file");
+    WriteBytes(folder / "source.gvb2", bytes);
+    WriteBytes(folder / "copy.gvb2", "an older, shorter file");
     EXPECT_EQ(CopyFile(folder / "source.gvb2", folder / "copy.gvb2"), 1);
-    EXPECT_EQ(ReadTextFile(folder / "copy.gvb2"), bytes);
+    EXPECT_EQ(ReadBytes(folder / "copy.gvb2"), bytes);
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"copy.gvb2", "source.gvb2"}));
 }
 
 TEST(Files, FailedCopyLeavesTheTargetAndNoTemporaryFile)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "target", "keep me");
+    WriteBytes(folder / "target", "keep me");
     ASSERT_EQ(mkdir((folder / "a folder").c_str(), 0755), 0);
     EXPECT_EQ(CopyFile(folder / "missing", folder / "target"), 0);
     EXPECT_EQ(CopyFile(folder / "a folder", folder / "target"), 0);
-    EXPECT_EQ(ReadTextFile(folder / "target"), "keep me");
+    EXPECT_EQ(ReadBytes(folder / "target"), "keep me");
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"a folder", "target"}));
     EXPECT_EQ(CopyFile(folder / "target", folder / "no such folder/target"), 0);
 }
@@ -161,7 +166,7 @@ TEST(Files, CreateFolderAcceptsAnExistingFolderButNotAFile)
     EXPECT_EQ(CreateFolder(folder / "report_files"), 1);
     EXPECT_EQ(FileSize(folder / "report_files"), FileSizeFolder);
     EXPECT_EQ(CreateFolder(folder / "report_files"), 1);
-    WriteTextFile(folder / "plain", "x");
+    WriteBytes(folder / "plain", "x");
     EXPECT_EQ(CreateFolder(folder / "plain"), 0);
     EXPECT_EQ(CreateFolder(folder / "missing/child"), 0);
 }
@@ -169,9 +174,9 @@ TEST(Files, CreateFolderAcceptsAnExistingFolderButNotAFile)
 TEST(Files, ListFolderMatchesPatternsIgnoringCaseInNameOrder)
 {
     ScratchFolder folder;
-    WriteTextFile(folder / "b.lang", "12345");
-    WriteTextFile(folder / "A.LANG", "");
-    WriteTextFile(folder / "c.txt", "x");
+    WriteBytes(folder / "b.lang", "12345");
+    WriteBytes(folder / "A.LANG", "");
+    WriteBytes(folder / "c.txt", "x");
     ASSERT_EQ(mkdir((folder / "d.lang").c_str(), 0755), 0);
     std::vector<FolderEntry> entries;
     ASSERT_EQ(ListFolder(folder.path(), "*.lang", entries), 3);
@@ -190,8 +195,8 @@ TEST(Files, SameFileIsToldByDeviceAndInodeNotBySpelling)
 {
     ScratchFolder folder;
     ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
-    WriteTextFile(folder / "Florivane.gvb2", "database");
-    WriteTextFile(folder / "copy.gvb2", "database");
+    WriteBytes(folder / "Florivane.gvb2", "database");
+    WriteBytes(folder / "copy.gvb2", "database");
     ASSERT_EQ(link((folder / "Florivane.gvb2").c_str(), (folder / "hard.gvb2").c_str()), 0);
     ASSERT_EQ(symlink((folder / "Florivane.gvb2").c_str(), (folder / "soft.gvb2").c_str()), 0);
     const std::string original = folder / "Florivane.gvb2";

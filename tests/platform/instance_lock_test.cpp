@@ -4,7 +4,10 @@
 #include "platform/processes.h"
 #include "platform/temp_files.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/environment.h"
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -12,8 +15,8 @@
 #include <unistd.h>
 
 using namespace platform;
-using platform_test::ScopedEnvironment;
-using platform_test::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 namespace {
 

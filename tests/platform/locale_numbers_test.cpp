@@ -2,7 +2,9 @@
 // depend on the locale and read back exactly.
 #include "platform/locale_numbers.h"
 
-#include "platform_test_support.h"
+#include "support/environment.h"
+
+#include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
@@ -11,7 +13,7 @@
 #include <locale.h>
 
 using namespace platform;
-using platform_test::ScopedEnvironment;
+using testsupport::ScopedEnvironment;
 
 namespace {
 

@@ -4,7 +4,10 @@
 
 #include "platform/clock.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/file_bytes.h"
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -13,9 +16,9 @@
 #include <unistd.h>
 
 using namespace platform;
-using platform_test::ReadTextFile;
-using platform_test::ScratchFolder;
-using platform_test::WriteTextFile;
+using testsupport::ReadBytes;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 namespace {
 
@@ -30,12 +33,12 @@ int IsReaped(int pid)
 std::string WaitForFileLine(const std::string& path, int milliseconds)
 {
     for (int waited = 0; waited < milliseconds; waited += 20) {
-        const std::string content = ReadTextFile(path);
+        const std::string content = ReadBytes(path);
         if (!content.empty() && content.back() == '\n')
             return content;
         SleepMilliseconds(20);
     }
-    return ReadTextFile(path);
+    return ReadBytes(path);
 }
 
 }  // namespace
@@ -90,7 +93,7 @@ TEST(Processes, ArgumentsArriveExactlyAsGivenWithoutAShell)
     ASSERT_GT(pid, 0);
     while (IsProcessRunning(pid))
         SleepMilliseconds(10);
-    EXPECT_EQ(ReadTextFile(out), "[a b]\n[$HOME]\n[x;y]\n[\"Florivane\"]\n[*]\n[]\n");
+    EXPECT_EQ(ReadBytes(out), "[a b]\n[$HOME]\n[x;y]\n[\"Florivane\"]\n[*]\n[]\n");
 }
 
 TEST(Processes, StartedProgramHasNoBlockedSignals)
@@ -109,7 +112,7 @@ TEST(Processes, StartedProgramHasNoBlockedSignals)
     ASSERT_GT(pid, 0);
     while (IsProcessRunning(pid))
         SleepMilliseconds(10);
-    const std::string status = ReadTextFile(out);
+    const std::string status = ReadBytes(out);
     EXPECT_NE(status.find("SigBlk:\t0000000000000000\n"), std::string::npos) << status;
 }
 
@@ -125,7 +128,7 @@ TEST(Processes, EndAsksTheProgramToEndBeforeKillingIt)
     ASSERT_GT(pid, 0);
     ASSERT_EQ(WaitForFileLine(ready, 5000), "ready\n");
     EXPECT_EQ(EndProcess(pid), 1);
-    EXPECT_EQ(ReadTextFile(ended), "asked\n");
+    EXPECT_EQ(ReadBytes(ended), "asked\n");
     EXPECT_EQ(IsReaped(pid), 1);
 }
 
@@ -133,7 +136,7 @@ TEST(Processes, MissingOrNonExecutableProgramIsNotStarted)
 {
     ScratchFolder folder;
     const std::string plain = folder / "Keyvella";
-    WriteTextFile(plain, "not a program");
+    WriteBytes(plain, "not a program");
     chmod(plain.c_str(), 0644);
     EXPECT_EQ(StartProcess(folder / "missing", {}), -1);
     EXPECT_EQ(StartProcess(plain, {"Florivane"}), -1);

@@ -2,14 +2,17 @@
 // temporary folder.
 #include "platform/special_folders.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/environment.h"
+
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdlib>
 
 using namespace platform;
-using platform_test::ScopedEnvironment;
-using platform_test::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 namespace {
 

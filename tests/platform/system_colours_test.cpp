@@ -1,7 +1,7 @@
 // The fixed system colours the frame, the tab bar and the panels paint with.
 #include "platform/system_colours.h"
 
-#include "platform_test_support.h"
+#include <gtest/gtest.h>
 
 using namespace platform;
 

@@ -5,7 +5,11 @@
 #include "platform/clock.h"
 #include "platform/special_folders.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/environment.h"
+#include "support/file_bytes.h"
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -13,10 +17,10 @@
 #include <unistd.h>
 
 using namespace platform;
-using platform_test::ReadTextFile;
-using platform_test::ScopedEnvironment;
-using platform_test::ScratchFolder;
-using platform_test::WriteTextFile;
+using testsupport::ReadBytes;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
+using testsupport::WriteBytes;
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(mkdir((folder / "bin").c_str(), 0755), 0);
-        WriteTextFile(folder / "bin/xdg-open",
+        WriteBytes(folder / "bin/xdg-open",
                       "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"" + record() +
                           ".part\"\nmv \"" + record() + ".part\" \"" + record() + "\"\n");
         chmod((folder / "bin/xdg-open").c_str(), 0755);
@@ -41,7 +45,7 @@ protected:
     {
         for (int waited = 0; waited < 5000; waited += 20) {
             if (access(record().c_str(), F_OK) == 0)
-                return ReadTextFile(record());
+                return ReadBytes(record());
             SleepMilliseconds(20);
         }
         return std::string();
@@ -87,7 +91,7 @@ TEST_F(OpenerTest, FileAddressesAndTextsWithoutSchemeAreRefused)
 TEST_F(OpenerTest, DocumentIsOpenedByItsAbsolutePath)
 {
     const std::string report = folder / "report 1.html";
-    WriteTextFile(report, "<html></html>");
+    WriteBytes(report, "<html></html>");
     EXPECT_EQ(OpenFileWithSystem(report), OpenStarted);
     EXPECT_EQ(WaitForOpened(), "[" + report + "]\n");
 }
@@ -111,7 +115,7 @@ TEST_F(OpenerTest, LaunchableFilesAskFirstAndOpenOnlyWhenConfirmed)
     };
     for (const Case& c : cases) {
         const std::string file = folder / c.name;
-        WriteTextFile(file, "#!/bin/sh\n");
+        WriteBytes(file, "#!/bin/sh\n");
         chmod(file.c_str(), c.mode);
         EXPECT_EQ(IsLaunchableFile(file), 1) << c.name;
         EXPECT_EQ(OpenFileWithSystem(file), OpenAsksFirst) << c.name;
@@ -126,7 +130,7 @@ TEST_F(OpenerTest, LaunchableFilesAskFirstAndOpenOnlyWhenConfirmed)
 TEST_F(OpenerTest, LinkToALauncherUnderAHarmlessNameAsksFirst)
 {
     const std::string launcher = folder / "garden.desktop";
-    WriteTextFile(launcher, "[Desktop Entry]\n");
+    WriteBytes(launcher, "[Desktop Entry]\n");
     chmod(launcher.c_str(), 0644);
     const std::string link = folder / "picture.jpg";
     ASSERT_EQ(symlink(launcher.c_str(), link.c_str()), 0);
@@ -134,7 +138,7 @@ TEST_F(OpenerTest, LinkToALauncherUnderAHarmlessNameAsksFirst)
     EXPECT_EQ(OpenFileWithSystem(link), OpenAsksFirst);
 
     const std::string document = folder / "plain.txt";
-    WriteTextFile(document, "text");
+    WriteBytes(document, "text");
     chmod(document.c_str(), 0644);
     EXPECT_EQ(IsLaunchableFile(document), 0);
 }
@@ -143,14 +147,14 @@ TEST_F(OpenerTest, RelativeAndBackslashPathsAreTakenFromTheProgramFolder)
 {
     const std::string name = "opener-test-" + std::to_string(getpid()) + ".txt";
     const std::string inProgramFolder = ProgramFolder() + name;
-    WriteTextFile(inProgramFolder, "text");
+    WriteBytes(inProgramFolder, "text");
     chmod(inProgramFolder.c_str(), 0644);
     EXPECT_EQ(OpenFileWithSystem(name), OpenStarted);
     EXPECT_EQ(WaitForOpened(), "[" + inProgramFolder + "]\n");
     std::remove(inProgramFolder.c_str());
 
     ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
-    WriteTextFile(folder / "sub/doc.txt", "text");
+    WriteBytes(folder / "sub/doc.txt", "text");
     std::remove(record().c_str());
     EXPECT_EQ(OpenFileWithSystem(folder.path() + "\\sub\\doc.txt"), OpenStarted);
     EXPECT_EQ(WaitForOpened(), "[" + (folder / "sub/doc.txt") + "]\n");
@@ -161,7 +165,7 @@ TEST_F(OpenerTest, MissingFileOrMissingOpenerStartsNothing)
     EXPECT_EQ(OpenFileWithSystem(folder / "missing.html"), OpenFailed);
     EXPECT_EQ(OpenFileWithSystem(""), OpenFailed);
     ScopedEnvironment noOpener("PATH", "/nonexistent");
-    WriteTextFile(folder / "doc.txt", "text");
+    WriteBytes(folder / "doc.txt", "text");
     EXPECT_EQ(OpenFileWithSystem(folder / "doc.txt"), OpenFailed);
     EXPECT_EQ(OpenAddressWithSystem("http://example.invalid/"), OpenFailed);
     EXPECT_EQ(NothingOpened(), 1);
@@ -169,7 +173,7 @@ TEST_F(OpenerTest, MissingFileOrMissingOpenerStartsNothing)
 
 TEST_F(OpenerTest, OpenerIsNoChildOfTheProgram)
 {
-    WriteTextFile(folder / "doc.txt", "text");
+    WriteBytes(folder / "doc.txt", "text");
     ASSERT_EQ(OpenFileWithSystem(folder / "doc.txt"), OpenStarted);
     WaitForOpened();
     int status = 0;

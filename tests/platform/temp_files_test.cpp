@@ -3,7 +3,10 @@
 
 #include "platform/special_folders.h"
 
-#include "platform_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/environment.h"
+
+#include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
@@ -11,8 +14,8 @@
 #include <unistd.h>
 
 using namespace platform;
-using platform_test::ScopedEnvironment;
-using platform_test::ScratchFolder;
+using testsupport::ScopedEnvironment;
+using testsupport::ScratchFolder;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Character counting, cutting and case mapping over UTF-8 texts with multi-byte characters.
 #include "platform/text_utf8.h"
 
-#include "platform_test_support.h"
+#include <gtest/gtest.h>
 
 using namespace platform;
 

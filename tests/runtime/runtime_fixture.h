@@ -8,6 +8,7 @@
 #include "runtime/registry.h"
 #include "runtime/window_widget.h"
 #include "runtime/windows.h"
+#include "support/window_events.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,22 +44,10 @@ protected:
     }
 
     // Shows and activates a window and waits until it is active.
-    static void Activate(int window)
-    {
-        QWidget* w = runtime::WindowWidget(window);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
+    static void Activate(int window) { testsupport::ShowActive(window); }
 
     // Takes every waiting event off the queue; returns how many there were.
-    static int Drain()
-    {
-        int n = 0;
-        while (runtime::WindowEvent() != runtime::EventKindNone)
-            ++n;
-        return n;
-    }
+    static int Drain() { return testsupport::DrainEvents(); }
 
     // Takes events until one of `type` from `control` comes; false when the queue runs dry first.
     static bool TakeControlEvent(int control, int type)

@@ -13,7 +13,16 @@
 #include "frame/menu_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/panel_toggles.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
+#include "database/database_connections.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/startup_steps.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
@@ -43,8 +52,8 @@ int main(int argc, char** argv)
         return 2;
     }
     runtime::EnsureApplication(argc, argv);
-    mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
-    std::printf("database %d\n", mwtest::OpenDatabaseCopy(argv[1]));
+    testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+    std::printf("database %d\n", testsupport::OpenDatabaseCopy(argv[1]));
     AddPanelCommandDispatchRows();
 
     BuildMainWindow();
