@@ -1,15 +1,62 @@
 # Helpers for end-to-end test scripts (sourced).
 
+# wait_until <seconds> <command...>: runs the command every 0.1 s until it succeeds; fails (returns
+# 1) when it has not succeeded within the given seconds. The command names something a person
+# could see: a mapped window, a log line, a file, a process that has ended.
+wait_until() {
+  local limit=$1; shift
+  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# shown_window_id <title>: prints the id of the first mapped window with exactly that title; fails
+# when there is none.
+shown_window_id() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# window_shown <title> / window_gone <title>: whether a window with exactly that title is mapped.
+window_shown() { shown_window_id "$1" >/dev/null; }
+window_gone() { ! window_shown "$1"; }
+
+# window_active <id>: whether the window is the active window.
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
+
+# process_ended <pid>: whether the process has ended.
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# file_written <path>: whether the file exists and is not empty.
+file_written() { [ -s "$1" ]; }
+
+# log_has <file> <pattern>: whether the file holds a line matching the pattern.
+log_has() { grep -q -- "$2" "$1" 2>/dev/null; }
+
 # wait_window <title> [seconds]: prints the X window id of the first window with that exact
 # title, waiting up to the given seconds (default 10); fails when none appears.
 wait_window() {
-  local title=$1 limit=${2:-10} id
-  for _ in $(seq 1 $((limit * 20))); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.05
-  done
+  local title=$1 limit=${2:-10}
+  if wait_until "$limit" window_shown "$title"; then shown_window_id "$title"; return 0; fi
   echo "window '$title' did not appear" >&2
+  return 1
+}
+
+# screen_sum: a checksum of what the screen shows now.
+screen_sum() { import -window root rgb:- 2>/dev/null | md5sum; }
+
+# wait_settled [seconds]: waits until the screen stops changing (two looks 0.2 s apart show the
+# same pixels), up to the given seconds (default 5): the windows have finished drawing what the
+# last input asked for. Fails when the screen still changes at the end.
+wait_settled() {
+  local limit=${1:-5} before now
+  before=$(screen_sum)
+  for _ in $(seq 1 $((limit * 5))); do
+    sleep 0.2
+    now=$(screen_sum)
+    [ "$now" = "$before" ] && return 0
+    before=$now
+  done
   return 1
 }
 
@@ -28,10 +75,7 @@ fail() {
 # (default 15 seconds); else shows $log (and $err when set) and fails.
 wait_line() {
   local pattern=$1 limit=${2:-15}
-  for _ in $(seq 1 $((limit * 20))); do
-    grep -q -- "$pattern" "$log" 2>/dev/null && return 0
-    sleep 0.05
-  done
+  wait_until "$limit" log_has "$log" "$pattern" && return 0
   echo "--- $log:" >&2; cat "$log" >&2
   [ -n "${err:-}" ] && { echo "--- $err:" >&2; cat "$err" >&2; }
   fail "no line '$pattern' in $log"
@@ -52,18 +96,36 @@ trap end_started_programs EXIT
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 is_hidden() { ! is_viewable "$1"; }
 
-# wait_until <seconds> <command...>: runs the command every 0.1 s until it succeeds; fails after
-# the given seconds.
-wait_until() {
-  local limit=$1; shift
-  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
 # tray_icon_in <panel>: the id of the first icon (at least 10 pixels wide) docked in the panel.
 tray_icon_in() {
   xwininfo -children -id "$1" | awk '/^     0x/ && match($0, / [0-9]+x[0-9]+[+-]/) {
     split(substr($0, RSTART + 1), size, "x"); if (size[1] + 0 >= 10) { print $1; exit } }'
+}
+
+# trayer_panel: prints the id of the notification area's panel window; fails while there is none.
+trayer_panel() {
+  local id
+  id=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/{print $1; exit}')
+  [ -n "$id" ] && echo "$id"
+}
+
+# start_tray: starts a notification area (trayer, docked at the bottom right) and waits until its
+# panel window is there; sets PANEL. Fails the script when it does not come.
+start_tray() {
+  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+         --SetPartialStrut true --expand true >"$OUT/trayer.log" 2>&1 &
+  pids+=($!)
+  wait_until 5 trayer_panel >/dev/null || fail "the notification area did not start"
+  PANEL=$(trayer_panel)
+}
+
+# has_tray_icon: whether an icon is docked in the panel $PANEL.
+has_tray_icon() { [ -n "$(tray_icon_in "$PANEL")" ]; }
+
+# wait_tray_icon: waits until an icon is docked in $PANEL and prints its id; fails when none comes.
+wait_tray_icon() {
+  wait_until 5 has_tray_icon || return 1
+  tray_icon_in "$PANEL"
 }
 
 # wait_popup <class> <other window> <minimum height> [maximum height]: waits up to 3 s for a

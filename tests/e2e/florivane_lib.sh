@@ -44,19 +44,53 @@ wait_exit() {
   return 1
 }
 
-# close_window <window id>: asks the window manager to close the window (Alt+F4).
+# close_window <window id>: asks the window manager to close the window (Alt+F4) once it is the
+# active window.
 close_window() {
   xdotool windowactivate --sync "$1" 2>/dev/null
-  sleep 0.3
+  wait_until 5 window_active "$1" || fail "window $1 did not become active"
   xdotool key alt+F4
 }
 
-# main_file_query <sql>: runs the query on a plain copy of the (stamped) main database.
+# unstamp_copy <stamped file> <copy>: copies a main file of the program and gives the copy the
+# plain SQLite header in place of the program's kind stamp, so that sqlite3 opens it.
+unstamp_copy() {
+  cp "$1" "$2"
+  printf 'SQLite format 3' | dd of="$2" bs=1 count=15 conv=notrunc status=none
+}
+
+# restamp <file>: writes the kind stamp of a main file over the plain SQLite header again.
+restamp() {
+  printf 'Florivane2 main' | dd of="$1" bs=1 count=15 conv=notrunc status=none
+}
+
+# sql_query <plain database> <statement> [name value]...: runs the fixed statement with each
+# parameter :name bound to its value as text. The values reach sqlite3 through files that the
+# statement reads, never as part of its text.
+sql_query() {
+  local database statement dir binds=()
+  database=$(realpath "$1")
+  statement=$2
+  shift 2
+  dir=$(mktemp -d "$OUT/sql.XXXXXX")
+  while [ $# -ge 2 ]; do
+    [[ $1 =~ ^[a-z_]+$ ]] || fail "the parameter name '$1' is not a plain name"
+    printf '%s' "$2" >"$dir/$1"
+    binds+=("INSERT INTO temp.sqlite_parameters(key, value) VALUES (':$1', CAST(readfile('$1') AS TEXT));")
+    shift 2
+  done
+  (cd "$dir" && sqlite3 "$database" ".parameter init" "${binds[@]}" "$statement")
+  local rc=$?
+  rm -rf "$dir"
+  return $rc
+}
+
+# main_file_query <statement> [name value]...: runs the query on a plain copy of the (stamped)
+# main database, with its parameters bound as sql_query binds them.
 main_file_query() {
   local copy=$OUT/main-copy.sqlite
-  cp "$BIN/Florivane.gvb2" "$copy"
-  printf 'SQLite format 3' | dd of="$copy" bs=1 count=15 conv=notrunc status=none
-  sqlite3 "$copy" "$1"
+  unstamp_copy "$BIN/Florivane.gvb2" "$copy"
+  sql_query "$copy" "$@"
 }
 
 # check_closed_state: the checks after a normal exit: the settings keys, the control row and the

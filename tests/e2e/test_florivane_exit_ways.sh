@@ -20,48 +20,51 @@ start_florivane menu
 pid=$PID
 pids+=($pid)
 main=$(wait_window "Florivane" 20) || fail "no main window"
-sleep 1
+wait_settled
 read -r mx my mw mh < <(client_geometry "$main")
 
+# open_first_menu: clicks the first title of the menu bar and waits until its menu is shown.
+open_first_menu() {
+  xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
+  read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+  [ -n "$menu" ] || fail "the File menu did not open"
+}
+
 # On the way, Help, About (the last item of the last title) opens the About window; Return closes it.
-xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
-sleep 0.5
+open_first_menu
 xdotool key Left Up Return
 about=$(wait_window "About Marrowick Florivane" 10) || fail "no About window"
-sleep 0.5
+wait_settled
 screenshot about
 xdotool windowactivate --sync "$about" 2>/dev/null
 xdotool key Return
-for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 && fail "Return did not close the About window"
+wait_until 5 window_gone "About Marrowick Florivane" || fail "Return did not close the About window"
 
 # View, Keyvella (the fourth item from the end of the third title) starts the keyboard, which the
 # exit ends again.
-xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
-sleep 0.5
+open_first_menu
 xdotool key Right Right Up Up Up Up Return
 wait_window "Keyvella" 10 >/dev/null || fail "View, Keyvella started no keyboard"
 keyvella=$(pgrep -f "^$BIN/Keyvella Florivane\$" | head -n 1)
 [ -n "$keyvella" ] || fail "no Keyvella process started with the title Florivane"
 
 xdotool windowactivate --sync "$main" 2>/dev/null
-sleep 0.3
-xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
-sleep 0.7
+wait_until 5 window_active "$main" || fail "the main window did not become active again"
+open_first_menu
+wait_settled
 screenshot file_menu
 xdotool key Up Return
 wait_exit "$pid" 15 || fail "File, Exit did not end the program"
 [ "$RC" = 0 ] || fail "File, Exit ended the program with code $RC"
 check_closed_state
-for _ in $(seq 1 30); do kill -0 "$keyvella" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$keyvella" 2>/dev/null && fail "the Keyvella that the program started still runs"
+wait_until 3 process_ended "$keyvella" || fail "the Keyvella that the program started still runs"
 
 # The Exit button.
 start_florivane button
 pid=$PID
 pids+=($pid)
 main=$(wait_window "Florivane" 20) || fail "no main window"
-sleep 1
+wait_settled
 screenshot before_exit_button
 read -r mx my mw mh < <(client_geometry "$main")
 y=$(exit_button_y "$OUT/before_exit_button.png")

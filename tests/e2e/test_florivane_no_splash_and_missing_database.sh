@@ -11,23 +11,21 @@ make_program_folder "[Config]" "SkipSplash = 1" "MenuPanel = 0"
 start_florivane nosplash
 pid=$PID
 pids+=($pid)
-main=""
-for _ in $(seq 1 200); do
+# main_or_splash: fails the script on a splash; succeeds once the main window is shown.
+main_or_splash() {
   splash_shown && fail "a splash window was shown with SkipSplash = 1"
-  main=$(xdotool search --onlyvisible --name '^Florivane$' 2>/dev/null | head -n 1)
-  [ -n "$main" ] && break
-  sleep 0.05
-done
-[ -n "$main" ] || fail "no main window"
+  window_shown "Florivane"
+}
+wait_until 10 main_or_splash || fail "no main window"
+main=$(shown_window_id "Florivane")
 screenshot no_splash
 # With MenuPanel = 0 the button panel starts collapsed: none of its red button faces shows.
-sleep 0.5
+wait_settled
 screenshot collapsed_panel
 red=$(convert "$OUT/collapsed_panel.png" -crop 30x800+45+100 +repage -depth 8 txt:- |
       awk -F'[ ,:()]+' 'NR>1 && $3>150 && $4<90 && $5<90 {n++} END{print n+0}')
 [ "$red" = 0 ] || fail "the button panel is not collapsed with MenuPanel = 0"
 
-sleep 0.5
 close_window "$main"
 wait_exit "$pid" 15 || fail "closing the main window did not end the program"
 [ "$RC" = 0 ] || fail "the program ended with code $RC"

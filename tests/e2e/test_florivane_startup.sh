@@ -15,18 +15,12 @@ remembered=$(main_file_query "SELECT Current_PlantName FROM Control WHERE CtrlNu
 start_florivane first
 first=$PID
 pids+=($first)
-seen_splash=0
-for _ in $(seq 1 100); do
-  if splash_shown; then seen_splash=1; break; fi
-  sleep 0.05
-done
-[ $seen_splash = 1 ] || fail "no splash window appeared"
+wait_until 5 splash_shown || fail "no splash window appeared"
 screenshot splash
 main=$(wait_window "Florivane" 20) || fail "no main window"
-sleep 0.5
 screenshot main_with_splash
-for _ in $(seq 1 80); do splash_shown || break; sleep 0.1; done
-splash_shown && fail "the splash stayed up"
+splash_gone() { ! splash_shown; }
+wait_until 8 splash_gone || fail "the splash stayed up"
 screenshot main
 
 # A second copy: the message, then it ends with code 0; the first runs on.

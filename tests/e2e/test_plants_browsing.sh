@@ -12,16 +12,16 @@ make_program_folder "[Config]" "SkipSplash = 1" "Toolbar = 1" "Statusbar = 1" "S
 # set_remembered_plant <name>: the control row of the (stamped) main file names that plant.
 set_remembered_plant() {
   local copy=$OUT/main-edit.sqlite
-  cp "$BIN/Florivane.gvb2" "$copy"
-  printf 'SQLite format 3' | dd of="$copy" bs=1 count=15 conv=notrunc status=none
-  sqlite3 "$copy" "UPDATE Control SET Current_PlantName = '$1' WHERE CtrlNum = 1;"
-  printf 'Florivane2 main' | dd of="$copy" bs=1 count=15 conv=notrunc status=none
+  unstamp_copy "$BIN/Florivane.gvb2" "$copy"
+  sql_query "$copy" "UPDATE Control SET Current_PlantName = :name WHERE CtrlNum = 1;" name "$1"
+  restamp "$copy"
   cp "$copy" "$BIN/Florivane.gvb2"
 }
 
 # plant_at <offset>: the name of the plant <offset> places after Acer griseum in SortName order.
 plant_at() {
-  main_file_query "SELECT Name FROM Plant_Master WHERE SortName >= 'acer griseum' ORDER BY SortName LIMIT 1 OFFSET $1;"
+  main_file_query "SELECT Name FROM Plant_Master WHERE SortName >= 'acer griseum' ORDER BY SortName
+                   LIMIT 1 OFFSET CAST(:offset AS INTEGER);" offset "$1"
 }
 
 # find_icon <screenshot> <icon png> <x> <y> <w> <h>: prints the centre "x y" of the icon found in
@@ -49,7 +49,7 @@ set_remembered_plant "Acer griseum"
 start_florivane browse
 pids+=($PID)
 main=$(wait_window "Florivane" 30) || fail "no main window"
-sleep 1.5
+wait_settled
 eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/WY=/p')"
 screenshot opened
 icons=$E2E_DIR/../../data/pictures
@@ -64,9 +64,9 @@ data_tab=$(find_icon "$OUT/opened.png" "$icons/tab_data_view.png" "$WX" "$((WY +
 
 click_at() {
   xdotool mousemove $1 $2 click 1
-  sleep 0.6
+  wait_settled
   xdotool mousemove $((WX + 900)) $((WY + 600))
-  sleep 0.3
+  wait_settled
 }
 
 # The plant page, chosen through its tab.
@@ -104,7 +104,7 @@ history=$(main_file_query "SELECT p.Name FROM PM_History h JOIN Plant_Master p O
 start_florivane reopen
 pids+=($PID)
 main=$(wait_window "Florivane" 30) || fail "no main window the second time"
-sleep 1.5
+wait_settled
 click_at $data_tab
 click_at $plant_tab
 screenshot plant-page-reopened
