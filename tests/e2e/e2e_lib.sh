@@ -24,6 +24,9 @@ window_gone() { ! window_shown "$1"; }
 # window_active <id>: whether the window is the active window.
 window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
 
+# clipboard_holds <text>: whether the clipboard holds exactly that text.
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
 # process_ended <pid>: whether the process has ended.
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 

@@ -18,49 +18,36 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\nexec sleep 60\n' "$marker" >"$fo
 chmod +x "$folder/Keyvella"
 
 lines() { grep -c '^menu ' "$log"; }
+# more_lines_than <count>: whether the log holds more "menu" lines than that.
+more_lines_than() { [ "$(lines)" -gt "$1" ]; }
 # field <name>: the first value after <name> on the last "menu" line of the log.
 field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 1); exit } }'; }
 # key_area_mean <screenshot> <x> <y>: the mean brightness (0 to 1) of the key area at x, y.
 key_area_mean() { convert "$1" -crop 457x99+"$2"+"$3" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 
 # 1. The notification area, then Keyvella started hidden in it.
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-       --SetPartialStrut true --expand true >"$OUT/trayer.log" 2>&1 &
-pids+=($!)
-panel=""
-for _ in $(seq 1 50); do
-  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/{print $1; exit}')
-  [ -n "$panel" ] && break
-  sleep 0.1
-done
-[ -n "$panel" ] || fail "the notification area did not start"
+start_tray
 "$PROGRAM_FOLDER/Keyvella" /noshow >"$OUT/keyvella.log" 2>&1 &
 keyvella=$!
 pids+=($keyvella)
-icon=""
-for _ in $(seq 1 50); do
-  icon=$(tray_icon_in "$panel")
-  [ -n "$icon" ] && break
-  sleep 0.1
-done
-[ -n "$icon" ] || fail "no Keyvella icon in the notification area"
-kv=""
-for _ in $(seq 1 50); do
-  kv=$(xdotool search --all --class --name '^Keyvella$' 2>/dev/null | head -n 1)
-  [ -n "$kv" ] && break
-  sleep 0.1
-done
-[ -n "$kv" ] || fail "Keyvella has no window"
-sleep 0.5
+icon=$(wait_tray_icon) || fail "no Keyvella icon in the notification area"
+# keyvella_window: prints the id of Keyvella's window, shown or hidden; fails while it has none.
+keyvella_window() {
+  local id
+  id=$(xdotool search --all --class --name '^Keyvella$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+wait_until 5 keyvella_window >/dev/null || fail "Keyvella has no window"
+kv=$(keyvella_window)
+wait_settled
 is_hidden "$kv" || fail "/noshow with a notification area showed the window"
 
 # 2. The main window.
 "$folder/commands_window" "$PROGRAM_FOLDER/Florivane.gvb2" >"$log" 2>"$err" &
 pids+=($!)
 wid=$(wait_window "Florivane" 20) || fail "the main window did not appear"
-for _ in $(seq 1 300); do grep -q '^ready' "$log" 2>/dev/null && break; sleep 0.05; done
-grep -q '^ready' "$log" || { cat "$err" >&2; fail "the main window did not report ready"; }
-sleep 0.5
+wait_line '^ready' 15
+wait_settled
 X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{print $NF}')
 Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/{print $NF}')
 is_hidden "$kv" || fail "Keyvella's window showed while the main window started"
@@ -71,14 +58,14 @@ keyvella_command() {
   local count
   count=$(lines)
   xdotool windowactivate --sync "$wid" 2>/dev/null
-  sleep 0.3
+  wait_until 5 window_active "$wid" || fail "the main window did not become active"
   xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-  sleep 0.4
+  read -r menu _ < <(wait_popup commands_window "$wid" 40)
+  [ -n "$menu" ] || fail "the File menu did not open"
   xdotool key Right Right
-  sleep 0.3
+  wait_settled
   xdotool key Down Down Down Down Return
-  for _ in $(seq 1 100); do [ "$(lines)" -gt "$count" ] && break; sleep 0.05; done
-  [ "$(lines)" -gt "$count" ] || fail "the View menu's Keyvella item raised nothing"
+  wait_until 5 more_lines_than "$count" || fail "the View menu's Keyvella item raised nothing"
   grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 16 ' || fail "the Keyvella item did not raise 16"
 }
 
@@ -86,7 +73,7 @@ keyvella_command() {
 # and painted (a screenshot <name>).
 shown_painted() {
   wait_until 5 is_viewable "$kv" || fail "$1: the Keyvella command did not show the hidden window"
-  sleep 0.5
+  wait_settled
   [ "$(xdotool getactivewindow)" = "$kv" ] || fail "$1: the shown Keyvella is not the active window"
   xprop -id "$kv" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE \
     || fail "$1: the shown Keyvella is not kept on top ($(xprop -id "$kv" _NET_WM_STATE 2>&1))"

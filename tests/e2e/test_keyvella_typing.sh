@@ -28,17 +28,20 @@ click_at() {
   xdotool mousemove "$1" "$2" sleep 0.1 click 1
 }
 
+# frame_at <x> <y> / client_at <x> <y>: whether Keyvella's frame / inner area stands at that point.
+frame_at() { [ "$(frame_geometry "$kv" | cut -d' ' -f1,2)" = "$1 $2" ]; }
+client_at() { [ "$(client_geometry "$kv" | cut -d' ' -f1,2)" = "$1 $2" ]; }
+# frame_ends_at <right> <bottom>: whether Keyvella's frame ends at that point.
+frame_ends_at() {
+  local x y w h
+  read -r x y w h < <(frame_geometry "$kv")
+  [ $((x + w)) = "$1" ] && [ $((y + h)) = "$2" ]
+}
+# inner_height_is <pixels>: whether Keyvella's inner area is that high.
+inner_height_is() { [ "$(client_geometry "$kv" | cut -d' ' -f4)" = "$1" ]; }
+
 # A notification area at the bottom right of the screen.
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-       --SetPartialStrut true --expand true >"$OUT/trayer.log" 2>&1 &
-pids+=($!)
-panel=""
-for _ in $(seq 1 50); do
-  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/{print $1; exit}')
-  [ -n "$panel" ] && break
-  sleep 0.1
-done
-[ -n "$panel" ] || fail "the notification area did not start"
+start_tray
 
 # The target window with its text field.
 "$target_program" "Target Window" "$OUT/target.txt" >"$OUT/target.log" 2>&1 &
@@ -51,7 +54,7 @@ target=$(wait_window "Target Window") || fail "no target window"
 keyvella_pid=$!
 pids+=($keyvella_pid)
 kv=$(wait_window "Keyvella") || fail "no Keyvella window"
-sleep 1
+wait_settled
 
 read -r kx ky kw kh < <(client_geometry "$kv")
 echo "Keyvella inner area: $kx $ky $kw $kh"
@@ -68,17 +71,18 @@ echo "work area ends at $wr,$wb; Keyvella's frame: $fx $fy $fw $fh"
 
 # Moved near the top-left corner it snaps into it; near one edge only it stays.
 xdotool windowmove "$kv" 14 20
-sleep 0.8
+wait_until 3 frame_at 1 0
 read -r fx fy fw fh < <(frame_geometry "$kv")
 echo "after a move to 14,20: $fx $fy"
 [ "$fx" = 1 ] && [ "$fy" = 0 ] || fail "Keyvella did not snap into the top-left corner ($fx, $fy)"
 xdotool windowmove "$kv" 10 300
-sleep 0.8
+wait_until 3 client_at 10 300
+wait_settled
 read -r cx cy cw ch < <(client_geometry "$kv")
 echo "after a move to 10,300: $cx $cy"
 [ "$cx" = 10 ] && [ "$cy" = 300 ] || fail "Keyvella moved away from the left edge ($cx, $cy)"
 xdotool windowmove "$kv" $((wr - fw - 10)) $((wb - fh))
-sleep 0.8
+wait_until 3 frame_ends_at "$wr" "$wb"
 read -r fx fy fw fh < <(frame_geometry "$kv")
 [ $((fx + fw)) = "$wr" ] && [ $((fy + fh)) = "$wb" ] || fail "Keyvella did not snap back into the bottom-right corner"
 read -r kx ky kw kh < <(client_geometry "$kv")
@@ -94,15 +98,20 @@ echo "key-set menu at $mx,$my; key-set icon at $((kx + 372)),$((ky + kh - 22))"
   || fail "the key-set menu does not open 285 left of and 260 above the key-set icon"
 screenshot keyset_menu
 xdotool key Down Down Down Down Down Down Down Down Down Down Return
-sleep 0.7
+wait_until 3 inner_height_is 124
+wait_settled
 read -r kx ky kw kh < <(client_geometry "$kv")
 [ "$kh" = 124 ] || fail "after choosing Greek the inner height is $kh, not 124"
 screenshot greek
 
 # Click alpha (row 2, first key), capital Omega (row 3, 16th key) and final sigma (row 4, 7th key).
-click_at $((kx + 12)) $((ky + 24 + 12)); sleep 1.2
-click_at $((kx + 15 * 24 + 12)) $((ky + 51 + 12)); sleep 1.2
-click_at $((kx + 6 * 24 + 12)) $((ky + 75 + 12)); sleep 1.2
+# Each key is typed once the one before it has reached the clipboard.
+click_at $((kx + 12)) $((ky + 24 + 12))
+wait_until 5 clipboard_holds "α" || fail "the alpha key did not reach the clipboard"
+click_at $((kx + 15 * 24 + 12)) $((ky + 51 + 12))
+wait_until 5 clipboard_holds "Ω" || fail "the Omega key did not reach the clipboard"
+click_at $((kx + 6 * 24 + 12)) $((ky + 75 + 12))
+wait_until 5 clipboard_holds "ς" || fail "the final sigma key did not reach the clipboard"
 
 kill -USR1 "$target_pid"
 wait_until 5 test -s "$OUT/target.txt" || fail "the test window wrote no text"
@@ -116,15 +125,13 @@ echo "clipboard: '$clip'"
 
 # Escape hides the window.
 xdotool windowactivate --sync "$kv" 2>/dev/null
-sleep 0.3
+wait_until 5 window_active "$kv" || fail "Keyvella did not become active"
 xdotool key Escape
-wait_until 5 bash -c "! xwininfo -id $kv 2>/dev/null | grep -q 'Map State: IsViewable'" \
-  || fail "Escape did not hide the window"
+wait_until 5 is_hidden "$kv" || fail "Escape did not hide the window"
 kill -0 "$keyvella_pid" 2>/dev/null || fail "Keyvella ended on Escape"
 
 # The notification-area icon's menu: "Show" brings the window back.
-icon=$(tray_icon_in "$panel")
-[ -n "$icon" ] || fail "no icon in the notification area"
+icon=$(wait_tray_icon) || fail "no icon in the notification area"
 read -r ix iy iw ih < <(client_geometry "$icon")
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) sleep 0.2 click 3
 read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 100)
@@ -134,12 +141,13 @@ screenshot tray_menu
 # items of the menu font (Tahoma 8 points) are 17 pixels high below a 3-pixel edge.
 click_at $((mx + 30)) $((my + 3 + 17 + 8))
 wait_until 5 is_viewable "$kv" || fail "the tray menu's Show did not bring the window back"
-sleep 0.5
+wait_settled
 
 # The symbol panel, opened with the "more" button.
 read -r kx ky kw kh < <(client_geometry "$kv")
 click_at $((kx + 422 + 17)) $((ky + kh - 22 + 10))
-sleep 0.8
+wait_until 3 inner_height_is 199
+wait_settled
 read -r kx ky kw kh < <(client_geometry "$kv")
 [ "$kh" = 199 ] || fail "with the symbol panel the inner height is $kh, not 199"
 import -window "$kv" "$OUT/keyvella_symbol_panel.png"
@@ -148,5 +156,5 @@ screenshot symbol_panel
 # Shift+Escape ends the program.
 xdotool windowactivate --sync "$kv" 2>/dev/null
 xdotool key shift+Escape
-wait_until 5 bash -c "! kill -0 $keyvella_pid 2>/dev/null" || fail "Shift+Escape did not end Keyvella"
+wait_until 5 process_ended "$keyvella_pid" || fail "Shift+Escape did not end Keyvella"
 echo "PASS"
