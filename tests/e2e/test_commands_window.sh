@@ -21,13 +21,15 @@ field() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF
 # field2 <name>: the second value after <name>.
 field2() { grep '^menu ' "$log" | tail -n 1 | awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) { print $(i + 2); exit } }'; }
 lines() { grep -c '^menu ' "$log"; }
+# more_lines_than <count>: whether the log holds more "menu" lines than that.
+more_lines_than() { [ "$(lines)" -gt "$1" ]; }
 
 "$folder/commands_window" "$PROGRAM_FOLDER/Florivane.gvb2" >"$log" 2>"$OUT/commands.err" &
 pids+=($!)
 wid=$(wait_window "Florivane" 20) || fail "the main window did not appear"
 wait_line '^ready'
 grep -q '^database 1$' "$log" || fail "the sample database did not open"
-sleep 0.5
+wait_settled
 X=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{print $NF}')
 Y=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/{print $NF}')
 toolbar=$(field toolbar)
@@ -41,13 +43,16 @@ screenshot start
 
 # 1. The File menu opens on a click on its title, at the left end of the menu bar.
 xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-sleep 0.6
+read -r menu _ < <(wait_popup commands_window "$wid" 40)
+[ -n "$menu" ] || fail "no menu appeared under the File title"
+wait_settled
 screenshot file-menu
 before=$(convert "$OUT/start.png" -crop 200x300+"$X"+$((Y + 24)) +repage -format '%#' info:)
 after=$(convert "$OUT/file-menu.png" -crop 200x300+"$X"+$((Y + 24)) +repage -format '%#' info:)
 [ "$before" != "$after" ] || fail "no menu appeared under the File title"
 xdotool key Escape Escape
-sleep 0.3
+menu_closed() { ! is_viewable "$menu"; }
+wait_until 5 menu_closed || fail "Escape did not close the File menu"
 
 # view_command <downs> [nowait]: opens the View menu from the File title (its first item is
 # selected there), moves down and chooses the item; waits for the command's line in the log
@@ -56,14 +61,14 @@ view_command() {
   local count
   count=$(lines)
   xdotool mousemove $((X + 15)) $((Y + 10)) click 1
-  sleep 0.4
+  read -r menu _ < <(wait_popup commands_window "$wid" 40)
+  [ -n "$menu" ] || fail "the File menu did not open"
   xdotool key Right Right
-  sleep 0.3
+  wait_settled
   for _ in $(seq 1 "$1"); do xdotool key Down; done
   xdotool key Return
   [ "${2:-}" = nowait ] && return 0
-  for _ in $(seq 1 100); do [ "$(lines)" -gt "$count" ] && return 0; sleep 0.05; done
-  fail "the View menu item $1 raised nothing"
+  wait_until 5 more_lines_than "$count" || fail "the View menu item $1 raised nothing"
 }
 
 # 2. Toolbar hidden and shown again (View: the seventh item); the content moves up and back.
@@ -74,7 +79,7 @@ grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 108 ' || fail "the Toolbar ite
 [ "$(field work)" = 0 ] || fail "the work area stays at $(field work) without the toolbar"
 [ "$(field2 panel)" = $((panel_height + toolbar)) ] || fail "the button panel did not grow by the toolbar's height"
 [ "$(field checks)" = 0 ] || fail "the Toolbar item is still checked"
-sleep 0.3
+wait_settled
 screenshot toolbar-hidden
 view_command 6
 [ "$(field toolbar)" = "$toolbar" ] || fail "the toolbar did not come back"
@@ -87,7 +92,7 @@ grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 109 ' || fail "the Status bar 
 [ "$(field statusbar)" = 0 ] || fail "the status bar height is $(field statusbar) once hidden"
 [ "$(field2 work)" = $((panel_height + statusbar)) ] || fail "the work area did not grow by the status bar's height"
 [ "$(field2 checks)" = 0 ] || fail "the Status bar item is still checked"
-sleep 0.3
+wait_settled
 screenshot statusbar-hidden
 view_command 7
 [ "$(field statusbar)" = "$statusbar" ] || fail "the status bar did not come back"
@@ -104,25 +109,22 @@ target=$!
 pids+=($target)
 kv=$(wait_window "Keyvella" 10) || fail "the test window did not appear"
 xdotool windowactivate --sync "$wid" 2>/dev/null
-sleep 0.3
-[ "$(xdotool getactivewindow)" = "$wid" ] || fail "the main window could not be activated"
+wait_until 5 window_active "$wid" || fail "the main window could not be activated"
 view_command 4
 grep '^menu ' "$log" | tail -n 1 | grep -q '^menu 16 ' || fail "the Keyvella item did not raise 16"
-sleep 0.3
-[ "$(xdotool getactivewindow)" = "$kv" ] || fail "the Keyvella window was not brought to the front"
+wait_until 5 window_active "$kv" || fail "the Keyvella window was not brought to the front"
 [ ! -e "$marker" ] || fail "a second Keyvella was started although one is open"
 [ "$(field companion)" = 0 ] || fail "a companion process is kept although none was started"
 screenshot keyvella-found
 
 # 5. No such window: the program file is started with the one argument "Florivane".
 kill "$target"
-for _ in $(seq 1 100); do kill -0 "$target" 2>/dev/null || break; sleep 0.05; done
-sleep 0.3
+wait_until 5 process_ended "$target" || fail "the test window did not end"
+wait_until 5 window_gone "Keyvella" || fail "the test window stayed on the screen"
 xdotool windowactivate --sync "$wid" 2>/dev/null
-sleep 0.3
+wait_until 5 window_active "$wid" || fail "the main window could not be activated"
 view_command 4
-for _ in $(seq 1 100); do [ -s "$marker" ] && break; sleep 0.05; done
-[ -s "$marker" ] || fail "Keyvella was not started"
+wait_until 5 file_written "$marker" || fail "Keyvella was not started"
 [ "$(cat "$marker")" = "$(printf '1\nFlorivane')" ] || fail "Keyvella got the arguments: $(tr '\n' ' ' <"$marker")"
 companion=$(field companion)
 [ "$companion" -gt 0 ] || fail "the started Keyvella is not kept"
@@ -133,13 +135,9 @@ tr '\0' ' ' <"/proc/$companion/cmdline" | grep -q "sleep 60" || fail "the kept p
 rm -f "$folder/Keyvella"
 view_command 4 nowait
 box=$(wait_window "Florivane Error" 10) || fail "no warning for a missing Keyvella"
-sleep 0.3
+wait_settled
 screenshot keyvella-missing
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Return
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --name '^Florivane Error$' >/dev/null 2>&1 || break
-  sleep 0.05
-done
-xdotool search --onlyvisible --name '^Florivane Error$' >/dev/null 2>&1 && fail "the warning did not close"
+wait_until 5 window_gone "Florivane Error" || fail "the warning did not close"
 exit 0
