@@ -14,16 +14,15 @@ centre() {
   grep "^screen $1 " "$log" | tail -n 1 | awk '{ print $3 + int($5 / 2), $4 + int($6 / 2) }'
 }
 
+# more_reports_than <count>: whether the log holds more finished reports than that.
+more_reports_than() { [ "$(grep -c '^report end' "$log")" -gt "$1" ]; }
+
 # report: asks the gallery for a report (F5) and waits for it.
 report() {
   local before
   before=$(grep -c '^report end' "$log")
   xdotool key F5
-  for _ in $(seq 1 100); do
-    [ "$(grep -c '^report end' "$log")" -gt "$before" ] && return 0
-    sleep 0.05
-  done
-  fail "the gallery gave no report"
+  wait_until 5 more_reports_than "$before" || fail "the gallery gave no report"
 }
 
 # click_control <control>: clicks the middle of the control.
@@ -39,21 +38,22 @@ pid=$!
 wid=$(wait_window "Control Gallery" 15) || fail "the gallery window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
-sleep 0.3
+wait_until 5 window_active "$wid" || fail "the gallery window did not become active"
 report
 
 click_control 10
 wait_line '^event control 10 type 1$'
 
 click_control 11
-sleep 0.2
+wait_settled
 xdotool type --delay 30 "Hello X"
-sleep 0.2
 printf 'pasted' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 clip_clipboard=$!
 printf 'pasted' | xclip -quiet -selection primary >/dev/null 2>&1 &
 clip_primary=$!
-sleep 0.2
+primary_holds() { [ "$(xclip -o -selection primary 2>/dev/null)" = "$1" ]; }
+wait_until 5 clipboard_holds pasted || fail "the clipboard does not hold the pasted text"
+wait_until 5 primary_holds pasted || fail "the primary selection does not hold the pasted text"
 xdotool key shift+Insert
 wait_line '^menu 6$'
 kill "$clip_clipboard" "$clip_primary" 2>/dev/null
@@ -63,7 +63,7 @@ grep -q '^text 11 Hello X$' "$log" || fail "typed text was not read back: $(grep
 click_control 12
 mid=$(wait_window "Gallery question" 10) || fail "the message box did not appear"
 xdotool windowactivate --sync "$mid" 2>/dev/null || true
-sleep 0.2
+wait_until 5 window_active "$mid" || fail "the message box did not become active"
 xdotool key Return
 wait_line '^message result 6$'
 
@@ -105,7 +105,7 @@ pid=$!
 wid=$(wait_window "Control Gallery" 15) || fail "the native gallery window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
-sleep 0.3
+wait_until 5 window_active "$wid" || fail "the gallery window did not become active"
 report
 xwininfo -id "$wid" -tree >"$OUT/tree.txt"
 checked=0

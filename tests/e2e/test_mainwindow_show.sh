@@ -18,10 +18,11 @@ colour_at() {
 
 "$program" "$PROGRAM_FOLDER/Florivane.gvb2" "$commands" >"$log" 2>"$OUT/mainwindow.err" &
 pid=$!
+pids+=($pid)
 wid=$(wait_window "Florivane" 20) || fail "the main window did not appear"
 wait_line '^ready'
 grep -q '^database 1$' "$log" || fail "the sample database did not open: $(head -n 1 "$log")"
-sleep 0.5
+wait_settled
 
 # Inner size and place: 994 x 656, centred on the 1280 x 1024 desktop (frame not counted).
 geometry=$(xwininfo -id "$wid")
@@ -33,7 +34,7 @@ height=$(echo "$geometry" | awk '/Height:/ { print $2 }')
 show_view() {
   echo "$1" >"$commands"
   wait_line "^view $1\$"
-  sleep 0.3
+  wait_settled
   screenshot "$2"
   [ -s "$OUT/$2.png" ] || fail "no screenshot $2"
 }
@@ -56,6 +57,5 @@ colours=$(convert "$OUT/select-plants.png" -crop "${tw}x${th}+${tx}+${ty}" -uniq
 [ "$colours" -gt 4 ] || fail "the tab bar shows only $colours colours"
 
 echo quit >"$commands"
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill "$pid" 2>/dev/null
+wait_until 5 process_ended "$pid" || fail "the program did not end on quit"
 exit 0

@@ -13,6 +13,7 @@ err="$OUT/windows.err"
 mkfifo "$OUT/commands"
 "$program" <"$OUT/commands" >"$log" 2>"$OUT/windows.err" &
 pid=$!
+pids+=($pid)
 exec 3>"$OUT/commands"
 
 # send <line>: sends a command and waits until the program has carried it out.
@@ -31,33 +32,27 @@ map_state() {
   xwininfo -id "$1" | awk '/Map State:/ { print $3 }'
 }
 
-# has_state <id> <atom> [seconds]: waits until the window's _NET_WM_STATE holds the atom.
+# state_holds <id> <atom>: whether the window's _NET_WM_STATE holds the atom now.
+state_holds() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -qw "$2"; }
+state_lacks() { ! state_holds "$@"; }
+
+# has_state <id> <atom> [seconds]: waits until the window's _NET_WM_STATE holds the atom (with 0
+# seconds: whether it holds it now).
 has_state() {
-  for _ in $(seq 0 $((${3:-5} * 20))); do
-    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -qw "$2" && return 0
-    sleep 0.05
-  done
-  return 1
+  [ "${3:-5}" = 0 ] && { state_holds "$1" "$2"; return; }
+  wait_until "${3:-5}" state_holds "$1" "$2"
 }
 
 # lacks_state <id> <atom>: waits until the window's _NET_WM_STATE no longer holds the atom.
-lacks_state() {
-  for _ in $(seq 1 100); do
-    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -qw "$2" || return 0
-    sleep 0.05
-  done
-  return 1
-}
+lacks_state() { wait_until 5 state_lacks "$1" "$2"; }
+
+# allows_closing <id>: whether the window manager has set the window's allowed actions.
+allows_closing() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_CLOSE; }
 
 # allowed <id>: the window's _NET_WM_ALLOWED_ACTIONS, waiting until the manager has set them.
 allowed() {
-  local actions
-  for _ in $(seq 1 100); do
-    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
-    case $actions in *_NET_WM_ACTION_CLOSE*) echo "$actions"; return 0 ;; esac
-    sleep 0.05
-  done
-  echo "$actions"
+  wait_until 5 allows_closing "$1"
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null
 }
 
 # motif_functions <id>: the functions field of the window's _MOTIF_WM_HINTS (a number).

@@ -9,16 +9,15 @@ source "$E2E_DIR/e2e_lib.sh"
 program="$TEST_PROGRAM_FOLDER/tabbar_window"
 log="$OUT/tabbar.log"
 
+# more_reports_than <count>: whether the log holds more reports (their "hover" lines) than that.
+more_reports_than() { [ "$(grep -c '^hover ' "$log")" -gt "$1" ]; }
+
 # report: asks the program for a report (F5) and waits for it.
 report() {
   local before
   before=$(grep -c '^hover ' "$log")
   xdotool key F5
-  for _ in $(seq 1 100); do
-    [ "$(grep -c '^hover ' "$log")" -gt "$before" ] && return 0
-    sleep 0.05
-  done
-  fail "the tab bar window gave no report"
+  wait_until 5 more_reports_than "$before" || fail "the tab bar window gave no report"
 }
 
 # tab_centre <index>: prints the desktop x and y of the tab's centre from the last report.
@@ -36,13 +35,13 @@ pid=$!
 wid=$(wait_window "Tab Bar Test" 15) || fail "the tab bar window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
-sleep 0.3
+wait_until 5 window_active "$wid" || fail "the tab bar window did not become active"
 report
 [ "$(grep -c '^tab ' "$log")" -eq 4 ] || fail "the bar does not hold four tabs"
 
 read -r hx hy < <(tab_centre 2)
 xdotool mousemove "$hx" "$hy"
-sleep 0.3
+wait_settled
 report
 grep -q '^hover 2$' <(grep '^hover ' "$log" | tail -n 1) || fail "the third tab is not hovered: $(grep '^hover ' "$log" | tail -n 1)"
 screenshot tabbar-hover
@@ -59,7 +58,7 @@ read -r cx cy < <(tab_centre 1)
 xdotool mousemove "$cx" "$cy" sleep 0.1 click 1
 wait_line '^change 11 current 11$'
 [ "$(grep -c '^change ' "$log")" -eq 1 ] || fail "one click gave $(grep -c '^change ' "$log") change events"
-sleep 0.2
+wait_settled
 screenshot tabbar-clicked
 
 xdotool key ctrl+q
