@@ -25,7 +25,7 @@ bar_at() {
 # corner of the work area's inner area on the screen, inside its 2-pixel edge), V (x of bar 7),
 # H1 and H2 (y of bars 5 and 6) in the work area; empty for a bar out of sight.
 measure() {
-  sleep 0.8
+  wait_settled
   screenshot "$1"
   read -r WX WY WW WH < <(client_geometry "$main")
   # The work area starts right of the 80-pixel button panel; its top is the first row of the
@@ -41,12 +41,17 @@ measure() {
   echo "$1: window $WW x $WH, work area at $AX,$AY, bars V=$V H1=$H1 H2=$H2" >>"$OUT/measures.txt"
 }
 
+# sized <width> <height>: whether the main window's inner area has that size.
+sized() { [ "$(client_geometry "$main" | cut -d' ' -f3,4)" = "$1 $2" ]; }
+# wider_than <width>: whether the main window's inner area is wider than that.
+wider_than() { [ "$(client_geometry "$main" | cut -d' ' -f3)" -gt "$1" ]; }
+narrower_than() { ! wider_than "$1"; }
+
 make_program_folder "[Config]" "SkipSplash = 1" "[Windows]" "WinMax = 0"
 start_florivane first
 pids+=($PID)
 first=$PID
 main=$(wait_window "Florivane" 20) || fail "no main window"
-sleep 1
 
 # 1. The default window: 994 x 656, bars at 710 and 390, bar 6 near the bottom.
 measure default
@@ -59,6 +64,7 @@ default_h2=$H2
 # 2. Larger: bar 7 stays, bar 6 goes down by the added height, the side panel (190 grey) reaches
 # the right edge.
 xdotool windowsize "$main" 1150 780
+wait_until 5 sized 1150 780
 measure larger
 [ "$WW" = 1150 ] && [ "$WH" = 780 ] || fail "windowsize gave $WW x $WH"
 [ "$V" = 710 ] || fail "bar 7 moved to $V"
@@ -70,6 +76,7 @@ side=$(greys "$OUT/larger.png" "1x1+$((WX + WW - 12))+$((AY + 200))")
 # 3. Smaller than the layout needs: the work area scrolls, bar 5 stays at 390 and bar 6 is out of
 # sight below; the visible part shows no bar 7 (it lies right of the view).
 xdotool windowsize "$main" 780 520
+wait_until 5 sized 780 520
 measure smaller
 [ "$WW" = 780 ] && [ "$WH" = 520 ] || fail "windowsize gave $WW x $WH"
 [ "$H1" = 390 ] || fail "bar 5 at $H1 in the small window"
@@ -77,7 +84,7 @@ measure smaller
 
 # 4. Maximised (a double click on the title bar): the bars follow the new size.
 xdotool mousemove $((WX + 300)) $((WY - 10)) sleep 0.2 click --repeat 2 --delay 80 1
-sleep 1
+wait_until 5 wider_than 1200
 measure maximised
 [ "$WW" -gt 1200 ] || fail "the window did not maximise ($WW x $WH)"
 [ "$V" = 710 ] || fail "bar 7 at $V when maximised"
@@ -107,8 +114,9 @@ measure maximised_plant_page
 xdotool mousemove $((WX + 300)) $((WY + 5)) sleep 0.2
 wid_y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/{print $NF}')
 xdotool mousemove $((WX + 300)) $((wid_y - 10)) sleep 0.2 click --repeat 2 --delay 80 1
-sleep 1
+wait_until 5 narrower_than 1200 || fail "a double click on the title bar did not restore the window"
 xdotool windowsize "$main" 994 656
+wait_until 5 sized 994 656
 measure restored
 [ "$WW" = 994 ] || fail "the window did not come back to 994 wide"
 
@@ -142,7 +150,6 @@ grep -q $'^MainSplitH1-0 = 430\r$' "$BIN/Florivane.prefs" || fail "MainSplitH1-0
 start_florivane second
 pids+=($PID)
 main=$(wait_window "Florivane" 20) || fail "no main window at the second start"
-sleep 1
 measure second_start
 [ "$V" = 760 ] || fail "bar 7 stands at $V after a new start, not 760"
 [ "$H1" = 430 ] || fail "bar 5 stands at $H1 after a new start, not 430"
