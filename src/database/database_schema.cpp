@@ -2,11 +2,11 @@
 #include "database/database_schema.h"
 
 #include "database/database_connections.h"
+#include "database/database_messages.h"
 #include "database/database_texts.h"
 #include "database/files_in_use.h"
 #include "platform/file_paths.h"
 #include "database/sql_helpers.h"
-#include "runtime/requesters.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -94,7 +94,7 @@ const std::string kSchemaRuns[] = {
 
 void ShowCreateError(const std::string& text)
 {
-    runtime::MessageRequester(DatabaseText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconError);
+    ReportDatabaseMessage(DatabaseMessageError, DatabaseText("Msg", "Error"), text);
 }
 
 }  // namespace
@@ -105,10 +105,7 @@ int CreateDatabaseFile(int connection, const std::string& path)
         return 0;
     const std::string file = platform::ResolveProgramPath(path);
     if (access(file.c_str(), F_OK) == 0) {
-        const int answer = runtime::MessageRequester(
-            "", path + "\r\n\r\n" + DatabaseText("Msg", "FileExists"),
-            runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
-        if (answer != runtime::MessageResultYes)
+        if (!ReportDatabaseMessage(DatabaseMessageQuestion, "", path + "\r\n\r\n" + DatabaseText("Msg", "FileExists")))
             return 0;
         if (IsFileInUse(file) || std::remove(file.c_str()) != 0) {
             ShowCreateError(DatabaseText("Msg", "FileExistsErr"));

@@ -1,7 +1,7 @@
 // The numbered connections: opening only existing files, reading columns of every type and of no
 // row, blobs, changed-row counts, one open query per connection, and calls on closed connections.
 #include "database/database_connections.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 

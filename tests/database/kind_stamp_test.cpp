@@ -3,7 +3,7 @@
 #include "database/database_connections.h"
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 
