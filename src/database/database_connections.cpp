@@ -149,6 +149,12 @@ std::string DatabaseErrorText(int connection)
     return c ? c->errorText : std::string();
 }
 
+void SetDatabaseErrorText(int connection, const std::string& text)
+{
+    if (DatabaseConnection* c = ConnectionOf(connection))
+        c->errorText = text;
+}
+
 sqlite3* DatabaseHandle(int connection)
 {
     DatabaseConnection* c = OpenConnectionOf(connection);

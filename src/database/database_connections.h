@@ -43,6 +43,10 @@ int IsDatabaseConnectionOpen(int connection);
 // The last error text of `connection` (also of a failed open); empty when there was none.
 std::string DatabaseErrorText(int connection);
 
+// Keeps `text` as the last error text of `connection`, for the parts of the database layer that
+// work on its SQLite handle (prepared statements). Nothing happens for an unknown connection.
+void SetDatabaseErrorText(int connection, const std::string& text);
+
 // The SQLite handle of `connection`, or null when it is not open; for code that needs SQLite
 // calls this interface does not offer (backups, pragmas with callbacks).
 sqlite3* DatabaseHandle(int connection);

@@ -31,8 +31,7 @@ int RunPlantQuery(std::int64_t rowid);
 // Ends the use of the current row; the statement stays prepared for the next plant.
 void FinishPlantQuery();
 
-// Drops the prepared statement. Whoever closes DbMain calls this first, so that no statement keeps
-// the old file open.
+// Drops the prepared statement; closing DbMain drops it too, so no statement keeps the old file open.
 void ReleasePlantQuery();
 
 // Columns of the current row; without one, 1 for the null test and empty values otherwise.
