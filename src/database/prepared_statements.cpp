@@ -176,8 +176,7 @@ int StepStatement(int statement)
         return 1;
     if (rc == SQLITE_DONE)
         return 0;
-    const int primary = rc & 0xff;
-    s->busyError = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    s->busyError = IsBusyResultCode(rc) != 0;
     s->errorText = sqlite3_errmsg(sqlite3_db_handle(s->handle));
     return -1;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -47,6 +49,22 @@ std::string ShellQuote(const std::string& text);
 
 // "group/key": the text lookup the tests register, so message texts name what they show.
 std::string KeyNameLookup(const std::string& group, const std::string& key);
+
+// A second process, the sqlite3 command line, that runs `sql` on `file` (for example
+// "BEGIN EXCLUSIVE;") and keeps its connection, with whatever lock that took, until it is
+// released or destroyed. The constructor returns once the statements have run.
+class SqliteLockHolder {
+public:
+    SqliteLockHolder(const std::string& file, const std::string& sql);
+    ~SqliteLockHolder();
+    // Hands more input to sqlite3 without waiting for it to run.
+    void send(const std::string& sql);
+    // Ends the process, which frees the file; waits until it has ended.
+    void release();
+
+private:
+    FILE* input_ = nullptr;
+};
 
 // One message of the database code as the scripted reporter received it.
 struct DatabaseMessageCall {
@@ -130,6 +148,52 @@ inline std::string Sqlite3(const std::string& file, const std::string& sql)
 inline std::string KeyNameLookup(const std::string& group, const std::string& key)
 {
     return group + "/" + key;
+}
+
+inline SqliteLockHolder::SqliteLockHolder(const std::string& file, const std::string& sql)
+{
+    char pattern[] = "/tmp/dbtest-lock-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) {
+        ADD_FAILURE() << "cannot make the marker file of a lock holder";
+        return;
+    }
+    close(fd);
+    std::remove(pattern);
+    const std::string marker = pattern;
+    input_ = popen(("sqlite3 " + ShellQuote(file) + " >/dev/null 2>&1").c_str(), "w");
+    if (!input_) {
+        ADD_FAILURE() << "cannot start sqlite3";
+        return;
+    }
+    std::fputs((sql + "\n.shell touch " + ShellQuote(marker) + "\n").c_str(), input_);
+    std::fflush(input_);
+    // Waits until the marker shows that sqlite3 has run the statements (at most a minute).
+    for (int tries = 0; tries < 6000 && !std::filesystem::exists(marker); ++tries)
+        usleep(10000);
+    if (!std::filesystem::exists(marker))
+        ADD_FAILURE() << "sqlite3 did not run: " << sql;
+    std::remove(marker.c_str());
+}
+
+inline SqliteLockHolder::~SqliteLockHolder()
+{
+    release();
+}
+
+inline void SqliteLockHolder::send(const std::string& sql)
+{
+    if (!input_)
+        return;
+    std::fputs((sql + "\n").c_str(), input_);
+    std::fflush(input_);
+}
+
+inline void SqliteLockHolder::release()
+{
+    if (input_)
+        pclose(input_);
+    input_ = nullptr;
 }
 
 inline std::deque<int>& ScriptedMessageAnswers()
