@@ -45,7 +45,8 @@ void RestoreStamp(const std::string& path, int kind)
 }
 
 // Steps 2 to 4 of the opening: unstamp, open and check the main file. Returns 1 when DbMain holds
-// a valid main database.
+// a valid main database. A file that another program holds locked past the busy wait is reported
+// as in use, with SQLite's error text; any other unusable file as an incorrect one.
 int OpenAndCheckMainFile(const std::string& title)
 {
     const std::string path = platform::TrimBlanks(DatabaseFiles.PlantDataBase);
@@ -78,8 +79,13 @@ int OpenAndCheckMainFile(const std::string& title)
     }
     if (plantMaster && control && leaf && tables >= 15)
         return 1;
-    const char* key = plantMaster ? "DBOpenIncorrect2" : libraryTables ? "DBOpenIncorrect3" : "DBOpenIncorrect1";
-    AskUser(title, LookupText("Msg", key), runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    if (IsDatabaseBusyError(DbMain)) {
+        AskUser(title, LookupText("Msg", "DBOpenBusy") + "\r\n\r\n" + DatabaseErrorText(DbMain),
+                runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    } else {
+        const char* key = plantMaster ? "DBOpenIncorrect2" : libraryTables ? "DBOpenIncorrect3" : "DBOpenIncorrect1";
+        AskUser(title, LookupText("Msg", key), runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    }
     CloseDatabaseConnection(DbMain);
     PictureLibraryAvailable.fill(0);
     RestoreStamp(path, kind);

@@ -172,6 +172,36 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
     EXPECT_EQ(Text("Msg", "DBOpenIncorrect2"), "Database file has an invalid structure. It may be from an old release");
 }
 
+TEST_F(OpeningMainDatabase, AFileThatAnotherProgramHoldsIsReportedAsInUseNotAsIncorrect)
+{
+    constexpr int ShortBusyWaitMs = 200;
+    const std::string path = MainFile("held.gvb2");
+    UnstampDatabaseHeader(path);
+    DatabaseFiles.PlantDataBase = path;
+    const int wait = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    {
+        dbtest::SqliteLockHolder other(path, "BEGIN EXCLUSIVE;");
+        dbtest::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+        EXPECT_EQ(OpenMainDatabase(), 0);
+        ASSERT_EQ(requesters.calls().size(), 2u);
+        EXPECT_EQ(requesters.calls()[0].title, Text("Msg", "Error"));
+        EXPECT_EQ(requesters.calls()[0].text, Text("Msg", "DBOpenBusy") + "\r\n\r\ndatabase is locked");
+        EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsOk | runtime::MessageIconWarning);
+        EXPECT_EQ(requesters.calls()[1].text, BrowseOrEnd());
+        EXPECT_EQ(IsDatabaseConnectionOpen(DbMain), 0);
+    }
+    SetDatabaseBusyTimeout(wait);
+    EXPECT_EQ(ReadBytes(path).substr(0, 15), "SQLite format 3");
+
+    // Once the other program has let go, the same file opens.
+    dbtest::ScriptedRequesters requesters(false);
+    for (int i = 0; i < 3; ++i)
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+    EXPECT_EQ(OpenMainDatabase(), 1);
+}
+
 TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)
 {
     const std::string good = MainFile("good.gvb2");
