@@ -148,8 +148,10 @@ TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
     GTEST_FLAG_SET(death_test_style, "fast");
     const std::string path = OpenMainFile();
     SessionState.CurrentPlantName = "Cornus alba";
-    EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0), "");
+    // The exit runs in a child process: only it may hold the file, as when the program ends, since
+    // a file that another process has open is not stamped.
     CloseDatabaseConnection(DbMain);
+    EXPECT_EXIT((OpenDatabaseConnection(DbMain, path), ExitProgram(0)), ::testing::ExitedWithCode(0), "");
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.substr(0, 15), "Florivane2 main");
     EXPECT_EQ(bytes[15], '\0');
