@@ -11,9 +11,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <cstdio>
+#include <set>
+
+const char* const PlantMasterColumns[PlantMasterColumnCount] = {
+    "Upd", "When", "Name", "SortName", "FamilyID", "Common_name", "synonym", "TypeID", "evergreen",
+    "semi_evergreen", "ground_cover", "scented", "poisonous", "spinescent", "invasive", "edible", "medicinal",
+    "PH_tolerance", "PH_preference", "full_sun", "part_shade", "shade", "clay_soil", "sandy_soil", "dry_soil",
+    "moist_soil", "wet_soil", "coastal", "high_tolerance", "zone", "zonemax", "minimum_temp", "height", "width",
+    "growth_rate", "habitid", "leafid", "SeasonID", "leaf_colour_code", "flower_colour_code", "fruit_colour_code",
+    "stem_colour_code", "OriginID", "description", "cultivation", "propagation", "design_note", "user_note",
+};
 
 namespace {
+
+// Orders column names as SQLite compares them: without regard to ASCII case.
+struct CaselessLess {
+    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
 
 // The schema, as eight statement texts run in this order.
 const std::string kSchemaRuns[] = {
@@ -98,6 +115,20 @@ void ShowCreateError(const std::string& text)
 }
 
 }  // namespace
+
+int HasPlantMasterColumns(int connection)
+{
+    if (!RunDatabaseQuery(connection, "SELECT name FROM pragma_table_info('Plant_Master');"))
+        return 0;
+    std::set<std::string, CaselessLess> present;
+    while (NextDatabaseRow(connection))
+        present.insert(DatabaseColumnText(connection, 0));
+    FinishDatabaseQuery(connection);
+    for (const char* column : PlantMasterColumns)
+        if (!present.count(column))
+            return 0;
+    return 1;
+}
 
 int CreateDatabaseFile(int connection, const std::string& path)
 {

@@ -2,6 +2,7 @@
 #include "plants/plant_query.h"
 
 #include "database/database_connections.h"
+#include "database/database_schema.h"
 #include "database/prepared_statements.h"
 
 std::string PlantSelectClause;
@@ -10,8 +11,8 @@ namespace {
 
 int plantStatement = -1;  // finalized by the database layer when DbMain is closed
 
+// The pieces of the plant query after its Plant_Master columns.
 const char* const kClausePieces[] = {
-    "Plant_Master.*, ",
     "Plant_Type.type, ",
     "Plant_Family.Family, ",
     "Shape.growth_habit, ",
@@ -41,6 +42,8 @@ int PreparePlantQuery()
 {
     ReleasePlantQuery();
     PlantSelectClause.clear();
+    for (const char* column : PlantMasterColumns)
+        PlantSelectClause += std::string("Plant_Master.[") + column + "], ";
     for (const char* piece : kClausePieces)
         PlantSelectClause += piece;
     plantStatement = PrepareStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");

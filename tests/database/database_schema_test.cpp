@@ -146,4 +146,36 @@ TEST(DatabaseSchema, AnyFailingStatementFailsTheMakingAndLeavesNoFile)
     EXPECT_EQ(IsDatabaseConnectionOpen(DbExtractOutput), 0);
 }
 
+struct ColumnCheckCase {
+    const char* what;
+    const char* change;  // run on a new main file before the check
+    int expected;
+};
+
+const ColumnCheckCase kColumnChecks[] = {
+    {"a new file", "", 1},
+    {"a column spelt in another case", "ALTER TABLE Plant_Master RENAME COLUMN user_note TO USER_NOTE;", 1},
+    {"an extra column", "ALTER TABLE Plant_Master ADD COLUMN extra TEXT;", 1},
+    {"one column missing", "ALTER TABLE Plant_Master DROP COLUMN zonemax;", 0},
+    {"no Plant_Master", "DROP TABLE Plant_Master;", 0},
+};
+
+TEST(DatabaseSchema, PlantMasterColumnsAreThoseOfANewFileAndAreCheckedByName)
+{
+    std::string listed;
+    for (const char* column : PlantMasterColumns)
+        listed += std::string(column) + "\n";
+    EXPECT_EQ(listed, kPlantMasterColumns);
+
+    for (const auto& c : kColumnChecks) {
+        dbtest::ScratchFolder folder;
+        const std::string file = folder.file("columns.gvb2");
+        ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
+        ASSERT_EQ(Sqlite3(file, c.change), "") << c.what;
+        ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+        EXPECT_EQ(HasPlantMasterColumns(DbImportSource), c.expected) << c.what;
+        CloseDatabaseConnection(DbImportSource);
+    }
+}
+
 }  // namespace

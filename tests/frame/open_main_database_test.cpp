@@ -135,6 +135,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         std::string afterwards;
     };
     const std::string tooFew = MainFile("fourteen.gvb2", "DROP TABLE Plant_Order;");
+    const std::string noZone = MainFile("no-zone.gvb2", "ALTER TABLE Plant_Master DROP COLUMN zone;");
     const std::string library = LibraryFile("library.gvb2", 1, 2);
     const std::string noTables = folder.file("empty-sqlite.gvb2");
     ASSERT_EQ(Sqlite3(noTables, "PRAGMA user_version = 1;"), "");
@@ -144,6 +145,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
     dbtest::WriteBytes(empty, "");
     const Case cases[] = {
         {"14 tables", tooFew, "DBOpenIncorrect2", "Florivane2 main"},
+        {"Plant_Master without its column zone", noZone, "DBOpenIncorrect2", "Florivane2 main"},
         {"a picture library given as main", library, "DBOpenIncorrect3", "Florivane2 lib1"},
         {"an SQLite file without tables", noTables, "DBOpenIncorrect1", "SQLite format 3"},
         {"a text file", text, nullptr, "Florivane2 is n"},
