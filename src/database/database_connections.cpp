@@ -1,5 +1,6 @@
 // The registry of numbered SQLite connections and its statement, query and column calls.
 #include "database/database_connections.h"
+#include "database/sqlite_columns.h"
 
 #include "platform/file_paths.h"
 #include "platform/files.h"
@@ -347,21 +348,13 @@ double DatabaseColumnDouble(int connection, int column)
 std::string DatabaseColumnText(int connection, int column)
 {
     sqlite3_stmt* row = CurrentRow(connection, column);
-    if (!row)
-        return std::string();
-    const unsigned char* text = sqlite3_column_text(row, column);
-    const int length = sqlite3_column_bytes(row, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length)) : std::string();
+    return row ? ReadColumnText(row, column) : std::string();
 }
 
 std::vector<unsigned char> DatabaseColumnBlob(int connection, int column)
 {
     sqlite3_stmt* row = CurrentRow(connection, column);
-    if (!row)
-        return {};
-    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
-    const int length = sqlite3_column_bytes(row, column);
-    return bytes ? std::vector<unsigned char>(bytes, bytes + length) : std::vector<unsigned char>();
+    return row ? ReadColumnBlob(row, column) : std::vector<unsigned char>();
 }
 
 int IsOpenDatabaseFile(const std::string& path)

@@ -2,11 +2,12 @@
 #include "database/prepared_statements.h"
 
 #include "database/database_connections.h"
+#include "database/sqlite_columns.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <map>
-#include <strings.h>
 
 namespace {
 
@@ -255,19 +256,11 @@ double StatementColumnDouble(int statement, int column)
 std::string StatementColumnText(int statement, int column)
 {
     sqlite3_stmt* row = CurrentRow(statement, column);
-    if (!row)
-        return std::string();
-    const unsigned char* text = sqlite3_column_text(row, column);
-    const int length = sqlite3_column_bytes(row, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length)) : std::string();
+    return row ? ReadColumnText(row, column) : std::string();
 }
 
 std::vector<unsigned char> StatementColumnBlob(int statement, int column)
 {
     sqlite3_stmt* row = CurrentRow(statement, column);
-    if (!row)
-        return {};
-    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
-    const int length = sqlite3_column_bytes(row, column);
-    return bytes ? std::vector<unsigned char>(bytes, bytes + length) : std::vector<unsigned char>();
+    return row ? ReadColumnBlob(row, column) : std::vector<unsigned char>();
 }

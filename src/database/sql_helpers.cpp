@@ -139,8 +139,3 @@ std::string MakeTempFileName(const std::string& extension)
 {
     return platform::MakeTempFile(extension);
 }
-
-std::string CopyStringOrEmpty(const std::string& text)
-{
-    return text.empty() ? std::string() : text;
-}

@@ -109,8 +109,6 @@ TEST_F(SqlHelpers, CasesGiveTheExactLiteralsAndResults)
          [](SqlHelpers&) { return std::to_string(InsertReturningRowId(Db, "t", "(name) VALUES ('a')")); }, "-1"},
         {"insert: lastadd left empty",
          [](SqlHelpers&) { return std::to_string(CountTableRows(Db, "lastadd", "")); }, "0"},
-        {"copy: empty stays empty", [](SqlHelpers&) { return CopyStringOrEmpty(""); }, ""},
-        {"copy: text kept", [](SqlHelpers&) { return CopyStringOrEmpty("Buxus"); }, "Buxus"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.run(*this), c.expected) << c.what;
