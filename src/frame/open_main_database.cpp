@@ -46,8 +46,9 @@ void RestoreStamp(const std::string& path, int kind)
 }
 
 // Steps 2 to 4 of the opening: unstamp, open and check the main file and the columns of its
-// Plant_Master by name. Returns 1 when DbMain holds a valid main database. A file that another program holds locked past the busy wait is reported
-// as in use, with SQLite's error text; any other unusable file as an incorrect one.
+// Plant_Master by name. Returns 1 when DbMain holds a valid main database. A file that another
+// program holds locked past the busy wait is reported as in use, with SQLite's error text; any
+// other unusable file as an incorrect one.
 int OpenAndCheckMainFile(const std::string& title)
 {
     const std::string path = platform::TrimBlanks(DatabaseFiles.PlantDataBase);
