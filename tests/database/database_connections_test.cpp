@@ -3,6 +3,8 @@
 #include "database/database_connections.h"
 #include "support/scratch_folder.h"
 #include "support/file_bytes.h"
+#include "support/commands.h"
+#include "support/sqlite_lock_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,50 @@ TEST(DatabaseConnections, ColumnsRowsBlobsAndChangedRows)
     CloseDatabaseConnection(DbPictureLib2);
     CloseDatabaseConnection(DbPictureLib2);
     EXPECT_EQ(IsDatabaseConnectionOpen(DbPictureLib2), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A short busy wait, so that the tests of a lock held past the wait end quickly.
+constexpr int ShortBusyWaitMs = 200;
+
+TEST(DatabaseConnections, AWriteWaitsForALockThatAnotherProgramSoonReleases)
+{
+    testsupport::ScratchFolder folder;
+    const std::string file = folder.file("shared.gvb2");
+    ASSERT_EQ(testsupport::Sqlite3(file, "CREATE TABLE t (x);"), "");
+    ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+    testsupport::SqliteLockHolder other(file, "BEGIN EXCLUSIVE;");
+    other.send(".shell sleep 0.3\nCOMMIT;");
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (1);"), 1) << DatabaseErrorText(DbImportSource);
+    EXPECT_EQ(RunDatabaseQuery(DbImportSource, "SELECT count(*) FROM t;"), 1);
+    EXPECT_EQ(NextDatabaseRow(DbImportSource), 1);
+    EXPECT_EQ(DatabaseColumnQuad(DbImportSource, 0), 1);
+    CloseDatabaseConnection(DbImportSource);
+}
+
+TEST(DatabaseConnections, ALockHeldPastTheBusyWaitFailsAsBusy)
+{
+    testsupport::ScratchFolder folder;
+    const std::string file = folder.file("held.gvb2");
+    ASSERT_EQ(testsupport::Sqlite3(file, "CREATE TABLE t (x);"), "");
+    const int before = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+    SetDatabaseBusyTimeout(before);
+    {
+        testsupport::SqliteLockHolder reader(file, "BEGIN; SELECT count(*) FROM t;");
+        EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (1);"), 0);
+        EXPECT_EQ(DatabaseErrorText(DbImportSource), "database is locked");
+        EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 1);
+    }
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (2);"), 1);
+    EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 0);
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO nowhere VALUES (2);"), 0);
+    EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 0);
+    CloseDatabaseConnection(DbImportSource);
+    EXPECT_EQ(testsupport::Sqlite3(file, "SELECT x FROM t;"), "2\n");
 }
 
 }  // namespace

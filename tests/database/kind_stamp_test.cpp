@@ -6,6 +6,7 @@
 #include "support/scratch_folder.h"
 #include "support/file_bytes.h"
 #include "support/commands.h"
+#include "support/sqlite_lock_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(KindStamp, StampThenUnstampRoundTripsEveryKindAndLeavesTheRestAlone)
     const char* stamps[] = {"Florivane2 main", "Florivane2 lib1", "Florivane2 lib2", "Florivane2 lib3"};
     for (int kind = DatabaseKindMain; kind <= DatabaseKindLibrary3; ++kind) {
         WriteBytes(file, "SQLite format 3" + kTail);
-        EXPECT_EQ(StampDatabaseHeader(file, kind), 0);
+        EXPECT_EQ(StampDatabaseHeader(file, kind), 1);
         const std::string hex = testsupport::RunCommand("head -c 16 " + testsupport::ShellQuote(file) + " | xxd -p");
         std::string expectedHex;
         for (unsigned char ch : std::string(stamps[kind]) + std::string(1, '\0')) {
@@ -154,6 +155,34 @@ TEST(KindStamp, AttachedFilesAndRegisteredFilesInUseAreRefusedToo)
     ForgetFileInUse(settings);
     StampDatabaseHeader(settings, DatabaseKindMain);
     EXPECT_EQ(ReadBytes(settings), "Florivane2 mainfghij");
+}
+
+struct HolderCase {
+    const char* what;
+    const char* sql;  // what the other process runs and then keeps
+};
+
+const HolderCase kOtherHolders[] = {
+    {"a read transaction", "BEGIN; SELECT count(*) FROM t;"},
+    {"a write lock", "BEGIN EXCLUSIVE;"},
+    {"an idle connection with the file open", "SELECT count(*) FROM t;"},
+};
+
+TEST(KindStamp, AFileThatAnotherProcessHoldsIsLeftPlainUntilItLetsGo)
+{
+    testsupport::ScratchFolder folder;
+    const std::string file = folder.file("shared.gvb2");
+    ASSERT_EQ(testsupport::Sqlite3(file, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"), "");
+    for (const auto& c : kOtherHolders) {
+        {
+            testsupport::SqliteLockHolder other(file, c.sql);
+            EXPECT_EQ(StampDatabaseHeader(file, DatabaseKindMain), 0) << c.what;
+            EXPECT_EQ(ReadBytes(file).substr(0, 15), "SQLite format 3") << c.what;
+        }
+        EXPECT_EQ(StampDatabaseHeader(file, DatabaseKindMain), 1) << c.what;
+        EXPECT_EQ(UnstampDatabaseHeader(file), DatabaseKindMain) << c.what;
+    }
+    EXPECT_EQ(testsupport::Sqlite3(file, "SELECT x FROM t;"), "1\n");
 }
 
 }  // namespace

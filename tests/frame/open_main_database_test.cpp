@@ -13,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/commands.h"
 #include "support/requesters.h"
+#include "support/sqlite_lock_holder.h"
 #include "platform/special_folders.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         std::string afterwards;
     };
     const std::string tooFew = MainFile("fourteen.gvb2", "DROP TABLE Plant_Order;");
+    const std::string noZone = MainFile("no-zone.gvb2", "ALTER TABLE Plant_Master DROP COLUMN zone;");
     const std::string library = LibraryFile("library.gvb2", 1, 2);
     const std::string noTables = folder.file("empty-sqlite.gvb2");
     ASSERT_EQ(Sqlite3(noTables, "PRAGMA user_version = 1;"), "");
@@ -147,6 +149,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
     testsupport::WriteBytes(empty, "");
     const Case cases[] = {
         {"14 tables", tooFew, "DBOpenIncorrect2", "Florivane2 main"},
+        {"Plant_Master without its column zone", noZone, "DBOpenIncorrect2", "Florivane2 main"},
         {"a picture library given as main", library, "DBOpenIncorrect3", "Florivane2 lib1"},
         {"an SQLite file without tables", noTables, "DBOpenIncorrect1", "SQLite format 3"},
         {"a text file", text, nullptr, "Florivane2 is n"},
@@ -173,6 +176,36 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         EXPECT_EQ(ReadBytes(c.file).substr(0, 15), c.afterwards) << c.what << ": its stamp is given back";
     }
     EXPECT_EQ(Text("Msg", "DBOpenIncorrect2"), "Database file has an invalid structure. It may be from an old release");
+}
+
+TEST_F(OpeningMainDatabase, AFileThatAnotherProgramHoldsIsReportedAsInUseNotAsIncorrect)
+{
+    constexpr int ShortBusyWaitMs = 200;
+    const std::string path = MainFile("held.gvb2");
+    UnstampDatabaseHeader(path);
+    DatabaseFiles.PlantDataBase = path;
+    const int wait = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    {
+        testsupport::SqliteLockHolder other(path, "BEGIN EXCLUSIVE;");
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+        EXPECT_EQ(OpenMainDatabase(), 0);
+        ASSERT_EQ(requesters.calls().size(), 2u);
+        EXPECT_EQ(requesters.calls()[0].title, Text("Msg", "Error"));
+        EXPECT_EQ(requesters.calls()[0].text, Text("Msg", "DBOpenBusy") + "\r\n\r\ndatabase is locked");
+        EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsOk | runtime::MessageIconWarning);
+        EXPECT_EQ(requesters.calls()[1].text, BrowseOrEnd());
+        EXPECT_EQ(IsDatabaseConnectionOpen(DbMain), 0);
+    }
+    SetDatabaseBusyTimeout(wait);
+    EXPECT_EQ(ReadBytes(path).substr(0, 15), "SQLite format 3");
+
+    // Once the other program has let go, the same file opens.
+    testsupport::ScriptedRequesters requesters(false);
+    for (int i = 0; i < 3; ++i)
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+    EXPECT_EQ(OpenMainDatabase(), 1);
 }
 
 TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)

@@ -11,7 +11,7 @@
 #include "keyboard/window_geometry.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
-#include "support/requesters.h"
+#include "support/unscripted_requester.h"
 
 #include <gtest/gtest.h>
 

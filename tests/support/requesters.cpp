@@ -1,26 +1,20 @@
 // The requester script scope of the tests.
 #include "support/requesters.h"
 
+#include "database/database_messages.h"
 #include "database/database_texts.h"
+#include "frame/database_reporter.h"
+#include "support/database_messages.h"
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-void FailOnUnscriptedRequester(const runtime::RequesterCall& call)
-{
-    ADD_FAILURE() << "unscripted " << call.kind << " requester: " << call.title << " / " << call.text;
-}
-
-std::string KeyNameLookup(const std::string& group, const std::string& key)
-{
-    return group + "/" + key;
-}
-
 ScriptedRequesters::ScriptedRequesters(bool nameKeys) : nameKeys_(nameKeys)
 {
     runtime::StartRequesterScript();
     runtime::SetRequesterFailureHandler(FailOnUnscriptedRequester);
+    InstallDatabaseFailureReporter();
     if (nameKeys_)
         SetDatabaseTextLookup(KeyNameLookup);
 }
@@ -30,6 +24,7 @@ ScriptedRequesters::~ScriptedRequesters()
     EXPECT_EQ(runtime::PendingRequesterAnswers(), 0) << "scripted answers left untaken";
     runtime::SetRequesterFailureHandler(nullptr);
     runtime::StopRequesterScript();
+    SetDatabaseFailureReporter(nullptr);
     if (nameKeys_)
         SetDatabaseTextLookup(nullptr);
 }
