@@ -36,12 +36,9 @@ splash_shown() {
 # wait_exit <pid> <seconds>: waits for the process (a child of this shell) to end and sets RC to
 # its exit code; fails when it still runs after the given seconds.
 wait_exit() {
-  local pid=$1 limit=$2
-  for _ in $(seq 1 $((limit * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; RC=$?; return 0; fi
-    sleep 0.1
-  done
-  return 1
+  wait_until "$2" process_ended "$1" || return 1
+  wait "$1"
+  RC=$?
 }
 
 # close_window <window id>: asks the window manager to close the window (Alt+F4) once it is the
