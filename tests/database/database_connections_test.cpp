@@ -1,9 +1,9 @@
 // The numbered connections: opening only existing files, reading columns of every type and of no
 // row, blobs, changed-row counts, one open query per connection, and calls on closed connections.
 #include "database/database_connections.h"
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
 #include "support/commands.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/sqlite_lock_holder.h"
 
 #include <gtest/gtest.h>

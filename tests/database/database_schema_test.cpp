@@ -3,10 +3,10 @@
 #include "database/database_connections.h"
 #include "database/database_messages.h"
 #include "database/database_schema.h"
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
 #include "support/commands.h"
 #include "support/database_messages.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

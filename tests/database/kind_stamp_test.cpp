@@ -3,9 +3,9 @@
 #include "database/database_connections.h"
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
 #include "support/commands.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/sqlite_lock_holder.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // blobs and NULLs; binding by name; reset and reuse; failures that are never taken for success;
 // statements finalized with their connection.
 #include "database/database_connections.h"
-#include "support/scratch_folder.h"
-#include "support/commands.h"
 #include "database/prepared_statements.h"
+#include "support/commands.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

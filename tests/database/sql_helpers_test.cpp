@@ -3,8 +3,8 @@
 #include "database/database_connections.h"
 #include "database/database_messages.h"
 #include "database/sql_helpers.h"
-#include "support/scratch_folder.h"
 #include "support/database_messages.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "frame/control_sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "support/requesters.h"
 #include "runtime/application.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -13,6 +12,7 @@
 #include "runtime/text_fields.h"
 #include "runtime/tooltips.h"
 #include "runtime/windows.h"
+#include "support/requesters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "database/sql_helpers.h"
-#include "support/scratch_folder.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The language text table: lookups in any letter case, texts not found, language files laid
 // over the English texts in both encodings, and templates written and read back.
-#include "frame/builtin_texts.h"
 #include "database/files_in_use.h"
 #include "database/sql_helpers.h"
+#include "frame/builtin_texts.h"
 #include "frame/language_table.h"
 #include "frame/month_abbreviations.h"
-#include "support/scratch_folder.h"
+#include "platform/special_folders.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
-#include "platform/special_folders.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include "frame/open_main_database.h"
 #include "frame/plant_history_store.h"
 #include "frame/program_state.h"
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
-#include "support/commands.h"
-#include "support/requesters.h"
-#include "support/sqlite_lock_holder.h"
 #include "platform/special_folders.h"
+#include "support/commands.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
+#include "support/scratch_folder.h"
+#include "support/sqlite_lock_holder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Settings-style files: the bytes the program writes, reading back in both encodings, names in
 // any letter case, where new keys and groups go, and files left alone when nothing changed.
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
-#include "support/commands.h"
 #include "frame/preferences_file.h"
+#include "support/commands.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

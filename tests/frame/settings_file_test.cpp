@@ -4,10 +4,10 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/settings_file.h"
-#include "support/scratch_folder.h"
 #include "support/environment.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // a full file, the range of the start views, and a file that does not open.
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
-#include "support/scratch_folder.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The exit: the quit question under the edit lock, the settings written at exit, the control row,
 // and the whole exit on a real main file (stamped again, exit code 0).
 #include "dispatch_test_fixture.h"
-#include "support/environment.h"
-#include "support/scratch_folder.h"
-#include "support/file_bytes.h"
 #include "support/commands.h"
+#include "support/environment.h"
+#include "support/file_bytes.h"
 #include "support/requesters.h"
+#include "support/scratch_folder.h"
 #include "support/sqlite_lock_holder.h"
 
 #include "database/database_connections.h"

@@ -3,9 +3,9 @@
 // About window.
 #include "dispatch_test_fixture.h"
 #include "support/environment.h"
-#include "support/scratch_folder.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
+#include "support/scratch_folder.h"
 
 #include "frame/about_window.h"
 #include "frame/language_table.h"

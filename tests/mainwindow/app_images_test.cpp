@@ -2,21 +2,21 @@
 // the look of the drawn ones.
 #include <gtest/gtest.h>
 
-#include "mainwindow/app_images.h"
-#include "support/main_window_startup.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/app_images.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/application.h"
-#include "runtime/windows.h"
-#include "support/window_events.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"
+#include "runtime/windows.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
 
 namespace {
 

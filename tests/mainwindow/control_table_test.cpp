@@ -9,15 +9,14 @@
 #include <climits>
 #include <vector>
 
-#include "frame/menu_numbers.h"
-#include "mainwindow/main_window.h"
-#include "support/main_window_startup.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
+#include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/application.h"
@@ -26,6 +25,7 @@
 #include "runtime/statusbar.h"
 #include "runtime/toolbar.h"
 #include "runtime/windows.h"
+#include "support/main_window_startup.h"
 
 namespace {
 

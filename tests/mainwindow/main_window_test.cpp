@@ -5,24 +5,24 @@
 
 #include <string>
 
-#include "database/sql_helpers.h"
-#include "mainwindow/main_window.h"
-#include "support/scratch_folder.h"
-#include "support/main_window_startup.h"
 #include "database/database_connections.h"
+#include "database/sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/application.h"
-#include "runtime/windows.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
 #include "runtime/tooltips.h"
+#include "runtime/windows.h"
+#include "support/main_window_startup.h"
+#include "support/scratch_folder.h"
 #include "tabbar/tabbar.h"
 
 namespace {

@@ -13,27 +13,27 @@
 #include <string>
 #include <vector>
 
-#include "frame/menu_numbers.h"
-#include "mainwindow/main_menu.h"
-#include "mainwindow/main_window.h"
-#include "support/scratch_folder.h"
-#include "support/main_window_startup.h"
-#include "support/window_events.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
+#include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/application.h"
-#include "runtime/windows.h"
 #include "runtime/events.h"
 #include "runtime/keys.h"
 #include "runtime/menus.h"
 #include "runtime/shortcuts.h"
 #include "runtime/window_widget.h"
+#include "runtime/windows.h"
+#include "support/main_window_startup.h"
+#include "support/scratch_folder.h"
+#include "support/window_events.h"
 
 namespace {
 

@@ -9,26 +9,23 @@
 #include <fstream>
 #include <string>
 
+#include "database/database_connections.h"
 #include "frame/control_dispatch.h"
+#include "frame/language_table.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
-#include "mainwindow/companion_program.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/panel_toggles.h"
-#include "support/main_window_startup.h"
-#include "support/window_events.h"
-#include "database/database_connections.h"
-#include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/companion_program.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "runtime/application.h"
-#include "runtime/windows.h"
+#include "mainwindow/panel_toggles.h"
 #include "platform/special_folders.h"
 #include "platform/x11_windows.h"
+#include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/events.h"
@@ -37,6 +34,9 @@
 #include "runtime/statusbar.h"
 #include "runtime/toolbar.h"
 #include "runtime/window_widget.h"
+#include "runtime/windows.h"
+#include "support/main_window_startup.h"
+#include "support/window_events.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // copying in one step, listing, and "the same file" by device and inode.
 #include "platform/files.h"
 
-#include "support/scratch_folder.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

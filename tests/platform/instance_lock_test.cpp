@@ -4,8 +4,8 @@
 #include "platform/processes.h"
 #include "platform/temp_files.h"
 
-#include "support/scratch_folder.h"
 #include "support/environment.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

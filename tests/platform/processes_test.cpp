@@ -4,8 +4,8 @@
 
 #include "platform/clock.h"
 
-#include "support/scratch_folder.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

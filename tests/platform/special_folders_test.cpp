@@ -2,8 +2,8 @@
 // temporary folder.
 #include "platform/special_folders.h"
 
-#include "support/scratch_folder.h"
 #include "support/environment.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "platform/clock.h"
 #include "platform/special_folders.h"
 
-#include "support/scratch_folder.h"
 #include "support/environment.h"
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

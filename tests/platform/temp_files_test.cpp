@@ -3,8 +3,8 @@
 
 #include "platform/special_folders.h"
 
-#include "support/scratch_folder.h"
 #include "support/environment.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,24 +9,24 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/menu_dispatch.h"
-#include "frame/menu_numbers.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/panel_toggles.h"
-#include "support/main_window_startup.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
+#include "frame/menu_dispatch.h"
+#include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/panel_toggles.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
+#include "support/main_window_startup.h"
 
 namespace {
 

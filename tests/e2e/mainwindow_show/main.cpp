@@ -11,21 +11,21 @@
 #include <fstream>
 #include <string>
 
-#include "mainwindow/main_window.h"
-#include "mainwindow/view_switching.h"
-#include "support/main_window_startup.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/view_switching.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
+#include "support/main_window_startup.h"
 #include "tabbar/tabbar.h"
 
 namespace {
