@@ -1,11 +1,11 @@
 # Helpers for end-to-end test scripts (sourced).
 
-# wait_until <seconds> <command...>: runs the command every 0.1 s until it succeeds; fails (returns
-# 1) when it has not succeeded within the given seconds. The command names something a person
-# could see: a mapped window, a log line, a file, a process that has ended.
+# wait_until <seconds> <command...>: runs the command every 0.05 s until it succeeds; fails
+# (returns 1) when it has not succeeded within the given seconds. The command names something a
+# person could see: a mapped window, a log line, a file, a process that has ended.
 wait_until() {
   local limit=$1; shift
-  for _ in $(seq 1 $((limit * 10))); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 1 $((limit * 20))); do "$@" && return 0; sleep 0.05; done
   return 1
 }
 
