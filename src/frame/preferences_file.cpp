@@ -5,9 +5,6 @@
 #include "platform/files.h"
 #include "platform/locale_numbers.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -247,22 +244,11 @@ std::string FormatPreferences(const PreferencesFile& file)
 int ClosePreferences(PreferencesFile& file)
 {
     int result = 1;
-    if (file.isOpen && file.changed) {
-        const std::string target = platform::ResolveProgramPath(file.path);
-        const std::string temp = platform::MakeSiblingTempFile(target);
-        result = 0;
-        if (!temp.empty()) {
-            const std::string bytes = FormatPreferences(file);
-            const int fd = open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-            if (fd >= 0 && close(fd) != 0)
-                written = false;
-            if (written && platform::ReplaceFile(temp, target))
-                result = 1;
-            else
-                platform::DeleteFile(temp);
-        }
-    }
+    if (file.isOpen && file.changed)
+        result = platform::WriteWholeFile(platform::ResolveProgramPath(file.path), FormatPreferences(file)) ==
+                         platform::WriteWholeFileWritten
+                     ? 1
+                     : 0;
     file = PreferencesFile{};
     return result;
 }

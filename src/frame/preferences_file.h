@@ -59,9 +59,9 @@ void WritePreferenceInteger(PreferencesFile& file, const std::string& key, std::
 // The keys of the selected group, in file order.
 std::vector<std::string> PreferenceKeys(const PreferencesFile& file);
 
-// Closes `file`, first writing it whole when it changed (to a new file beside it that then
-// takes its place, so a failed write leaves the old file as it was). Returns 1, or 0 when a
-// needed write failed.
+// Closes `file`, first writing it whole when it changed (through a link to its file, keeping
+// the file's mode and owner, crash-safe where its folder allows; see platform::WriteWholeFile).
+// A read-only file gets nothing. Returns 1, or 0 when a needed write failed or was refused.
 int ClosePreferences(PreferencesFile& file);
 
 // The bytes of `file` as ClosePreferences writes them.
