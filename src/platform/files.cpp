@@ -178,6 +178,14 @@ std::int64_t FileSize(const std::string& path)
     return static_cast<std::int64_t>(info.st_size);
 }
 
+int IsRunnableFile(const std::string& path)
+{
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
+        return 0;
+    return faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0 ? 1 : 0;
+}
+
 int FileExists(const std::string& path)
 {
     struct stat info {};

@@ -18,6 +18,10 @@ constexpr std::int64_t FileSizeFolder = -2;
 // there, FileSizeFolder when it is a folder.
 std::int64_t FileSize(const std::string& path);
 
+// 1 when `path` names a file (following links) that holds at least one byte and that this
+// process may run, else 0.
+int IsRunnableFile(const std::string& path);
+
 // 1 when a file or folder exists at `path`, else 0.
 int FileExists(const std::string& path);
 
