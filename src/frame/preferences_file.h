@@ -2,7 +2,8 @@
 // this syntax of "[Group]" lines, "Key = Value" lines and "; comment" lines. A file is read whole
 // when it is opened and, when something changed, written whole when it is closed: UTF-8 with the
 // byte-order mark, an empty line, then every line with CR LF. A file without the mark is read as
-// ISO 8859-1. Nothing is cached between an open and a close.
+// ISO 8859-1. Nothing is kept between an open and a close, except the one file that the start-up
+// holds in memory while its readers run (HoldPreferencesSnapshot).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,20 @@ struct PreferencesFile {
 // Reads the file at `path` into `file`. Returns 1, or 0 when it cannot be opened (the caller then
 // keeps its own values).
 int OpenPreferences(PreferencesFile& file, const std::string& path);
+
+// Reads the file at `path` once and keeps its lines in memory: until ReleasePreferencesSnapshot,
+// OpenPreferences of that file takes its lines from memory while the file on disk is the one that
+// was read, unchanged (same file, size and modification time), and ClosePreferences of a write
+// to it keeps the written lines. A file changed on disk meanwhile is read again when opened.
+// Holding the file already held and unchanged reads nothing. Returns 1, or 0 when it cannot be
+// read (nothing is held then).
+int HoldPreferencesSnapshot(const std::string& path);
+
+// Forgets the lines held by HoldPreferencesSnapshot; later opens read the file from disk.
+void ReleasePreferencesSnapshot();
+
+// How many times this process has read a settings-style file from disk.
+int PreferencesFileReads();
 
 // Starts a new, empty file that ClosePreferences writes at `path` (replacing any file there).
 // Returns 1.

@@ -90,6 +90,7 @@ void RunMainProgram()
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();
+    EndStartupSettingsReads();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();

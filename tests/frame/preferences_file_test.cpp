@@ -206,6 +206,53 @@ private:
     mode_t saved_;
 };
 
+// Reads Config/Toolbar of the file at `path` (-1 when it does not open).
+std::int64_t ReadToolbarKey(const std::string& path)
+{
+    PreferencesFile file;
+    if (!OpenPreferences(file, path))
+        return -1;
+    SelectPreferenceGroup(file, "Config");
+    const std::int64_t value = ReadPreferenceInteger(file, "Toolbar", -1);
+    ClosePreferences(file);
+    return value;
+}
+
+TEST(PreferencesSnapshot, HeldFileServesItsOpensUntilItChangesOnDiskOrIsReleased)
+{
+    dbtest::ScratchFolder folder;
+    const std::string path = folder.file("Florivane.prefs");
+    const std::string other = folder.file("other.prefs");
+    WriteBytes(path, kBefore);
+    WriteBytes(other, kBefore);
+    const int start = PreferencesFileReads();
+    ASSERT_EQ(HoldPreferencesSnapshot(path), 1);
+    EXPECT_EQ(HoldPreferencesSnapshot(path), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadToolbarKey(path), 1);
+    EXPECT_EQ(PreferencesFileReads() - start, 1);
+
+    // A write goes to disk and is what later opens see, without reading the file back.
+    EXPECT_EQ(ChangeToolbarKey(path), 1);
+    EXPECT_EQ(ReadBytes(path), kAfter);
+    EXPECT_EQ(ReadToolbarKey(path), 0);
+    EXPECT_EQ(PreferencesFileReads() - start, 1);
+
+    // Another file is read from disk as ever.
+    EXPECT_EQ(ReadToolbarKey(other), 1);
+    EXPECT_EQ(PreferencesFileReads() - start, 2);
+
+    // A change made outside the program is read.
+    WriteBytes(path, "[Config]\r\nToolbar = 7\r\nStatusbar = 0\r\n");
+    EXPECT_EQ(ReadToolbarKey(path), 7);
+    EXPECT_EQ(PreferencesFileReads() - start, 3);
+
+    ReleasePreferencesSnapshot();
+    EXPECT_EQ(ReadToolbarKey(path), 7);
+    EXPECT_EQ(PreferencesFileReads() - start, 4);
+    EXPECT_EQ(HoldPreferencesSnapshot(folder.file("missing.prefs")), 0);
+}
+
 struct ModeCase {
     mode_t mode;
 };
