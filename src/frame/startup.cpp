@@ -91,6 +91,7 @@ void RunMainProgram()
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();
     EndStartupSettingsReads();
+    ExitOnEndRequests();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();
