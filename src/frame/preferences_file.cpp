@@ -124,6 +124,7 @@ struct PreferencesSnapshot {
 PreferencesSnapshot gSnapshot;
 int gFileReads = 0;
 
+// The identity of the file that `info` describes.
 FileIdentity IdentityOf(const struct stat& info)
 {
     FileIdentity identity;
@@ -134,6 +135,7 @@ FileIdentity IdentityOf(const struct stat& info)
     return identity;
 }
 
+// 1 when `a` and `b` are the same file with the same size and modification time.
 bool SameIdentity(const FileIdentity& a, const FileIdentity& b)
 {
     return a.device == b.device && a.inode == b.inode && a.size == b.size &&

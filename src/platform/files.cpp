@@ -149,8 +149,9 @@ int ReplaceWithNewFile(const std::string& target, const std::string& bytes, cons
     if (made && existing) {
         // A user who may not give a file away keeps the owner only of a file that is theirs.
         struct stat info {};
-        made = (fchown(fd, existing->st_uid, existing->st_gid) == 0 || errno == EPERM) && fchmod(fd, mode) == 0 && fstat(fd, &info) == 0 && info.st_uid == existing->st_uid &&
-               info.st_gid == existing->st_gid && (info.st_mode & 07777) == mode;
+        made = (fchown(fd, existing->st_uid, existing->st_gid) == 0 || errno == EPERM) && fchmod(fd, mode) == 0 &&
+               fstat(fd, &info) == 0 && info.st_uid == existing->st_uid && info.st_gid == existing->st_gid &&
+               (info.st_mode & 07777) == mode;
     }
     int written = made && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     if (fd >= 0 && close(fd) != 0)

@@ -40,15 +40,17 @@ public:
 // and no X display can be reached. Qt itself would abort.
 void RequireReachableDisplay(const char* programName)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool wantsX = platform.startsWith("xcb") || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    const bool wantsX =
+        requested.startsWith("xcb") || (requested.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     if (!wantsX || platform::IsX11DisplayAvailable())
         return;
     const QByteArray display = qgetenv("DISPLAY");
     const std::string name = programName && *programName ? std::filesystem::path(programName).filename().string()
                                                          : std::string("program");
+    const std::string which = display.isEmpty() ? "(DISPLAY is not set)" : "\"" + display.toStdString() + "\"";
     std::fprintf(stderr, "%s: cannot open the X display %s: the program needs a desktop session to show its windows\n",
-                 name.c_str(), display.isEmpty() ? "(DISPLAY is not set)" : ("\"" + display.toStdString() + "\"").c_str());
+                 name.c_str(), which.c_str());
     std::fflush(stderr);
     std::exit(1);
 }
