@@ -116,6 +116,7 @@ struct FileIdentity {
 // The lines of one settings-style file kept in memory, and the file they were read from.
 struct PreferencesSnapshot {
     bool held = false;
+    bool lent = false;  // the lines are with an open file
     std::string path;  // resolved
     FileIdentity identity;
     std::vector<PreferencesLine> lines;
@@ -148,6 +149,20 @@ bool SnapshotServes(const std::string& resolved)
     struct stat info {};
     return gSnapshot.held && !resolved.empty() && resolved == gSnapshot.path && stat(resolved.c_str(), &info) == 0 &&
            SameIdentity(IdentityOf(info), gSnapshot.identity);
+}
+
+// Takes the lines of `file`, just written to the file at `resolved`, into the snapshot, which now
+// stands for that file as it is on disk. Drops the snapshot when the file cannot be looked at.
+void TakeBackLines(PreferencesFile& file, const std::string& resolved)
+{
+    struct stat info {};
+    if (stat(resolved.c_str(), &info) != 0) {
+        ReleasePreferencesSnapshot();
+        return;
+    }
+    gSnapshot.lines = std::move(file.lines);
+    gSnapshot.identity = IdentityOf(info);
+    gSnapshot.lent = false;
 }
 
 // Calls `take` with every line of `bytes` (a settings-style file's bytes), as UTF-8 text: UTF-8
@@ -222,8 +237,10 @@ int OpenPreferences(PreferencesFile& file, const std::string& path)
     if (path.empty())
         return 0;
     const std::string resolved = platform::ResolveProgramPath(path);
-    if (SnapshotServes(resolved)) {
-        file.lines = gSnapshot.lines;
+    if (!gSnapshot.lent && SnapshotServes(resolved)) {
+        file.lines = std::move(gSnapshot.lines);
+        gSnapshot.lent = true;
+        file.borrowed = true;
     } else {
         FileIdentity ignored;
         if (!ReadPreferenceLines(resolved, file.lines, ignored))
@@ -355,15 +372,22 @@ std::string FormatPreferences(const PreferencesFile& file)
 
 int ClosePreferences(PreferencesFile& file)
 {
-    int result = 1;
-    if (file.isOpen && file.changed) {
-        const std::string resolved = platform::ResolveProgramPath(file.path);
-        result = platform::WriteWholeFile(resolved, FormatPreferences(file)) == platform::WriteWholeFileWritten;
-        struct stat info {};
-        if (result && gSnapshot.held && resolved == gSnapshot.path && stat(resolved.c_str(), &info) == 0) {
-            gSnapshot.lines = std::move(file.lines);
-            gSnapshot.identity = IdentityOf(info);
-        }
+    const std::string resolved = file.isOpen ? platform::ResolveProgramPath(file.path) : std::string();
+    const bool returning = file.borrowed && gSnapshot.held && gSnapshot.lent;
+    const bool written = file.isOpen && file.changed &&
+                         platform::WriteWholeFile(resolved, FormatPreferences(file)) == platform::WriteWholeFileWritten;
+    const int result = !file.isOpen || !file.changed || written;
+    if (written && gSnapshot.held && resolved == gSnapshot.path) {
+        // The lines held no longer match the file unless they are the ones just written.
+        if (returning || !gSnapshot.lent)
+            TakeBackLines(file, resolved);
+        else
+            ReleasePreferencesSnapshot();
+    } else if (returning && file.changed) {
+        ReleasePreferencesSnapshot();
+    } else if (returning) {
+        gSnapshot.lines = std::move(file.lines);
+        gSnapshot.lent = false;
     }
     file = PreferencesFile{};
     return result;

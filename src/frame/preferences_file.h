@@ -30,6 +30,7 @@ struct PreferencesFile {
     int groupLine = -1;     // index of its group line; -1 when the file has no such group (yet)
     bool isOpen = false;
     bool changed = false;
+    bool borrowed = false;  // the lines are those held in memory, given back by ClosePreferences
 };
 
 // Reads the file at `path` into `file`. Returns 1, or 0 when it cannot be opened (the caller then
@@ -37,9 +38,10 @@ struct PreferencesFile {
 int OpenPreferences(PreferencesFile& file, const std::string& path);
 
 // Reads the file at `path` once and keeps its lines in memory: until ReleasePreferencesSnapshot,
-// OpenPreferences of that file takes its lines from memory while the file on disk is the one that
-// was read, unchanged (same file, size and modification time), and ClosePreferences of a write
-// to it keeps the written lines. A file changed on disk meanwhile is read again when opened.
+// OpenPreferences of that file takes the lines held (without copying them) while the file on
+// disk is the one that was read, unchanged (same file, size and modification time), and
+// ClosePreferences gives them back, as written when it wrote the file. A file changed on disk
+// meanwhile, or opened again before the open that has the lines is closed, is read from disk.
 // Holding the file already held and unchanged reads nothing. Returns 1, or 0 when it cannot be
 // read (nothing is held then).
 int HoldPreferencesSnapshot(const std::string& path);

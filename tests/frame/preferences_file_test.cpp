@@ -238,18 +238,32 @@ TEST(PreferencesSnapshot, HeldFileServesItsOpensUntilItChangesOnDiskOrIsReleased
     EXPECT_EQ(ReadToolbarKey(path), 0);
     EXPECT_EQ(PreferencesFileReads() - start, 1);
 
+    // A second open while the first still has the lines reads the file; both give the lines back.
+    PreferencesFile first, second;
+    ASSERT_EQ(OpenPreferences(first, path), 1);
+    ASSERT_EQ(OpenPreferences(second, path), 1);
+    EXPECT_EQ(PreferencesFileReads() - start, 2);
+    for (PreferencesFile* open : {&first, &second}) {
+        SelectPreferenceGroup(*open, "Config");
+        EXPECT_EQ(ReadPreferenceInteger(*open, "Toolbar", -1), 0);
+    }
+    ClosePreferences(second);
+    ClosePreferences(first);
+    EXPECT_EQ(ReadToolbarKey(path), 0);
+    EXPECT_EQ(PreferencesFileReads() - start, 2);
+
     // Another file is read from disk as ever.
     EXPECT_EQ(ReadToolbarKey(other), 1);
-    EXPECT_EQ(PreferencesFileReads() - start, 2);
+    EXPECT_EQ(PreferencesFileReads() - start, 3);
 
     // A change made outside the program is read.
     WriteBytes(path, "[Config]\r\nToolbar = 7\r\nStatusbar = 0\r\n");
     EXPECT_EQ(ReadToolbarKey(path), 7);
-    EXPECT_EQ(PreferencesFileReads() - start, 3);
+    EXPECT_EQ(PreferencesFileReads() - start, 4);
 
     ReleasePreferencesSnapshot();
     EXPECT_EQ(ReadToolbarKey(path), 7);
-    EXPECT_EQ(PreferencesFileReads() - start, 4);
+    EXPECT_EQ(PreferencesFileReads() - start, 5);
     EXPECT_EQ(HoldPreferencesSnapshot(folder.file("missing.prefs")), 0);
 }
 
