@@ -43,7 +43,7 @@ void RequireReachableDisplay(const char* programName)
     const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
     const bool wantsX =
         requested.startsWith("xcb") || (requested.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (!wantsX || platform::IsX11DisplayAvailable())
+    if (!wantsX || platform::CanOpenX11Display())
         return;
     const QByteArray display = qgetenv("DISPLAY");
     const std::string name = programName && *programName ? std::filesystem::path(programName).filename().string()
