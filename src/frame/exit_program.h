@@ -46,5 +46,5 @@ int ExitProgram(int restart);
 int WriteExitSettings();
 
 // Writes the current plant, the current list, the program version and the time into the control
-// row of the main database. Returns 1 when the statement ran, 0 otherwise (not reported).
+// row of the main database. Returns 1 when the statement ran, 0 otherwise (the exit reports it).
 int WriteExitControlRecord();
