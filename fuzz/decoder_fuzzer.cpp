@@ -1,14 +1,45 @@
 // One libFuzzer entry point over the picture decoders; FUZZ_FORMAT_<name> picks the decoder
 // (FUZZ_FORMAT_ANY goes through the format detection). Each input is decoded in full and at a
 // reduced size and its header is read; a decoded picture's every pixel is read back, so that
-// AddressSanitizer sees a buffer smaller than its size claims.
+// AddressSanitizer sees a buffer smaller than its size claims. The input is decoded from a copy
+// that ends where an unreadable page begins, so that the picture libraries, which are not built
+// with AddressSanitizer, crash when they read past its end.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "codecs/decoders.h"
 
 namespace {
+
+// Copies `size` bytes at `data` to the end of a readable region that an unreadable page follows
+// (the region is made once and grown when an input does not fit). Returns the copy.
+const std::uint8_t* PlaceBeforeGuardPage(const std::uint8_t* data, std::size_t size)
+{
+    static std::uint8_t* region = nullptr;
+    static std::size_t readable = 0;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    if (!region || size > readable) {
+        if (region)
+            ::munmap(region, readable + page);
+        readable = (std::max<std::size_t>(size, 1) + page - 1) / page * page;
+        void* mapped = ::mmap(nullptr, readable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            std::abort();
+        region = static_cast<std::uint8_t*>(mapped);
+        if (::mprotect(region + readable, page, PROT_NONE) != 0)
+            std::abort();
+    }
+    std::uint8_t* copy = region + readable - size;
+    if (size)
+        std::memcpy(copy, data, size);
+    return copy;
+}
 
 // Reads every byte of a decoded picture and checks what a caller relies on.
 void CheckPicture(int decoded, const codecs::Picture& picture)
@@ -76,8 +107,9 @@ int ReadSize(const std::uint8_t* data, std::size_t size, int& width, int& height
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size)
 {
+    const std::uint8_t* data = PlaceBeforeGuardPage(input, size);
     codecs::Picture picture;
     CheckPicture(Decode(data, size, picture, 0), picture);
     CheckPicture(Decode(data, size, picture, 16), picture);

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Makes a small seed corpus for each picture format with ImageMagick and runs every fuzz target
-# for the given number of seconds, all at once. Crashing inputs are left in
-# <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix the decoder.
-#   bash fuzz/run_fuzzers.sh <fuzz build folder> [seconds, default 60]
+# Makes a small seed corpus for each picture format with ImageMagick (the variants the codec
+# tests make, the program's own pictures and the regression files) and runs the fuzz targets for
+# the given number of seconds each, at most <parallel> at a time (each on one core). Crashing
+# inputs are left in <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix
+# the decoder. What each run found and its statistics are in <build>/fuzz_<format>.log.
+#   bash fuzz/run_fuzzers.sh <fuzz build folder> [seconds, default 60] [parallel, default 5] [formats...]
 set -euo pipefail
 
 build=${1:?fuzz build folder}
 seconds=${2:-60}
+parallel=${3:-5}
+shift $(($# < 3 ? $# : 3))
+formats=("$@")
+if [ ${#formats[@]} -eq 0 ]; then
+  formats=(any png jpeg jpeg2000 tiff bmp tga)
+fi
+source_root=$(cd "$(dirname "$0")/.." && pwd)
 corpus=$build/corpus
 artifacts=$build/artifacts
 mkdir -p "$corpus" "$artifacts"
@@ -63,6 +72,18 @@ seed tga mapped -type Palette tga:
 seed tga mapped-rle -type Palette -compress RLE tga:
 seed tga grey -type Grayscale -compress RLE tga:
 seed tga 16 -type TrueColor -depth 5 tga:
+cp "$source_root"/data/pictures/*.png "$corpus/png/"
+for file in "$source_root"/tests/codecs/regressions/*-*; do
+  name=$(basename "$file")
+  case $name in
+    *.bmp) cp "$file" "$corpus/bmp/" ;;
+    *.tga) cp "$file" "$corpus/tga/" ;;
+    *.png) cp "$file" "$corpus/png/" ;;
+    *.jpg) cp "$file" "$corpus/jpeg/" ;;
+    *.j2k | *.jp2) cp "$file" "$corpus/jpeg2000/" ;;
+    *.tif | *.tiff) cp "$file" "$corpus/tiff/" ;;
+  esac
+done
 mkdir -p "$corpus/any"
 for format in png jpeg jpeg2000 tiff bmp tga; do
   for file in "$corpus/$format"/*; do
@@ -70,20 +91,35 @@ for format in png jpeg jpeg2000 tiff bmp tga; do
   done
 done
 
-pids=()
-for format in any png jpeg jpeg2000 tiff bmp tga; do
+# run <format>: one target's run, its output in its log and its length in seconds beside it.
+run() {
+  local format=$1 started=$SECONDS result=0
   mkdir -p "$artifacts/$format" "$build/found/$format"
   "$build/fuzz_$format" "$build/found/$format" "$corpus/$format" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3000 -malloc_limit_mb=1200 -max_len=65536 \
-    -artifact_prefix="$artifacts/$format/" -print_final_stats=1 >"$build/fuzz_$format.log" 2>&1 &
-  pids+=($!)
-done
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1200 -max_len=65536 \
+    -artifact_prefix="$artifacts/$format/" -print_final_stats=1 >"$build/fuzz_$format.log" 2>&1 || result=$?
+  echo $((SECONDS - started)) >"$build/fuzz_$format.seconds"
+  return $result
+}
+
 status=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || status=1
+running=0
+for format in "${formats[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+  run "$format" &
+  running=$((running + 1))
 done
-for format in any png jpeg jpeg2000 tiff bmp tga; do
-  echo "== $format: $(grep -E '^stat::number_of_executed_units' "$build/fuzz_$format.log" | awk '{print $2}') runs," \
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+for format in "${formats[@]}"; do
+  log=$build/fuzz_$format.log
+  echo "== $format: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs" \
+       "in $(cat "$build/fuzz_$format.seconds") s," \
        "$(ls "$artifacts/$format" | wc -l) artifacts"
 done
 exit $status

@@ -20,6 +20,11 @@ constexpr std::uint32_t BmpAlphaBitFields = 6;
 constexpr std::size_t BmpFileHeaderSize = 14;
 constexpr std::uint32_t BmpCoreHeaderSize = 12;
 constexpr std::uint32_t BmpInfoHeaderSize = 40;
+// The shortest info headers that hold the red, green and blue bit-field masks, and the alpha
+// mask as well.
+constexpr std::uint32_t BmpRgbMasksHeaderSize = 52;
+constexpr std::uint32_t BmpRgbaMasksHeaderSize = 56;
+constexpr std::size_t BmpMaskBytes = 4;
 
 // One colour channel of a bit-field pixel: its mask, the shift to its lowest bit and its width.
 struct BmpChannel {
@@ -125,20 +130,24 @@ int ReadBmpHeader(const std::uint8_t* data, std::size_t size, BmpHeader& header)
         return 0;
     }
 
-    // Bit fields: inside a long header, or following a 40-byte one.
+    // Bit fields: the masks start after the first 40 bytes of the info header. A 40-byte header
+    // is followed by all of them, a 52-byte one with an alpha mask by that mask; every mask is
+    // checked to lie inside the file before it is read.
     std::uint32_t masks[4] = {0, 0, 0, 0};
     if (bitFields) {
-        const int count = header.compression == BmpAlphaBitFields || infoSize >= 56 ? 4 : 3;
-        const std::uint8_t* maskData = info + BmpInfoHeaderSize;
-        if (infoSize == BmpInfoHeaderSize) {
-            if (size < afterHeader + count * 4u)
-                return 0;
-            afterHeader += count * 4u;
-        } else if (infoSize < 52) {
+        if (infoSize != BmpInfoHeaderSize && infoSize < BmpRgbMasksHeaderSize)
             return 0;
-        }
-        for (int i = 0; i < count; ++i)
-            masks[i] = ReadLe32(maskData + 4 * i);
+        const std::size_t count =
+            header.compression == BmpAlphaBitFields || infoSize >= BmpRgbaMasksHeaderSize ? 4 : 3;
+        const std::size_t inHeader =
+            std::min<std::size_t>(count, (infoSize - BmpInfoHeaderSize) / BmpMaskBytes);
+        const std::size_t masksEnd = BmpFileHeaderSize + BmpInfoHeaderSize + BmpMaskBytes * count;
+        if (masksEnd > size)
+            return 0;
+        afterHeader += BmpMaskBytes * (count - inHeader);
+        const std::uint8_t* maskData = info + BmpInfoHeaderSize;
+        for (std::size_t i = 0; i < count; ++i)
+            masks[i] = ReadLe32(maskData + BmpMaskBytes * i);
     } else if (header.bitCount == 16) {
         masks[0] = 0x7C00;
         masks[1] = 0x03E0;

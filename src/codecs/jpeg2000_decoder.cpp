@@ -40,7 +40,9 @@ struct Jpeg2000Layout {
 };
 
 // Reads the SIZ marker at the start of the codestream at `p` (`size` bytes).
-// Returns 1, or 0 when it is missing or inconsistent.
+// Returns 1, or 0 when it is missing or inconsistent: the picture empty or larger than
+// MaxPicturePixels, or its first tile not holding the picture's top left corner (then the tiles
+// could outnumber the pixels many times over).
 int ReadSizMarker(const std::uint8_t* p, std::size_t size, Jpeg2000Layout& layout)
 {
     constexpr std::size_t SizFixedBytes = 4 + 38;  // SOC, SIZ marker and its fixed fields
@@ -52,7 +54,8 @@ int ReadSizMarker(const std::uint8_t* p, std::size_t size, Jpeg2000Layout& layou
     const long long tileX0 = ReadBe32(p + 32), tileY0 = ReadBe32(p + 36);
     layout.components = (p[40] << 8) | p[41];
     if (x1 <= x0 || y1 <= y0 || tileWidth == 0 || tileHeight == 0 || tileX0 > x0 || tileY0 > y0 ||
-        layout.components == 0)
+        tileX0 + tileWidth <= x0 || tileY0 + tileHeight <= y0 || layout.components == 0 ||
+        !IsPictureSizeAllowed(x1 - x0, y1 - y0))
         return 0;
     layout.width = x1 - x0;
     layout.height = y1 - y0;
@@ -154,7 +157,7 @@ int OpenJpeg2000(Jpeg2000Decoder& decoder, const std::uint8_t* data, std::size_t
         return 0;
     const bool boxed = size >= sizeof kJp2Box && std::memcmp(data, kJp2Box, sizeof kJp2Box) == 0;
     Jpeg2000Layout layout;
-    if (!ReadJpeg2000Layout(data, size, boxed, layout) || !IsPictureSizeAllowed(layout.width, layout.height) ||
+    if (!ReadJpeg2000Layout(data, size, boxed, layout) ||
         layout.tiles * layout.components > MaxJpeg2000TileComponents)
         return 0;
     decoder.source = Jpeg2000Source{data, size, 0};

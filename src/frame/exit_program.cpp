@@ -140,6 +140,11 @@ int ExitProgram(int restart)
 {
     if (EditLockHolds() && !ConfirmQuitWhileEditing())
         return runtime::MessageResultNo;
+    ExitWithoutQuestions(restart);
+}
+
+void ExitWithoutQuestions(int restart)
+{
     if (OpenDatabases[0]) {
         CloseStatefulWindows();
         WriteExitSettings();

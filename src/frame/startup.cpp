@@ -92,6 +92,8 @@ void RunMainProgram()
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();
+    EndStartupSettingsReads();
+    ExitOnEndRequests();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();

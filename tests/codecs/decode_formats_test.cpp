@@ -69,6 +69,8 @@ constexpr int PngBitDepthOffset = 24;
 constexpr int BmpBitCountOffset = 28;
 constexpr int BmpCompressionOffset = 30;
 constexpr int BmpInfoSizeOffset = 14;
+constexpr std::uint32_t BmpBitFields = 3;
+constexpr std::uint32_t BmpAlphaBitFields = 6;
 constexpr int TgaTypeOffset = 2;
 constexpr int TgaDepthOffset = 16;
 constexpr int TgaDescriptorOffset = 17;
@@ -220,6 +222,17 @@ std::vector<std::uint8_t> MakePlain16BitBmp(std::vector<std::uint8_t> bmp)
     return bmp;
 }
 
+// Rewrites the info header length and compression of a BMP with a 124-byte header whose bit
+// fields are its bytes 54 to 69, keeping every other byte: with a 40-byte header the masks follow
+// the header, with a 52-byte one the alpha mask does.
+std::vector<std::uint8_t> WithBmpInfoHeader(std::vector<std::uint8_t> bmp, std::uint32_t infoSize,
+                                            std::uint32_t compression)
+{
+    std::memcpy(bmp.data() + BmpInfoSizeOffset, &infoSize, 4);
+    std::memcpy(bmp.data() + BmpCompressionOffset, &compression, 4);
+    return bmp;
+}
+
 // Rewrites an uncompressed 24-bit bottom-left TGA with its rows stored right to left.
 std::vector<std::uint8_t> MakeRightToLeftTga(std::vector<std::uint8_t> tga)
 {
@@ -302,11 +315,20 @@ TEST(DecodePicture, BmpAndTgaVariantsDerivedByteByByte)
     const std::string bmp24 = MakeFixture(Source::Colours, {"-type", "TrueColor"}, "bmp3:", "24.bmp");
     const std::string bmp555 =
         MakeFixture(Source::Colours, {"-type", "TrueColor", "-define", "bmp:subtype=RGB555"}, "bmp:", "555.bmp");
+    const std::string bmp565 =
+        MakeFixture(Source::Colours, {"-type", "TrueColor", "-define", "bmp:subtype=RGB565"}, "bmp:", "565.bmp");
+    const std::string bmpAlpha = MakeFixture(Source::Alpha, {}, "bmp:", "32-alpha.bmp");
     const std::string tga24 = MakeFixture(Source::Colours, {"-flip", "-type", "TrueColor"}, "tga:", "24.tga");
     const FormatCase topDown{"top-down.bmp", Source::Colours, {}, "", PictureFormatBmp, false, 0, -1, 0};
     CheckDecodedFile(WriteFixture(topDown.name, MakeTopDownBmp(ReadBytes(bmp24))), topDown);
     const FormatCase plain16{"plain-16.bmp", Source::Colours, {}, "", PictureFormatBmp, false, 0, BmpCompressionOffset, 0};
     CheckDecodedFile(WriteFixture(plain16.name, MakePlain16BitBmp(ReadBytes(bmp555))), plain16);
+    const FormatCase masksAfter40{"masks-after-40-byte-header.bmp", Source::Colours, {}, "", PictureFormatBmp,
+                                  false, 0, BmpInfoSizeOffset, 40};
+    CheckDecodedFile(WriteFixture(masksAfter40.name, WithBmpInfoHeader(ReadBytes(bmp565), 40, BmpBitFields)), masksAfter40);
+    const FormatCase alphaAfter52{"alpha-mask-after-52-byte-header.bmp", Source::Alpha, {}, "", PictureFormatBmp,
+                                  true, 1, BmpInfoSizeOffset, 52};
+    CheckDecodedFile(WriteFixture(alphaAfter52.name, WithBmpInfoHeader(ReadBytes(bmpAlpha), 52, BmpAlphaBitFields)), alphaAfter52);
     const FormatCase rle4{"rle4.bmp", Source::Colours, {}, "", PictureFormatBmp, false, 0, BmpCompressionOffset, 2};
     CheckDecodedFile(WriteFixture(rle4.name, MakeRle4Bmp()), rle4);
     const FormatCase rightToLeft{"right-to-left.tga", Source::Colours, {}, "", PictureFormatTga, false, 0, -1, 0};

@@ -1,12 +1,15 @@
 // Broken and hostile pictures: truncated copies of every format fail to decode, headers edited to
 // claim a huge picture are refused before memory is allocated (the test program counts the heap
 // at malloc, so the libraries' own buffers count too), and the inputs that once
-// went wrong in a decoder (tests/codecs/regressions/) give the result their names say.
+// went wrong in a decoder (tests/codecs/regressions/) give the result their names say. Each is
+// decoded from a copy that ends at an unreadable page, so reading past the end crashes the test.
 #include <cstdio>
 #include <jpeglib.h>
 #include <zlib.h>
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -131,10 +134,44 @@ namespace {
 // libraries together.
 constexpr long long SmallFileHeapLimit = 16 * 1024 * 1024;
 
-// Decodes `bytes` (also at a reduced size) and reads their header while watching the heap.
-// Expects every call to fail, leaving the picture empty, without taking much memory.
-void ExpectRefused(const std::vector<std::uint8_t>& bytes)
+// A copy of some bytes that ends where an unreadable page begins: a decoder that reads past the
+// end of its input stops the test program there, instead of reading whatever memory follows.
+class GuardedBytes {
+public:
+    explicit GuardedBytes(const std::vector<std::uint8_t>& bytes)
+    {
+        const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t readable = (bytes.size() + page - 1) / page * page;
+        length_ = readable + page;
+        void* mapped = ::mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED || ::mprotect(static_cast<std::uint8_t*>(mapped) + readable, page, PROT_NONE) != 0)
+            std::abort();
+        base_ = static_cast<std::uint8_t*>(mapped);
+        data_ = base_ + readable - bytes.size();
+        size_ = bytes.size();
+        if (size_)
+            std::memcpy(data_, bytes.data(), size_);
+    }
+    ~GuardedBytes() { ::munmap(base_, length_); }
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::uint8_t* base_ = nullptr;
+    std::size_t length_ = 0;
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Decodes `input` (also at a reduced size) from a copy that ends at an unreadable page and reads
+// its header while watching the heap. Expects every call to fail, leaving the picture empty,
+// without taking much memory and without reading past the end.
+void ExpectRefused(const std::vector<std::uint8_t>& input)
 {
+    const GuardedBytes bytes(input);
     Picture picture;
     WatchHeap();
     const int full = DecodePicture(bytes.data(), bytes.size(), picture);
@@ -466,11 +503,12 @@ TEST(HostileInput, InputsThatOnceWentWrongInADecoderAreHandled)
         ++files;
         const bool mustDecode = name.rfind("decodes-", 0) == 0;
         ASSERT_TRUE(mustDecode || name.rfind("fails-", 0) == 0) << "the name says neither fails- nor decodes-";
-        const std::vector<std::uint8_t> bytes = ReadBytes(entry.path().string());
+        const std::vector<std::uint8_t> file = ReadBytes(entry.path().string());
         if (!mustDecode) {
-            ExpectRefused(bytes);
+            ExpectRefused(file);
             continue;
         }
+        const GuardedBytes bytes(file);
         Picture picture;
         EXPECT_EQ(DecodePicture(bytes.data(), bytes.size(), picture), 1);
         EXPECT_EQ(DecodePicture(bytes.data(), bytes.size(), picture, 8, 8), 1);

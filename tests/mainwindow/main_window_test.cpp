@@ -9,7 +9,9 @@
 #include "database/sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
+#include "frame/preferences_file.h"
 #include "frame/program_state.h"
+#include "frame/settings_file.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
 #include "mainwindow/main_window.h"
@@ -22,6 +24,7 @@
 #include "runtime/tooltips.h"
 #include "runtime/windows.h"
 #include "support/main_window_startup.h"
+#include "support/sample_database.h"
 #include "support/scratch_folder.h"
 #include "tabbar/tabbar.h"
 
@@ -246,6 +249,30 @@ TEST(MainWindowBuild, StartViewSelectPlants)
     EXPECT_EQ(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent), 2);
     EXPECT_EQ(IsControlHidden(ControlThumbnailStrip), 1);
     EXPECT_EQ(MainWindowLayout.MainSplitH2, MainWindowLayout.MainSplitH1);
+}
+
+// The start-up's readers, from its settings to the built main window with its button panel and
+// the database opened, take the settings file held in memory: the file is read from disk once.
+TEST(MainWindowBuild, StartUpReadersShareOneReadOfTheSettingsFile)
+{
+    testsupport::UseSettingsText(Settings("MainWinW = 900\r\n", "Toolbar = 0\r\n") +
+                            "[MenuButtons]\r\nExit = 1\r\nFindPlant = 12\r\n");
+    const int before = PreferencesFileReads();
+    ASSERT_EQ(HoldPreferencesSnapshot(DatabaseFiles.PrefsFile), 1);
+    std::int64_t pictureX = 0, pictureY = 0;
+    ASSERT_EQ(ReadStartupSettings(pictureX, pictureY), 1);
+    ASSERT_EQ(testsupport::OpenDatabaseCopy(testsupport::SampleDatabaseFile()), 1);
+    BuildMainWindow();
+    EXPECT_EQ(PreferencesFileReads() - before, 1);
+    EXPECT_EQ(ConfigSettings.Toolbar, 0);
+    EXPECT_EQ(MainWindowLayout.MainWinW, 900);
+    EXPECT_LT(ControlY(ControlButtonExit), ControlY(ControlButtonFind));
+
+    EndStartupSettingsReads();
+    PreferencesFile file;
+    ASSERT_EQ(OpenSettingsFile(file), 1);
+    ClosePreferences(file);
+    EXPECT_EQ(PreferencesFileReads() - before, 2);
 }
 
 TEST(MainWindowBuild, FrameColoursComeFromTheButtonFace)
