@@ -353,6 +353,17 @@ void AwaitWindowState(QPointer<RuntimeWindow> w, int state, int previous, QSize 
 
 }  // namespace
 
+// The toolkit's dialog type already puts _NET_WM_WINDOW_TYPE_DIALOG among the window's types;
+// the toolbar type that the toolkit lists before it is the one such managers read first. The
+// native window is made here, so the types are on it before it is mapped.
+void MarkDialogWithoutBoxes(QWidget* dialog)
+{
+    if (!OnX11() || !platform::X11ManagerNeedsToolbarTypeForNoBoxes())
+        return;
+    dialog->winId();
+    dialog->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+}
+
 int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const std::string& title,
                int flags, int owner)
 {
