@@ -65,9 +65,10 @@ inline std::string CheckBoxShortfall(const QCheckBox& box)
 }
 
 // A line for each static text and check box of window `window` whose text does not show whole:
-// its number, its text and why.
-inline std::vector<std::string> ClippedTexts(int window)
+// its number, its text and why. `measured` counts the texts looked at.
+inline std::vector<std::string> ClippedTexts(int window, int& measured)
 {
+    measured = 0;
     std::vector<std::string> clipped;
     for (const auto& [number, record] : runtime::TheRegistry().controls) {
         if (record.window != window || !record.widget)
@@ -85,6 +86,8 @@ inline std::vector<std::string> ClippedTexts(int window)
                 text = box->text().toStdString();
             }
         }
+        if (!text.empty())
+            ++measured;
         if (!why.empty())
             clipped.push_back("control " + std::to_string(number) + " '" + text + "': " + why);
     }

@@ -23,7 +23,9 @@ TEST(LabelFit, EveryTextOfEveryViewOfTheMainWindowShowsWhole)
     for (int view = 0; view <= 2; ++view) {
         SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[view]);
         ApplyMainTab();
-        const auto clipped = labelfit::ClippedTexts(WindowMain);
+        int measured = 0;
+        const auto clipped = labelfit::ClippedTexts(WindowMain, measured);
+        EXPECT_GT(measured, 0);
         EXPECT_TRUE(clipped.empty()) << "view " << view << ":" << labelfit::Joined(clipped);
     }
 }
