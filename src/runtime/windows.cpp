@@ -273,11 +273,21 @@ RuntimeWindow* WindowWidget(int window)
 
 namespace {
 
-// The toolkit's flags for the runtime's window flags. A tool window has a close box only. On X11
-// staying on top is left out here and set through the platform layer (see ApplyStayOnTop).
+// True for a window with a title bar that shows neither a minimise nor a maximise box.
+bool HasNoMinMaxBoxes(int flags)
+{
+    return !(flags & WindowBorderless) &&
+           ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
+}
+
+// The toolkit's flags for the runtime's window flags. A tool window has a close box only; an
+// owned window without minimise and maximise boxes is a dialog. On X11 staying on top is left
+// out here and set through the platform layer (see ApplyStayOnTop).
 Qt::WindowFlags QtFlagsOf(int flags, bool owned)
 {
-    Qt::WindowFlags f = (flags & WindowToolWindow) ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags f = (flags & WindowToolWindow)         ? Qt::Tool
+                      : (owned && HasNoMinMaxBoxes(flags)) ? Qt::Dialog
+                                                           : Qt::Window;
     if (flags & WindowBorderless) {
         f |= Qt::FramelessWindowHint;
         if ((flags & WindowNoActivate) || owned)
@@ -296,13 +306,6 @@ Qt::WindowFlags QtFlagsOf(int flags, bool owned)
     if ((flags & WindowStayOnTop) && !OnX11())
         f |= Qt::WindowStaysOnTopHint;
     return f;
-}
-
-// True for a window with a title bar that shows neither a minimise nor a maximise box.
-bool HasNoMinMaxBoxes(int flags)
-{
-    return !(flags & WindowBorderless) &&
-           ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
 }
 
 bool HasFixedSize(int flags)

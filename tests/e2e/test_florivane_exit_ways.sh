@@ -23,13 +23,15 @@ main=$(wait_window "Florivane" 20) || fail "no main window"
 sleep 1
 read -r mx my mw mh < <(client_geometry "$main")
 
-# On the way, Help, About (the last item of the last title) opens the About window; Return closes it.
+# On the way, Help, About (the last item of the last title) opens the About window, a dialog
+# without minimise or maximise; Return closes it.
 xdotool mousemove $((mx + 15)) $((my + 9)) sleep 0.2 click 1
 sleep 0.5
 xdotool key Left Up Return
 about=$(wait_window "About Marrowick Florivane" 10) || fail "no About window"
 sleep 0.5
 screenshot about
+dialog_without_boxes "$about" "the About window"
 xdotool windowactivate --sync "$about" 2>/dev/null
 xdotool key Return
 for _ in $(seq 1 50); do xdotool search --onlyvisible --name '^About Marrowick Florivane$' >/dev/null 2>&1 || break; sleep 0.1; done

@@ -13,6 +13,7 @@ err="$OUT/windows.err"
 mkfifo "$OUT/commands"
 "$program" <"$OUT/commands" >"$log" 2>"$OUT/windows.err" &
 pid=$!
+pids+=($pid)
 exec 3>"$OUT/commands"
 
 # send <line>: sends a command and waits until the program has carried it out.
