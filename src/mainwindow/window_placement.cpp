@@ -25,10 +25,10 @@ void FitMainWindowToWorkArea(int withPosition)
     int x = 0, y = 0, width = 0, height = 0;
     runtime::DesktopWorkArea(x, y, width, height);
     MainWindowLayoutRecord& l = MainWindowLayout;
-    l.MainWinW = FitWindowSize(l.MainWinW, MinMainWindowWidth, width);
-    l.MainWinH = FitWindowSize(l.MainWinH, MinMainWindowHeight, height);
+    l.MainWinW = FitWindowSize(l.MainWinW, MinMainWindowWidth, width - MainFrameAllowanceWidth);
+    l.MainWinH = FitWindowSize(l.MainWinH, MinMainWindowHeight, height - MainFrameAllowanceHeight);
     if (!withPosition)
         return;
-    l.MainWinX = FitWindowPosition(l.MainWinX, static_cast<int>(l.MainWinW), x, width);
-    l.MainWinY = FitWindowPosition(l.MainWinY, static_cast<int>(l.MainWinH), y, height);
+    l.MainWinX = FitWindowPosition(l.MainWinX, static_cast<int>(l.MainWinW) + MainFrameAllowanceWidth, x, width);
+    l.MainWinY = FitWindowPosition(l.MainWinY, static_cast<int>(l.MainWinH) + MainFrameAllowanceHeight, y, height);
 }

@@ -73,12 +73,10 @@ TEST(WindowPlacement, TheMainWindowStartsWholeOnTheScreenWhateverTheSettingsHold
         const MainWindowLayoutRecord& l = MainWindowLayout;
         EXPECT_GE(l.MainWinW, MinMainWindowWidth);
         EXPECT_GE(l.MainWinH, MinMainWindowHeight);
-        EXPECT_LE(l.MainWinW, width);
-        EXPECT_LE(l.MainWinH, height);
         EXPECT_GE(l.MainWinX, x);
         EXPECT_GE(l.MainWinY, y);
-        EXPECT_LE(l.MainWinX + l.MainWinW, x + width);
-        EXPECT_LE(l.MainWinY + l.MainWinH, y + height);
+        EXPECT_LE(l.MainWinX + l.MainWinW + MainFrameAllowanceWidth, x + width);
+        EXPECT_LE(l.MainWinY + l.MainWinH + MainFrameAllowanceHeight, y + height);
         EXPECT_EQ(runtime::WindowInnerWidth(WindowMain), l.MainWinW);
         EXPECT_EQ(runtime::WindowInnerHeight(WindowMain), l.MainWinH);
     }
