@@ -116,15 +116,39 @@ int WriteExitControlRecord()
                                          " [When] = datetime('now') WHERE CtrlNum = 1;");
 }
 
+namespace {
+
+// Saves the plant history and writes the control row of DbMain. When either fails (another
+// program holding the file past the busy wait, say), tells the user that the current plant and the
+// history were not saved, with the database's error text.
+void SaveSessionInDatabase()
+{
+    const int historySaved = SavePlantHistory();
+    const std::string historyError = DatabaseErrorText(DbMain);
+    const int controlWritten = WriteExitControlRecord();
+    if (historySaved && controlWritten)
+        return;
+    runtime::MessageRequester(LookupText("Msg", "Error"),
+                              LookupText("Msg", "DBWriteErr") + "\r\n\r\n" +
+                                  (historySaved ? DatabaseErrorText(DbMain) : historyError),
+                              runtime::MessageButtonsOk | runtime::MessageIconError);
+}
+
+}  // namespace
+
 int ExitProgram(int restart)
 {
     if (EditLockHolds() && !ConfirmQuitWhileEditing())
         return runtime::MessageResultNo;
+    ExitWithoutQuestions(restart);
+}
+
+void ExitWithoutQuestions(int restart)
+{
     if (OpenDatabases[0]) {
         CloseStatefulWindows();
         WriteExitSettings();
-        SavePlantHistory();
-        WriteExitControlRecord();
+        SaveSessionInDatabase();
         CloseDatabaseConnection(DbMain);
         StampDatabaseFiles();
     }

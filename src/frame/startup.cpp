@@ -1,6 +1,7 @@
 // The start-up sequence of Florivane2.
 #include "frame/startup.h"
 
+#include "frame/database_reporter.h"
 #include "frame/event_loop.h"
 #include "frame/exit_program.h"
 #include "frame/frame_dispatch_rows.h"
@@ -60,6 +61,7 @@ void AddDispatchRows()
 void RunMainProgram()
 {
     runtime::EnsureApplication();
+    InstallDatabaseFailureReporter();
     ResetProgramState();
     AddDispatchRows();
     InitTabBarDefaults();
@@ -90,6 +92,8 @@ void RunMainProgram()
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();
+    EndStartupSettingsReads();
+    ExitOnEndRequests();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();
