@@ -19,7 +19,9 @@ endfunction()
 
 # project_tests(<folder> [LINKS <targets>...])
 # Makes the test program test_<folder> from every .cpp below tests/<folder>/ (none: no program)
-# and registers its tests with CTest. Tests run real widgets on Qt's offscreen platform.
+# and registers its tests with CTest. Tests run real widgets on Qt's offscreen platform, on a
+# desktop of 1280 x 1024 at 96 dots per inch (tests/offscreen_desktop.json), the size the
+# end-to-end runs' X server has.
 function(project_tests folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -34,7 +36,7 @@ function(project_tests folder)
     PROGRAM_FOLDER="${PROGRAM_FOLDER}/")
   include(GoogleTest)
   gtest_discover_tests(test_${folder}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/offscreen_desktop.json"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

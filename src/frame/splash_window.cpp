@@ -14,6 +14,8 @@
 #include "runtime/timers.h"
 #include "runtime/windows.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SplashWidth = 520;
@@ -24,6 +26,12 @@ constexpr int SplashTimerMs = 3000;
 constexpr int SplashShowMs = 100;
 constexpr int SplashFadeMs = 500;
 constexpr int TaglineSplitFrom = 38;  // characters, counted from 1
+constexpr int TaglineLeft = 20;
+constexpr int TaglineTop = 210;
+constexpr int TaglineSecondTop = 227;
+// On the rows of the tag line the splash picture's drawn circles begin right of this x: the
+// tag line stays left of it.
+constexpr int TaglineRight = 290;
 
 constexpr int SplashBorderColour = runtime::MakeColour(0, 102, 0);
 constexpr int SplashTextColour = runtime::MakeColour(0, 80, 0);
@@ -52,9 +60,10 @@ void DrawSplashTexts()
         std::string first, rest;
         SplitSplashTagline(ConfigSettings.Tagline, first, rest);
         runtime::DrawingFont(FontTahoma10);
-        runtime::DrawText(20, 210, first, SplashTextColour, 0);
+        const int room = TaglineRight - TaglineLeft;
+        runtime::DrawText(TaglineLeft, TaglineTop, FitSplashLine(first, room), SplashTextColour, 0);
         if (!rest.empty())
-            runtime::DrawText(20, 227, rest, SplashTextColour, 0);
+            runtime::DrawText(TaglineLeft, TaglineSecondTop, FitSplashLine(rest, room), SplashTextColour, 0);
     }
     runtime::DrawingFont(FontSmall7);
     runtime::DrawText(20, 320, std::string(MakerNoticeLine) + LookupText("Misc", "AllRightsReserved"),
@@ -64,20 +73,39 @@ void DrawSplashTexts()
 
 }  // namespace
 
+std::string FitSplashLine(const std::string& line, int width)
+{
+    if (runtime::TextWidth(line) <= width)
+        return line;
+    // A character takes at least a pixel, so no more than `width` of them can fit; measuring
+    // only those keeps a very long line cheap.
+    const std::string head = platform::LeftCodePoints(line, std::max(0, width));
+    int fits = 0;
+    int tooMany = platform::CountCodePoints(head) + 1;
+    while (tooMany - fits > 1) {
+        const int middle = (fits + tooMany) / 2;
+        if (runtime::TextWidth(platform::LeftCodePoints(head, middle) + SplashCutMark) <= width)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return platform::LeftCodePoints(head, fits) + SplashCutMark;
+}
+
 void SplitSplashTagline(const std::string& tagline, std::string& first, std::string& rest)
 {
     first = tagline;
     rest.clear();
-    const int length = platform::CountCodePoints(tagline);
-    if (length <= TaglineSplitFrom)
+    // A space byte is always a character of its own in UTF-8, so the search runs over bytes from
+    // where character 38 starts.
+    const size_t from = platform::CodePointOffset(tagline, TaglineSplitFrom - 1);
+    if (from >= tagline.size() || platform::CodePointOffset(tagline, TaglineSplitFrom) >= tagline.size())
         return;
-    for (int i = TaglineSplitFrom - 1; i < length; ++i) {
-        if (platform::CodePointAt(tagline, i) == ' ') {
-            first = platform::LeftCodePoints(tagline, i);
-            rest = platform::MidCodePoints(tagline, i + 1);
-            return;
-        }
-    }
+    const size_t space = tagline.find(' ', from);
+    if (space == std::string::npos)
+        return;
+    first = tagline.substr(0, space);
+    rest = tagline.substr(space + 1);
 }
 
 void ShowSplashWindow()

@@ -20,3 +20,10 @@ void HandleSplashTimer(int timer);
 // 38 or later (counting from 1) is split at the first such space into `first` and `rest` (without
 // the space); otherwise `first` is the whole line and `rest` is empty.
 void SplitSplashTagline(const std::string& tagline, std::string& first, std::string& rest);
+
+// What marks the end of a tag line cut short on the splash.
+constexpr const char* SplashCutMark = "\xE2\x80\xA6";
+
+// `line` as the splash draws it within `width` pixels in the drawing font: the whole line when
+// it fits, otherwise as many of its first characters as fit with SplashCutMark after them.
+std::string FitSplashLine(const std::string& line, int width);

@@ -123,7 +123,7 @@ void BuildFormRows()
             ControlDataSemiEvergreenCheck);
     TickRow(ControlDataGroundCoverLabel, 80, "ground cover", ControlDataGroundCoverTick, ControlDataGroundCoverCheck);
     TickRow(ControlDataScentedLabel, 84, "scented/aromatic", ControlDataScentedTick, ControlDataScentedCheck);
-    TickRow(ControlDataPoisonousLabel, 84, "poisonous", ControlDataPoisonousTick, ControlDataPoisonousCheck);
+    TickRow(ControlDataPoisonousLabel, 88, "poisonous", ControlDataPoisonousTick, ControlDataPoisonousCheck);
     TickRow(ControlDataSpinyLabel, 84, "spiny", ControlDataSpinyTick, ControlDataSpinyCheck);
     TickRow(ControlDataInvasiveLabel, 84, "invasive", ControlDataInvasiveTick, ControlDataInvasiveCheck);
     TickRow(ControlDataEdibleLabel, 80, "edible", ControlDataEdibleTick, ControlDataEdibleCheck);

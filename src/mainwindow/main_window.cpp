@@ -18,6 +18,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
 #include "mainwindow/view_switching.h"
+#include "mainwindow/window_placement.h"
 #include "lookup/code_tables.h"
 #include "lookup/lookup_combos.h"
 #include "plants/notes_tabs.h"
@@ -134,8 +135,10 @@ void ReadMainWindowSettings(int desktopWidth, int desktopHeight)
     };
     l.MainWinW = read(SettingMainWinW, SettingMainWinW.fallback);
     l.MainWinH = read(SettingMainWinH, thumb + 490);
+    FitMainWindowToWorkArea(0);
     l.MainWinX = read(SettingMainWinX, (desktopWidth - l.MainWinW) / 2);
     l.MainWinY = read(SettingMainWinY, (desktopHeight - l.MainWinH) / 2);
+    FitMainWindowToWorkArea(1);
     l.MainSplitV = read(SettingMainSplitV, DefaultSplitV);
     ViewSplitterPositions[0][1] = read(SettingMainSplitH1View0, DefaultSplitH);
     ViewSplitterPositions[0][2] = read(SettingMainSplitH2View0, thumb + DefaultSplitH);

@@ -53,7 +53,7 @@ void SizeField(int control)
 // An option box with text, ticked when its setting is set.
 void OptionBox(int control, const char* key, std::int64_t setting)
 {
-    runtime::CreateCheckBox(control, 0, 0, 180, 15, LookupText("PM", key));
+    runtime::CreateCheckBox(control, 0, 0, 190, 15, LookupText("PM", key));
     runtime::SetControlState(control, setting ? runtime::CheckBoxChecked : runtime::CheckBoxUnchecked);
 }
 
@@ -128,7 +128,7 @@ void BuildSelectView()
     Criterion(ControlSelectShadeLabel, 80, "shade", ControlSelectShade);
     Criterion(ControlSelectDrySoilLabel, 84, "drysoil", ControlSelectDrySoil);
     Criterion(ControlSelectMoistSoilLabel, 84, "moistsoil", ControlSelectMoistSoil);
-    Criterion(ControlSelectWetSoilLabel, 80, "wet", ControlSelectWetSoil);
+    Criterion(ControlSelectWetSoilLabel, 86, "wet", ControlSelectWetSoil);
     Criterion(ControlSelectClaySoilLabel, 100, "claysoil", ControlSelectClaySoil);
     Criterion(ControlSelectSandySoilLabel, 100, "sandysoil", ControlSelectSandySoil);
     Criterion(ControlSelectCoastalLabel, 100, "coastal", ControlSelectCoastal);

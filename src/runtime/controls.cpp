@@ -178,6 +178,12 @@ QSize TextExtent(const QFontMetrics& metrics, const QString& text)
     return QSize(width, metrics.height() * static_cast<int>(lines.size()));
 }
 
+// What a one-line text field needs above and below its line of text, without and with a frame.
+// The borderless rim leaves a field sized as lines x (required height - 5), or as
+// lines x (required height - 6) + 6, room for every line and the text's own margins.
+constexpr int BorderlessFieldRim = 6;
+constexpr int FramedFieldRim = 7;
+
 QSize RequiredSize(const ControlRecord& record)
 {
     QWidget* w = record.widget;
@@ -197,7 +203,7 @@ QSize RequiredSize(const ControlRecord& record)
             width = metrics.horizontalAdvance(edit->text());
         else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
             width = TextExtent(metrics, text->toPlainText()).width();
-        return QSize(width + (borderless ? 4 : 8), metrics.height() + (borderless ? 5 : 7));
+        return QSize(width + (borderless ? 4 : 8), metrics.height() + (borderless ? BorderlessFieldRim : FramedFieldRim));
     }
     default:
         return w->sizeHint();

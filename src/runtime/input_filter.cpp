@@ -7,6 +7,7 @@
 #include "runtime/registry.h"
 #include "runtime/window_widget.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -120,7 +121,22 @@ bool IsReadOnlyText(int control)
     return false;
 }
 
-// Raises a right click of the window for a right press on a read-only text control.
+// True when a right press on `watched` belongs to its window, as it would on the desktop the
+// program was made for: on a static text, or on the blank part of a container or a scroll area
+// (not on a scroll bar, which keeps its own menu). Such controls report no right clicks of their
+// own, so the press goes no further.
+bool IsRightClickThroughControl(const QObject* watched)
+{
+    const ControlRecord* record = FindControlRecord(ControlOfObject(watched));
+    if (!record)
+        return false;
+    for (const QObject* o = watched; o && o != record->widget.data(); o = o->parent())
+        if (qobject_cast<const QAbstractSlider*>(o))
+            return false;
+    return record->kind == KindText || record->kind == KindContainer || record->kind == KindScrollArea;
+}
+
+// Raises a right click of the window for a right press that belongs to it.
 void PassRightClickToWindow(const QWidget* widget, const QMouseEvent* mouse, int window)
 {
     RuntimeWindow* w = WindowWidget(window);
@@ -160,6 +176,11 @@ protected:
             IsReadOnlyText(ControlOfObject(watched))) {
             PassRightClickToWindow(widget, static_cast<QMouseEvent*>(event), window);
             return false;
+        }
+        if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+            IsRightClickThroughControl(watched)) {
+            PassRightClickToWindow(widget, static_cast<QMouseEvent*>(event), window);
+            return true;
         }
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPixmap>
 
+class QWidget;
+
 namespace runtime {
 
 // Forget the records of what lies in a window that is being closed (controls, menus, bars).
@@ -28,6 +30,11 @@ void InstallCanvasSurfaces();
 // (the default control font when there is none).
 QPixmap ImagePixmap(int image);
 QFont ControlFont(int font);
+
+// Marks a dialog of the toolkit (a message box) that is about to be shown as a dialog window
+// without minimise and maximise boxes, also under window managers that give every dialog a
+// minimise box unless it is typed as a toolbar as well.
+void MarkDialogWithoutBoxes(QWidget* dialog);
 
 // The Qt cursor shape of a runtime cursor number.
 Qt::CursorShape CursorShapeOf(int cursor);

@@ -2,6 +2,7 @@
 #include "runtime/requesters.h"
 
 #include "runtime/application.h"
+#include "runtime/internal.h"
 #include "runtime/requesters_script.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ int MessageRequester(const std::string& title, const std::string& text, int flag
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    MarkDialogWithoutBoxes(&box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageResultYes;
     case QMessageBox::No: return MessageResultNo;

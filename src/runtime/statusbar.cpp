@@ -21,6 +21,7 @@ public:
     struct Field {
         int width = 0;
         int image = -1;
+        int look = 0;
         QLabel* label = nullptr;
     };
 
@@ -76,8 +77,13 @@ StatusBarWidget::Field* FindField(int statusbar, int field)
     return &bar->fields[static_cast<size_t>(field)];
 }
 
-void ApplyLook(QLabel* label, int flags)
+// Gives the field the look of `flags` (StatusBar… flags); StatusBarKeepLook leaves it as it is.
+void ApplyLook(StatusBarWidget::Field& field, int flags)
 {
+    if (flags == StatusBarKeepLook)
+        return;
+    field.look = flags;
+    QLabel* label = field.label;
     if (flags & StatusBarBorderless)
         label->setFrameStyle(QFrame::NoFrame);
     else if (flags & StatusBarRaised)
@@ -146,9 +152,9 @@ int AddStatusBarField(int statusbar, int width)
         return -1;
     auto* label = new QLabel(bar);
     label->setTextFormat(Qt::PlainText);
-    ApplyLook(label, 0);
     label->show();
-    bar->fields.push_back({width < 0 ? -1 : width, -1, label});
+    bar->fields.push_back({width < 0 ? -1 : width, -1, 0, label});
+    ApplyLook(bar->fields.back(), 0);
     bar->layoutFields();
     return static_cast<int>(bar->fields.size()) - 1;
 }
@@ -158,7 +164,7 @@ void SetStatusBarFieldText(int statusbar, int field, const std::string& text, in
     StatusBarWidget::Field* f = FindField(statusbar, field);
     if (!f)
         return;
-    ApplyLook(f->label, flags);
+    ApplyLook(*f, flags);
     f->image = -1;
     f->label->setText(ToQt(text));
 }
@@ -174,7 +180,7 @@ void SetStatusBarFieldImage(int statusbar, int field, int image, int flags)
     StatusBarWidget::Field* f = FindField(statusbar, field);
     if (!f)
         return;
-    ApplyLook(f->label, flags);
+    ApplyLook(*f, flags);
     f->image = image;
     if (image < 0)
         f->label->clear();
@@ -186,6 +192,12 @@ int GetStatusBarFieldImage(int statusbar, int field)
 {
     StatusBarWidget::Field* f = FindField(statusbar, field);
     return f ? f->image : -1;
+}
+
+int GetStatusBarFieldLook(int statusbar, int field)
+{
+    StatusBarWidget::Field* f = FindField(statusbar, field);
+    return f ? f->look : -1;
 }
 
 void HideStatusBar(int statusbar, int hide)

@@ -25,13 +25,19 @@ constexpr int StatusBarBorderless = 0x2;
 constexpr int StatusBarCenter = 0x4;
 constexpr int StatusBarRight = 0x8;
 
-// Text of a field with its look (StatusBar… flags).
-void SetStatusBarFieldText(int statusbar, int field, const std::string& text, int flags = 0);
+// A look value that leaves the field's look as it is. A new field is sunken and left-aligned.
+constexpr int StatusBarKeepLook = -1;
+
+// Text of a field with its look (StatusBar… flags, or StatusBarKeepLook).
+void SetStatusBarFieldText(int statusbar, int field, const std::string& text, int flags = StatusBarKeepLook);
 std::string GetStatusBarFieldText(int statusbar, int field);
 
-// Image shown in a field (-1 none), with its look.
-void SetStatusBarFieldImage(int statusbar, int field, int image, int flags = 0);
+// Image shown in a field (-1 none), with its look (StatusBar… flags, or StatusBarKeepLook).
+void SetStatusBarFieldImage(int statusbar, int field, int image, int flags = StatusBarKeepLook);
 int GetStatusBarFieldImage(int statusbar, int field);
+
+// The look of a field (StatusBar… flags), or -1 when there is no such field.
+int GetStatusBarFieldLook(int statusbar, int field);
 
 // Hides (1) or shows (0) the status bar.
 void HideStatusBar(int statusbar, int hide);

@@ -273,11 +273,21 @@ RuntimeWindow* WindowWidget(int window)
 
 namespace {
 
-// The toolkit's flags for the runtime's window flags. A tool window has a close box only. On X11
-// staying on top is left out here and set through the platform layer (see ApplyStayOnTop).
+// True for a window with a title bar that shows neither a minimise nor a maximise box.
+bool HasNoMinMaxBoxes(int flags)
+{
+    return !(flags & WindowBorderless) &&
+           ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
+}
+
+// The toolkit's flags for the runtime's window flags. A tool window has a close box only; an
+// owned window without minimise and maximise boxes is a dialog. On X11 staying on top is left
+// out here and set through the platform layer (see ApplyStayOnTop).
 Qt::WindowFlags QtFlagsOf(int flags, bool owned)
 {
-    Qt::WindowFlags f = (flags & WindowToolWindow) ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags f = (flags & WindowToolWindow)         ? Qt::Tool
+                      : (owned && HasNoMinMaxBoxes(flags)) ? Qt::Dialog
+                                                           : Qt::Window;
     if (flags & WindowBorderless) {
         f |= Qt::FramelessWindowHint;
         if ((flags & WindowNoActivate) || owned)
@@ -296,13 +306,6 @@ Qt::WindowFlags QtFlagsOf(int flags, bool owned)
     if ((flags & WindowStayOnTop) && !OnX11())
         f |= Qt::WindowStaysOnTopHint;
     return f;
-}
-
-// True for a window with a title bar that shows neither a minimise nor a maximise box.
-bool HasNoMinMaxBoxes(int flags)
-{
-    return !(flags & WindowBorderless) &&
-           ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
 }
 
 bool HasFixedSize(int flags)
@@ -352,6 +355,17 @@ void AwaitWindowState(QPointer<RuntimeWindow> w, int state, int previous, QSize 
 }
 
 }  // namespace
+
+// The toolkit's dialog type already puts _NET_WM_WINDOW_TYPE_DIALOG among the window's types;
+// the toolbar type that the toolkit lists before it is the one such managers read first. The
+// native window is made here, so the types are on it before it is mapped.
+void MarkDialogWithoutBoxes(QWidget* dialog)
+{
+    if (!OnX11() || !platform::X11ManagerNeedsToolbarTypeForNoBoxes())
+        return;
+    dialog->winId();
+    dialog->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+}
 
 int OpenWindow(int window, int x, int y, int innerWidth, int innerHeight, const std::string& title,
                int flags, int owner)

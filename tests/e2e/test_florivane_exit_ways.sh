@@ -30,12 +30,14 @@ open_first_menu() {
   [ -n "$menu" ] || fail "the File menu did not open"
 }
 
-# On the way, Help, About (the last item of the last title) opens the About window; Return closes it.
+# On the way, Help, About (the last item of the last title) opens the About window, a dialog
+# without minimise or maximise; Return closes it.
 open_first_menu
 xdotool key Left Up Return
 about=$(wait_window "About Marrowick Florivane" 10) || fail "no About window"
 wait_settled
 screenshot about
+dialog_without_boxes "$about" "the About window"
 xdotool windowactivate --sync "$about" 2>/dev/null
 xdotool key Return
 wait_until 5 window_gone "About Marrowick Florivane" || fail "Return did not close the About window"

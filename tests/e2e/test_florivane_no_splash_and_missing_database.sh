@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Florivane2 with SkipSplash = 1 shows no splash, and with MenuPanel = 0 starts with the button
 # panel collapsed; with a missing main database the splash closes before the browse-or-end
-# question, and answered No the program ends with exit code 0 before any main window.
+# question, which is a dialog without minimise or maximise, and answered No the program ends with exit code 0 before any main window.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
@@ -39,6 +39,7 @@ pid=$PID
 pids+=($pid)
 question=$(wait_window "Florivane Error" 15) || fail "no browse-or-end question"
 screenshot browse_or_end
+dialog_without_boxes "$question" "the browse-or-end question"
 splash_shown && fail "the splash is still up over the question"
 xdotool search --onlyvisible --name '^Florivane$' >/dev/null 2>&1 && fail "a main window was shown"
 xdotool windowactivate --sync "$question" 2>/dev/null

@@ -2,7 +2,8 @@
 # Keyvella's start and its window's life on real X windows: without a notification area
 # "/noshow" still shows the window and Escape keeps it; with one, "/noshow" starts hidden and a
 # click on the icon shows it; the close box only hides; with no target a key only copies its
-# character; a target that has gone shows the "Error" box.
+# character; a target that has gone shows the "Error" box; the About box is a dialog without
+# minimise or maximise.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
@@ -109,9 +110,14 @@ xdotool mousemove $((kx + 14 * 24 + 12)) $((ky + 12)) sleep 0.1 click 3
 read -r menu mx my mw mh < <(wait_popup Keyvella "$kv" 100 200)
 [ -n "$menu" ] || fail "a right click on the window did not open the tray menu"
 screenshot window_menu
-xdotool key Escape
-menu_closed() { ! xwininfo -id "$menu" 2>/dev/null | grep -q "Map State: IsViewable"; }
-wait_until 5 menu_closed || fail "Escape did not close the tray menu"
+# Its About item opens the About box: a dialog without minimise or maximise, closed by Return.
+xdotool key Down Down Down Return
+about=$(wait_window "About Keyvella" 10) || fail "the tray menu's About item showed no About box"
+dialog_without_boxes "$about" "the About box"
+xdotool windowactivate --sync "$about" 2>/dev/null
+xdotool key Return
+wait_until 5 bash -c "! xdotool search --onlyvisible --name '^About Keyvella\$' >/dev/null 2>&1" ||
+  fail "Return did not close the About box"
 
 # 8. Asked to end (as the plant database does when it exits), the program ends cleanly.
 kill -TERM "$second"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Browsing plants on real X windows: Florivane2 opens on the sample database at the plant that the
 # control row remembers; the toolbar's next and previous buttons (clicked with xdotool) change the
-# plant page; screenshots of a plant on the plant page and on the data view; closing the window
-# writes the plant shown back into the control row and keeps the history in PM_History.
+# plant page; a right click on the page's labels and values opens its pop-up menu; screenshots
+# of a plant on the plant page and on the data view; closing the window writes the plant shown
+# back into the control row and keeps the history in PM_History.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
@@ -52,6 +53,15 @@ main=$(wait_window "Florivane" 30) || fail "no main window"
 wait_settled
 eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/WY=/p')"
 screenshot opened
+# A right click anywhere on the plant page, on a label or a value, opens the page's pop-up menu.
+for at in "120 200" "300 200"; do
+  set -- $at
+  xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.2 click 3
+  read -r menu _ < <(wait_popup Florivane2 "$main" 30)
+  [ -n "$menu" ] || fail "a right click on the plant page at $at opened no pop-up menu"
+  xdotool key Escape
+  sleep 0.3
+done
 icons=$E2E_DIR/../../data/pictures
 next=$(find_icon "$OUT/opened.png" "$icons/nav_next.png" "$WX" "$WY" 994 70) ||
   fail "the toolbar's next button was not found"

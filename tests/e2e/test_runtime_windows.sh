@@ -27,6 +27,17 @@ ids_of() {
   xdotool search --name "^$1\$" 2>/dev/null
 }
 
+# same_window <title> <id>: succeeds when the window with that title is the one with that id,
+# asking again for up to a second, since a search made while the manager maps the window can
+# miss it; a window made anew keeps its other id.
+same_window() {
+  for _ in $(seq 1 20); do
+    [ "$(ids_of "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # map_state <id>: IsViewable, IsUnMapped or IsUnviewable.
 map_state() {
   xwininfo -id "$1" | awk '/Map State:/ { print $3 }'
@@ -70,31 +81,31 @@ hidden=$(ids_of Keyvella)
 [ -z "$(xdotool search --onlyvisible --name '^Keyvella$')" ] || fail "the hidden window is visible"
 xwininfo -root -tree | grep -q "\"Keyvella\"" || fail "xwininfo -tree does not list the hidden window"
 send "show 0"
-[ "$(ids_of Keyvella)" = "$hidden" ] || fail "showing made another window: $(ids_of Keyvella) instead of $hidden"
+same_window Keyvella "$hidden" || fail "showing made another window: $(ids_of Keyvella) instead of $hidden"
 [ "$(map_state "$hidden")" = IsViewable ] || fail "the shown window is not mapped"
 send "hide 0"
-[ "$(ids_of Keyvella)" = "$hidden" ] || fail "hiding again lost the window"
+same_window Keyvella "$hidden" || fail "hiding again lost the window"
 
 # 2. Staying on top: the same window throughout, with the state the manager reports.
 ontop=$(ids_of "Stay On Top Test")
 ! has_state "$ontop" _NET_WM_STATE_ABOVE 0 || fail "the window is on top before it is asked to be"
 send "ontop 1 1"
-[ "$(ids_of "Stay On Top Test")" = "$ontop" ] || fail "staying on top made a new window: $(ids_of "Stay On Top Test") instead of $ontop"
+same_window "Stay On Top Test" "$ontop" || fail "staying on top made a new window: $(ids_of "Stay On Top Test") instead of $ontop"
 has_state "$ontop" _NET_WM_STATE_ABOVE || fail "no _NET_WM_STATE_ABOVE after staying on top: $(xprop -id "$ontop" _NET_WM_STATE)"
 send "hide 1"
 send "show 1"
-[ "$(ids_of "Stay On Top Test")" = "$ontop" ] || fail "showing after staying on top made a new window"
+same_window "Stay On Top Test" "$ontop" || fail "showing after staying on top made a new window"
 has_state "$ontop" _NET_WM_STATE_ABOVE || fail "the window is no longer on top after hiding and showing it"
 send "ontop 1 0"
 lacks_state "$ontop" _NET_WM_STATE_ABOVE || fail "still _NET_WM_STATE_ABOVE after it was switched off"
 send "hide 1"
 send "ontop 1 1"
 send "show 1"
-[ "$(ids_of "Stay On Top Test")" = "$ontop" ] || fail "the window changed while it was put on top hidden"
+same_window "Stay On Top Test" "$ontop" || fail "the window changed while it was put on top hidden"
 has_state "$ontop" _NET_WM_STATE_ABOVE || fail "a window put on top while hidden is not on top once shown"
 start=$(ids_of "On Top From Start Test")
 send "show 6"
-[ "$(ids_of "On Top From Start Test")" = "$start" ] || fail "the window opened on top was made anew when shown"
+same_window "On Top From Start Test" "$start" || fail "the window opened on top was made anew when shown"
 has_state "$start" _NET_WM_STATE_ABOVE || fail "the window opened on top and hidden is not on top once shown"
 
 # 3. Title bar boxes: what the window manager allows and what the Motif hints ask.

@@ -9,6 +9,7 @@
 #include "keyboard/keyboard_window.h"
 #include "keyboard/target_typing.h"
 #include "keyboard/window_geometry.h"
+#include "label_fit.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
 #include "support/unscripted_requester.h"
@@ -111,6 +112,15 @@ TEST_F(KeyboardWindow, FirstLayoutMatchesTheWindowsDesign)
     EXPECT_EQ(KeyboardState.CurrentKeySetItem, 7);
     EXPECT_EQ(runtime::IsMenuItemChecked(MenuKeySets, 7), 1);
     EXPECT_EQ(runtime::GetTrayIconToolTip(TrayIconKeyboard), "Marrowick Keyvella\r\nLatin - Western Europe");
+}
+
+TEST_F(KeyboardWindow, EveryTextAndCheckBoxOfTheWindowShowsWhole)
+{
+    Open();
+    int measured = 0;
+    const auto clipped = labelfit::ClippedTexts(WindowKeyboard, measured);
+    EXPECT_GT(measured, 0);
+    EXPECT_TRUE(clipped.empty()) << labelfit::Joined(clipped);
 }
 
 TEST_F(KeyboardWindow, TheSymbolPanelGrowsTheWindowUpwardAndBack)

@@ -185,7 +185,7 @@ const std::vector<ControlRow> kDataView = {
     // Labels of the form rows.
     {214, KindText, 122, Any, Any, 80, 16}, {215, KindText, 122, Any, Any, 80, 16},
     {216, KindText, 122, Any, Any, 80, 16}, {217, KindText, 122, Any, Any, 84, 16},
-    {218, KindText, 122, Any, Any, 84, 16}, {219, KindText, 122, Any, Any, 84, 16},
+    {218, KindText, 122, Any, Any, 88, 16}, {219, KindText, 122, Any, Any, 84, 16},
     {220, KindText, 122, Any, Any, 84, 16}, {221, KindText, 122, Any, Any, 80, 16},
     {222, KindText, 122, Any, Any, 80, 16}, {230, KindText, 122, Any, Any, 95, 20},
     {231, KindText, 122, Any, Any, 95, 20}, {232, KindText, 122, Any, Any, 95, 20},
@@ -300,7 +300,7 @@ const std::vector<ControlRow> kSelectView = {
     {339, KindText, 260, Any, Any, 80, 16}, {286, KindCheckBox, 260, Any, Any, 14, 14},
     {340, KindText, 260, Any, Any, 84, 16}, {287, KindCheckBox, 260, Any, Any, 14, 14},
     {341, KindText, 260, Any, Any, 84, 16}, {288, KindCheckBox, 260, Any, Any, 14, 14},
-    {342, KindText, 260, Any, Any, 80, 16}, {289, KindCheckBox, 260, Any, Any, 14, 14},
+    {342, KindText, 260, Any, Any, 86, 16}, {289, KindCheckBox, 260, Any, Any, 14, 14},
     {343, KindText, 260, Any, Any, 100, 16}, {290, KindCheckBox, 260, Any, Any, 14, 14},
     {344, KindText, 260, Any, Any, 100, 16}, {291, KindCheckBox, 260, Any, Any, 14, 14},
     {345, KindText, 260, Any, Any, 100, 16}, {292, KindCheckBox, 260, Any, Any, 14, 14},
@@ -308,8 +308,8 @@ const std::vector<ControlRow> kSelectView = {
     {349, KindText, 260, Any, Any, 90, 16}, {270, KindTextField, 260, Any, Any, 37, 20},
     {269, KindSpin, 260, Any, Any, 17, 20}, {350, KindText, 260, Any, Any, 14, 12},
     {351, KindText, 260, Any, Any, 90, 16}, {271, KindSpin, 260, Any, Any, 55, 20},
-    {294, KindCheckBox, 260, Any, Any, 180, 15}, {295, KindCheckBox, 260, Any, Any, 180, 15},
-    {296, KindCheckBox, 260, Any, Any, 180, 15},
+    {294, KindCheckBox, 260, Any, Any, 190, 15}, {295, KindCheckBox, 260, Any, Any, 190, 15},
+    {296, KindCheckBox, 260, Any, Any, 190, 15},
     {254, KindButton, 260, Any, Any, 100, 30}, {255, KindButton, 260, Any, Any, 100, 30},
 };
 

@@ -345,3 +345,23 @@ TEST_F(ToolbarTest, StatusFieldsAndModeBadges)
 }
 
 }  // namespace
+
+TEST_F(ToolbarTest, StatusFieldsStayRaisedWhenTheirContentChanges)
+{
+    // Writers that name no look, as the record count and the edit mode badge do.
+    SetStatusBarFieldText(StatusBarMain, StatusFieldRecords, "Available records: 12");
+    SetStatusBarFieldText(StatusBarMain, StatusFieldMessage, "Searching database for matching plants");
+    SetStatusBarFieldImage(StatusBarMain, StatusFieldEditMode, ImageStatusAddMode);
+    std::vector<QLabel*> fields;
+    for (QLabel* label : WindowWidget(WindowMain)->findChildren<QLabel*>())
+        if (label->text() == "Available records: 12")
+            for (QObject* child : label->parentWidget()->children())
+                if (auto* field = qobject_cast<QLabel*>(child))
+                    fields.push_back(field);
+    ASSERT_EQ(fields.size(), 5u);
+    for (int f = StatusFieldMessage; f <= StatusFieldEditMode; ++f) {
+        EXPECT_TRUE(GetStatusBarFieldLook(StatusBarMain, f) & StatusBarRaised) << "field " << f;
+        EXPECT_EQ(fields[static_cast<size_t>(f)]->frameShadow(), QFrame::Raised) << "field " << f;
+    }
+    EXPECT_TRUE(fields[StatusFieldEditMode]->alignment() & Qt::AlignHCenter) << "the badge stays centred";
+}

@@ -11,10 +11,14 @@
 #include "plants/record_browsing.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
+#include "runtime/registry.h"
 #include "runtime/text_fields.h"
 #include "runtime/tooltips.h"
 
 #include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <sstream>
 #include <string>
@@ -119,6 +123,23 @@ TEST_F(PlantDisplay, ALongCommonNameListGrowsItsRowAndPushesTheOthersDown)
     EXPECT_EQ(runtime::ControlHeight(ControlPageCommonName),
               (runtime::ControlRequiredHeight(ControlPageCommonName) - 5) * lines);
     EXPECT_EQ(runtime::ControlY(ControlPageSynonyms), 30 + runtime::ControlHeight(ControlPageCommonName));
+}
+
+TEST_F(PlantDisplay, NameListsOfSeveralLinesShowEveryLineWithoutScrolling)
+{
+    for (int names = 3; names <= 8; ++names) {
+        std::string list;
+        for (int n = 0; n < names; ++n)
+            list += (n ? ", " : "") + std::string(40, static_cast<char>('a' + n));
+        ShowProbeWith("Common_name='" + list + "', synonym='" + list + "'");
+        for (int control : {ControlPageCommonName, ControlPageSynonyms}) {
+            auto* box = qobject_cast<QPlainTextEdit*>(runtime::ControlWidget(control));
+            ASSERT_NE(box, nullptr);
+            ASSERT_GT(runtime::CountTextLines(control), 1) << names << " names";
+            EXPECT_EQ(box->verticalScrollBar()->maximum(), 0)
+                << runtime::CountTextLines(control) << " lines in " << runtime::ControlHeight(control) << " pixels";
+        }
+    }
 }
 
 TEST_F(PlantDisplay, MinimumTemperaturesInEachSetting)

@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 
 #include <string>
@@ -412,6 +414,38 @@ TEST_F(EventRules, RightClicksOnReadOnlyTextBelongToTheWindow)
     QTest::mouseClick(Widget(21), Qt::RightButton, {}, QPoint(5, 6));
     while (WindowEvent() != EventKindNone)
         EXPECT_NE(EventKind(), EventKindRightClick) << "an editable field keeps its right clicks";
+}
+
+TEST_F(EventRules, RightClicksOnStaticTextsAndBlankPartsOfContainersBelongToTheWindow)
+{
+    ASSERT_EQ(CreateScrollArea(30, 0, 0, 200, 150, 400, 600, 10), 1);
+    ASSERT_EQ(CreateContainer(31, 10, 10, 150, 100), 1);
+    ASSERT_EQ(CreateText(32, 5, 5, 80, 16, "Common name:"), 1);
+    CloseControlList();
+    CloseControlList();
+    Drain();
+    QScrollArea* area = qobject_cast<QScrollArea*>(Widget(30));
+    ASSERT_NE(area, nullptr);
+    struct Case { const char* name; QWidget* widget; QPoint at; bool windowClick; };
+    const Case cases[] = {
+        {"static text", Widget(32), QPoint(4, 3), true},
+        {"blank part of a container", Widget(31), QPoint(100, 80), true},
+        {"blank part of a scroll area", area->widget(), QPoint(180, 130), true},
+        {"scroll bar", area->verticalScrollBar(), QPoint(5, 40), false},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(c.widget, Qt::RightButton, {}, c.at);
+        int windowClicks = 0;
+        QPoint where;
+        while (WindowEvent() != EventKindNone)
+            if (EventKind() == EventKindRightClick) {
+                ++windowClicks;
+                where = QPoint(EventMouseX(), EventMouseY());
+            }
+        EXPECT_EQ(windowClicks, c.windowClick ? 1 : 0) << c.name;
+        if (c.windowClick)
+            EXPECT_EQ(where, c.widget->mapTo(WindowWidget(TestWindow)->area(), c.at)) << c.name;
+    }
 }
 
 TEST_F(EventRules, FocusEventsFollowTheKeyboardFocus)
