@@ -1,6 +1,5 @@
 // The About window shows every static text whole, with and without a tag line and its link.
 #include "dispatch_test_fixture.h"
-#include "frame_test_support.h"
 
 #include "frame/about_window.h"
 #include "frame/language_table.h"

@@ -6,16 +6,19 @@
 #include <string>
 
 #include "label_fit.h"
+#include "frame/program_state.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
 #include "runtime/windows.h"
 #include "tabbar/tabbar.h"
 
 TEST(LabelFit, EveryTextOfEveryViewOfTheMainWindowShowsWhole)
 {
-    mwtest::PrepareStartup("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n[Windows]\r\nWinMax = 0\r\n");
-    ASSERT_EQ(mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1)
+    testsupport::PrepareStartup("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n[Windows]\r\nWinMax = 0\r\n");
+    ASSERT_EQ(testsupport::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1)
         << "the sample database of the program folder did not open";
     BuildMainWindow();
     runtime::HideWindow(WindowMain, 0);

@@ -7,9 +7,12 @@
 #include <limits>
 #include <string>
 
+#include "frame/program_state.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/window_placement.h"
-#include "mainwindow_test_support.h"
+#include "support/main_window_startup.h"
 #include "runtime/windows.h"
 
 namespace {
@@ -66,7 +69,7 @@ TEST(WindowPlacement, TheMainWindowStartsWholeOnTheScreenWhateverTheSettingsHold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mwtest::PrepareStartup("[Windows]\r\nWinMax = 0\r\n" + c.windows);
+        testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n" + c.windows);
         BuildMainWindow();
         int x = 0, y = 0, width = 0, height = 0;
         runtime::DesktopWorkArea(x, y, width, height);
