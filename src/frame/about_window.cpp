@@ -9,7 +9,6 @@
 #include "frame/program_identity.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"

@@ -30,8 +30,7 @@ void AddMenuDispatchRows(const MenuDispatchRow (&rows)[N])
     AddMenuDispatchRows(rows, N);
 }
 
-// Dispatches menu event `event`: when the note pop-up (window 13) is open, first gives the focus
-// to the data view's plant type field (control 186) and closes the pop-up; then runs the first
+// Dispatches menu event `event`: lets every subsystem see the event first, then runs the first
 // row that applies. Returns 1 when a handler ran, 0 when no row applies (the event is dropped).
 int DispatchMenuEvent(int event);
 

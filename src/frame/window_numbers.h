@@ -1,8 +1,8 @@
-// The numbered windows and timers of Florivane2 (the main window, number 0, is WindowMain in
-// mainwindow/mainwindow_numbers.h), and the controls of the About window.
+// The numbered windows and timers of Florivane2, and the controls of the About window.
 #pragma once
 
 // ---- Windows ----
+constexpr int WindowMain = 0;
 constexpr int WindowAbout = 1;
 constexpr int WindowImperialSize = 2;
 constexpr int WindowFahrenheit = 3;

@@ -8,6 +8,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/subsystem.h"
 #include "database/sql_helpers.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/button_panel.h"
@@ -18,10 +19,6 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
 #include "mainwindow/view_switching.h"
-#include "lookup/code_tables.h"
-#include "lookup/lookup_combos.h"
-#include "plants/notes_tabs.h"
-#include "plants/record_browsing.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -48,14 +45,6 @@ constexpr int TabBarHeight = 25;
 std::string ViewTabText(const char* group, const char* key)
 {
     return " " + LookupText(group, key) + "  ";
-}
-
-// Appends the tab of fixed view `view` and keeps its item in ViewTabs.
-void AddFixedViewTab(int view, const char* key, int image)
-{
-    const std::int64_t index = AddTabBarItem(ControlMainTabBar, TabBarPosNone, ViewTabText("PM", key),
-                                             image, view);
-    ViewTabs[view] = GetTabBarItem(ControlMainTabBar, index);
 }
 
 // The twelve month abbreviations joined by ",": the first three characters of the texts
@@ -100,6 +89,15 @@ void CreateThumbnailStrip(int contentHeight)
 }
 
 }  // namespace
+
+RecordSetFaces RecordSetFaceImages;
+
+void AddFixedViewTab(int view, const char* key, int image)
+{
+    const std::int64_t index = AddTabBarItem(ControlMainTabBar, TabBarPosNone, ViewTabText("PM", key),
+                                             image, view);
+    ViewTabs[view] = GetTabBarItem(ControlMainTabBar, index);
+}
 
 int FramePanelColour(int amount)
 {
@@ -208,12 +206,11 @@ int BuildMainWindow()
     LoadAppImages();
 
     // 6. The faces of the record-set toggles.
-    RecordSetFaces faces;
     static const char* const setKeys[] = {"All", "Selected", "Listed"};
     for (int i = 0; i < 3; ++i) {
         const std::string text = LookupText("Btn", setKeys[i]);
-        faces.normal[i] = MakeScopeButtonImage(text);
-        faces.pressed[i] = MakeToggleImage(text);
+        RecordSetFaceImages.normal[i] = MakeScopeButtonImage(text);
+        RecordSetFaceImages.pressed[i] = MakeToggleImage(text);
     }
 
     // 7. The menu bar, toolbar, status bar and pop-up menus are made here by their builders.
@@ -259,14 +256,9 @@ int BuildMainWindow()
     SetTabBarAttribute(ControlMainTabBar, TabBarAttrMinTabLength, 100);
     TabBarDefaults.TabBarBackColour = 0xFF000000u | static_cast<std::uint32_t>(workColour);
 
-    // 12 to 14. The three fixed views with their tabs.
-    AddFixedViewTab(ViewPlantPage, "plant page", ImageTabPlantPage);
-    BuildPlantPage(faces);
-    AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
-    BuildDataView(faces);
-    SessionState.CurrentNotesTab = ControlNoteTab1;
-    DrawAllNotesTabImages();
-    SelectNotesTab(ControlNoteTab1);
+    // 12 to 14. The three fixed views with their tabs: the subsystems' views, then the select
+    // plants view.
+    BuildSubsystemsOnMainWindow();
     AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
     BuildSelectView();
 
@@ -295,17 +287,11 @@ int BuildMainWindow()
     // 18. Month abbreviations for dates shown from the database.
     MonthAbbreviations = BuildMonthAbbreviations();
 
-    // 19. The code tables and the lookup combo fillers.
-    InitCodeTables();
-    FillAllLookupCombos();
+    // 19 to 21. The subsystems fill what they built: the code tables and lookup combos, the
+    // colour swatches of the record display, record browsing (the last plant is shown).
+    StartSubsystemsOnMainWindow();
 
-    // 20. The colour swatches the record display draws into.
-    for (int image : {ImageSwatchLeaf, ImageSwatchFlower, ImageSwatchFruit, ImageSwatchStem})
-        runtime::CreateImage(image, 20, 20);
-
-    // 21 and 22. Record browsing starts (the last plant is shown), then the status bar shows the
-    // number of pictures.
-    StartRecordBrowsing();
+    // 22. The status bar shows the number of pictures.
     ShowPictureCountStatus();
 
     // 23. Start positions of the splitter bars.

@@ -3,8 +3,8 @@
 // and listed in the order the main window's tables give them.
 #pragma once
 
-// ---- Windows ----
-constexpr int WindowMain = 0;
+#include "frame/frame_numbers.h"
+#include "frame/window_numbers.h"
 
 // ---- Window 0: frame controls ----
 constexpr int ControlBottomPanel = 0;
@@ -480,7 +480,6 @@ constexpr int ImageFaceSave = 16;
 constexpr int ImageRefsNone = 86;
 constexpr int ImageRefsSome = 87;
 // Made by other builders.
-constexpr int ImageScratch = 0;
 constexpr int ImageHistoryBack = 8;
 constexpr int ImageHistoryForward = 9;
 constexpr int ImageFaceAdd = 12;
@@ -521,24 +520,3 @@ constexpr int ImagePreviewShadowRight = 83;
 constexpr int ImagePreviewShadowBottom = 84;
 constexpr int ImageStatusAddMode = 92;
 constexpr int ImageStatusEditMode = 93;
-
-// ---- Fonts of the font table (font 10 is never loaded) ----
-constexpr int FontMarlett12 = 0;
-constexpr int FontArial7 = 1;
-constexpr int FontArial8Bold = 2;
-constexpr int FontArial10Bold = 3;
-constexpr int FontArial12Bold = 4;
-constexpr int FontArial16Bold = 5;
-constexpr int FontSmall7 = 6;
-constexpr int FontSmall7Bold = 7;
-constexpr int FontTahoma7Bold = 8;
-constexpr int FontTahoma8 = 9;
-constexpr int FontTahoma9 = 11;
-constexpr int FontTahoma10 = 12;
-constexpr int FontTahoma10Bold = 13;
-constexpr int FontVerdana8 = 14;
-constexpr int FontVerdana8Bold = 15;
-constexpr int FontVerdana9 = 16;
-constexpr int FontVerdana9Edit = 17;
-constexpr int FontVerdana9Bold = 18;
-constexpr int FontVerdana10 = 19;

@@ -9,6 +9,13 @@ struct RecordSetFaces {
     int pressed[3] = {-1, -1, -1};
 };
 
+// The faces of the record-set toggles, made by BuildMainWindow before the views are built.
+extern RecordSetFaces RecordSetFaceImages;
+
+// Appends the tab of fixed view `view` (its text `key` of group `PM`, its `image`) to the main
+// tab bar and keeps its item in ViewTabs.
+void AddFixedViewTab(int view, const char* key, int image);
+
 // Container 35 with the plant page: scroll area 54 with the seven blocks and their rows, and the
 // bottom row of navigation buttons, set toggles, marks and characteristic icons.
 void BuildPlantPage(const RecordSetFaces& faces);

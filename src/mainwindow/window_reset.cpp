@@ -7,6 +7,7 @@
 #include "frame/preferences_file.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/subsystem.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
@@ -14,8 +15,6 @@
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 #include "runtime/windows.h"
-
-WindowResetActions WindowResetHooks;
 
 namespace {
 
@@ -110,28 +109,8 @@ int ResetWindowLayout()
                            runtime::GetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight));
     ResizeMainWindowContent();
 
-    // The open picture windows, cascaded in slot order.
-    if (WindowResetHooks.PictureWindowOfSlot) {
-        std::vector<CascadeWindow> windows;
-        std::vector<int> numbers;
-        for (int slot = 0; slot < WindowResetHooks.PictureWindowSlots; ++slot) {
-            const int window = WindowResetHooks.PictureWindowOfSlot(slot);
-            const int open = window >= 0 && runtime::IsWindow(window);
-            windows.push_back(CascadeWindow{slot, open, open ? runtime::WindowOuterWidth(window) : 0,
-                                            open ? runtime::WindowOuterHeight(window) : 0});
-            if (open)
-                numbers.push_back(window);
-        }
-        const std::vector<WindowPlace> places = CascadeWindowPlaces(desktopWidth, desktopHeight, windows);
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            runtime::ResizeWindow(numbers[i], places[i].x, places[i].y, runtime::Unchanged, runtime::Unchanged);
-            runtime::ActivateWindow(numbers[i]);
-        }
-        if (!places.empty())
-            runtime::ActivateWindow(WindowMain);
-    }
-    if (WindowResetHooks.CentreNextPictureWindow)
-        WindowResetHooks.CentreNextPictureWindow();
+    // The subsystems put their own windows back in place.
+    ResetSubsystemWindows();
 
     // The next start takes the default window size: the keys go from the settings file, and the
     // size kept for the exit is the default one until the window is resized again.

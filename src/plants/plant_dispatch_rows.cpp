@@ -14,7 +14,9 @@
 #include "plants/plant_history.h"
 #include "plants/plant_page.h"
 #include "plants/record_browsing.h"
+#include "runtime/controls.h"
 #include "runtime/events.h"
+#include "runtime/shortcuts.h"
 #include "runtime/windows.h"
 
 namespace {
@@ -110,8 +112,37 @@ int PlantPageIsCurrent()
 
 void RightClickOnPlantPage(int) { ShowPlantPagePopupMenu(); }
 
+// The note pop-up's close box does not close it: the focus goes back to the plant type field.
+void FocusPlantTypeField(int) { runtime::SetControlFocus(ControlDataPlantType); }
+
+// The generic close command closes the note pop-up with its shortcuts.
+void CloseNotePopupWindow(int window)
+{
+    runtime::RemoveAllKeyboardShortcuts(window);
+    runtime::CloseWindow(window);
+}
+
+// 1 while the data view is shown with the note pop-up open.
+int NotePopupOpenOnDataView()
+{
+    return SessionState.CurrentView == ViewDataView && runtime::IsWindow(WindowNotePopup);
+}
+
+// A click on the main window's own area closes the note pop-up and returns the focus to the
+// plant type field.
+void CloseNotePopupByClick(int)
+{
+    runtime::SetControlFocus(ControlDataPlantType);
+    PreviousEventControl = 0;
+    runtime::CloseWindow(WindowNotePopup);
+}
+
 const WindowDispatchRow kPlantWindowRows[] = {
+    {runtime::EventKindCloseWindow, WindowNotePopup, FocusPlantTypeField},
+    {runtime::EventKindRightClick, WindowMain, CloseNotePopupByClick, NotePopupOpenOnDataView},
+    {runtime::EventKindLeftClick, WindowMain, CloseNotePopupByClick, NotePopupOpenOnDataView},
     {runtime::EventKindRightClick, WindowMain, RightClickOnPlantPage, PlantPageIsCurrent},
+    {DispatchCloseDialog, WindowNotePopup, CloseNotePopupWindow},
 };
 
 }  // namespace

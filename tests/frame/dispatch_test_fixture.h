@@ -10,6 +10,7 @@
 #include "frame/frame_dispatch_rows.h"
 #include "frame/menu_dispatch.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
@@ -55,7 +56,7 @@ protected:
         ClearMenuDispatchRows();
         ClearControlDispatchRows();
         ClearWindowDispatchRows();
-        ExitActions = ExitProgramActions{};
+        ClearSubsystems();
         AddFrameDispatchRows();
         SetHelpOpeners(RecordHelpFile, RecordAddress);
         Opened().clear();
@@ -77,6 +78,17 @@ protected:
         ClearMenuDispatchRows();
         ClearControlDispatchRows();
         ClearWindowDispatchRows();
+        ClearSubsystems();
+    }
+
+    // Makes `list` the subsystems and adds their dispatch rows after the frame's.
+    template <std::size_t N>
+    static void UseSubsystems(const Subsystem* const (&list)[N])
+    {
+        SetSubsystems(list);
+        for (const Subsystem* subsystem : list)
+            if (subsystem->addDispatchRows)
+                subsystem->addDispatchRows();
     }
 
     // Shows and activates a window and waits until the runtime reports it active.

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
@@ -48,6 +49,7 @@ inline void PrepareStartup(const std::string& settingsText)
     CloseDatabaseConnection(DbMain);
     ResetProgramState();
     ResetMainWindowState();
+    UseProgramSubsystems();
     LoadLanguage("");
     LoadFonts();
     ReadSystemColours();
