@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/notes_tabs.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 
@@ -395,15 +394,6 @@ void PlanSelectPlantsLayout(const PageMetrics& m, LayoutBook& book)
     BookPlace(book, ControlSelectPhTolerance, x8 + 140, y8 + s.S7);
     BookPlace(book, ControlSelectOriginLabel, x8 + 20, y8 + 2 * s.S7 + 12);
     BookPlace(book, ControlSelectOrigin, x8 + 140, y8 + 2 * s.S7 + 10);
-}
-
-void LayoutDataView()
-{
-    LayoutBook book = RuntimeLayoutBook();
-    PlanDataViewLayout(CurrentPageMetrics(), book);
-    runtime::HideControl(ControlDataView, 1);
-    ApplyLayoutBook(book);
-    DrawAllNotesTabImages();
 }
 
 void LayoutSelectPlantsView()

@@ -28,10 +28,6 @@ void PlanDataViewLayout(const PageMetrics& m, LayoutBook& book);
 // 260 resized to the page first.
 void PlanSelectPlantsLayout(const PageMetrics& m, LayoutBook& book);
 
-// Lays out the data view for the current page: hides container 122, moves its controls and
-// redraws the note tabs at their new width. The main window's layout shows the container again.
-void LayoutDataView();
-
 // Lays out the select plants view for the current page: hides container 260 and moves its
 // controls. The main window's layout shows the container again.
 void LayoutSelectPlantsView();

@@ -6,11 +6,11 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "mainwindow/form_layouts.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
-#include "plants/plant_page.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/menus.h"
@@ -41,44 +41,6 @@ bool IsRecordView(std::int64_t view)
 int ThumbnailCellWidth()
 {
     return ConfigSettings.SmallThumbnails ? 80 : 150;
-}
-
-// Stacks the plant page's rows for the texts it shows now (whether a colour value of the data
-// view is set, the plant-type, caution, position, soil, hardiness and spare rows, and the
-// ground-cover text when the growth habit holds it). Returns the height of the page content.
-int RestackPlantPage()
-{
-    bool anyColour = false;
-    for (int colour : {ControlDataLeafColour, ControlDataFlowerColour, ControlDataFruitColour, ControlDataStemColour})
-        anyColour = anyColour || !runtime::GetControlText(colour).empty();
-    const std::string groundCoverText = LookupText("PM", "ground cover");
-    const std::string groundCover =
-        !groundCoverText.empty() &&
-                runtime::GetControlText(ControlPageGrowthHabit).find(groundCoverText) != std::string::npos
-            ? groundCoverText
-            : std::string();
-    return LayoutPlantPage(anyColour, runtime::GetControlText(ControlPagePlantType),
-                           runtime::GetControlText(ControlPageCaution), runtime::GetControlText(ControlPagePosition),
-                           runtime::GetControlText(ControlPageSoil), runtime::GetControlText(ControlPageHardiness),
-                           runtime::GetControlText(ControlPageSpareLabel), groundCover);
-}
-
-// Lays out the plant page: the page is rebuilt only when its size differs from the page size;
-// its bottom row is placed every time.
-void LayoutPlantPageView(const PageMetrics& m)
-{
-    if (runtime::ControlWidth(ControlPlantPage) != m.W || runtime::ControlHeight(ControlPlantPage) != m.H) {
-        runtime::HideControl(ControlPlantPage, 1);
-        runtime::ResizeControl(ControlPlantPage, U, U, m.W, m.H);
-        runtime::ResizeControl(ControlPageScroller, U, U, m.W, m.H - 26);
-        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerWidth, m.W - 20);
-        ResizePlantPageFields(m.W - 38);
-        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, RestackPlantPage());
-        runtime::HideControl(ControlPlantPage, 0);
-    }
-    LayoutBook book = RuntimeLayoutBook();
-    PlanPlantPageBottomRow(m, book);
-    ApplyLayoutBook(book);
 }
 
 }  // namespace
@@ -261,12 +223,6 @@ int LayoutMainWindow()
         MainLayoutHooks.LayoutThumbnails();
     const std::int64_t view = SessionState.CurrentView;
     switch (view) {
-    case ViewPlantPage:
-        LayoutPlantPageView(m);
-        break;
-    case ViewDataView:
-        LayoutDataView();
-        break;
     case ViewSelectPlants:
         LayoutSelectPlantsView();
         break;
@@ -281,6 +237,7 @@ int LayoutMainWindow()
     default:
         break;
     }
+    LayoutSubsystemPanes(static_cast<int>(view));
     if (runtime::IsControl(ControlReferencesPane) &&
         (IsRecordView(view) || view == ViewReferences) && MainLayoutHooks.LayoutReferencesPanel)
         MainLayoutHooks.LayoutReferencesPanel();

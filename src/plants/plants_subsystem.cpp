@@ -8,6 +8,7 @@
 #include "plants/edit_lock.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_dispatch_rows.h"
+#include "plants/plant_views_layout.h"
 #include "plants/record_browsing.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -84,6 +85,7 @@ const Subsystem PlantsSubsystem = {
     .addDispatchRows = AddPlantDispatchRows,
     .buildOnMainWindow = BuildPlantViews,
     .startOnMainWindow = StartPlantViews,
+    .layoutPanes = LayoutPlantViews,
     .beforeControlEvent = CloseNotePopupOnControlEvent,
     .beforeMenuEvent = CloseNotePopupOnMenuEvent,
     .mayExit = ConfirmQuitWhileEditing,
