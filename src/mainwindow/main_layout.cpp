@@ -156,35 +156,6 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     return plan;
 }
 
-void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book)
-{
-    const int W = m.W;
-    const int H = m.H;
-    const int rowY = H - 22;
-    BookPlace(book, ControlPageLast, W - 25, rowY);
-    BookPlace(book, ControlPageNext, BookX(book, ControlPageLast) - 20, rowY);
-    BookPlace(book, ControlPageRecordPosition, BookX(book, ControlPageNext) - 90, H - 18);
-    BookPlace(book, ControlPagePrevious, BookX(book, ControlPageRecordPosition) - 20, rowY);
-    BookPlace(book, ControlPageFirst, BookX(book, ControlPagePrevious) - 20, rowY);
-    BookPlace(book, ControlPageSetAll, U, rowY);
-    const int selectedX = BookX(book, ControlPageSetAll) + 70;
-    BookPlace(book, ControlPageSetSelected, selectedX, rowY);
-    BookPlace(book, ControlPageSelectedText, selectedX, rowY);
-    const int listedX = BookX(book, ControlPageSetSelected) + 70;
-    BookPlace(book, ControlPageSetListed, listedX, rowY);
-    BookPlace(book, ControlPageListedText, listedX, rowY);
-    BookPlace(book, ControlPageReferencesMark, BookX(book, ControlPageSetListed) + 90, H - 20);
-    const int markX = BookX(book, ControlPageReferencesMark);
-    const struct {
-        int control;
-        int offset;
-    } icons[] = {{ControlPageLevel1, 40},         {ControlPageLevel2, 60},       {ControlPageLevel3, 80},
-                 {ControlPagePoisonousIcon, 120}, {ControlPageSpinyIcon, 144},   {ControlPageInvasiveIcon, 168},
-                 {ControlPageScentedIcon, 192},   {ControlPageEdibleIcon, 222}, {ControlPageMedicinalIcon, 246}};
-    for (const auto& icon : icons)
-        BookPlace(book, icon.control, markX + icon.offset, H - 24);
-}
-
 void PaintSplitterBar(int bar, int fill)
 {
     if (!runtime::StartDrawing(runtime::CanvasOutput(bar)))

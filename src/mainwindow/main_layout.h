@@ -56,9 +56,6 @@ struct MainFramePlan {
 // them: in small-screen mode, and on the record views without a bottom pane.
 MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook book);
 
-// Plans the bottom row of the plant page for the page `m`.
-void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book);
-
 // The layouts of the panes and pages that other parts of the program build and own. Each is set
 // by its owner when it is built; the main window's layout skips what is not set.
 struct MainLayoutServices {

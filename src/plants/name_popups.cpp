@@ -7,6 +7,7 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/controls.h"
 #include "runtime/keys.h"
 #include "runtime/numbers.h"

@@ -5,6 +5,7 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"

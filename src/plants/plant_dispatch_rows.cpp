@@ -8,6 +8,7 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
 #include "plants/name_popups.h"
 #include "plants/notes_tabs.h"

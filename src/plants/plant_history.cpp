@@ -4,6 +4,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"

@@ -7,6 +7,7 @@
 #include "lookup/code_tables.h"
 #include "lookup/colour_table.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_page.h"

@@ -8,6 +8,7 @@
 #include "frame/program_state.h"
 #include "frame/menu_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_history.h"

@@ -12,6 +12,7 @@
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"

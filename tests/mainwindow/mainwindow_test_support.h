@@ -17,6 +17,7 @@
 #include "frame/startup_steps.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/windows.h"
 

@@ -7,6 +7,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/plant_query.h"
 #include "plants/record_sets.h"
 #include "runtime/application.h"
