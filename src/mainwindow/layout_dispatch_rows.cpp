@@ -60,7 +60,7 @@ const ControlDispatchRow kLayoutControlRows[] = {
     {WindowMain, ControlListPanelClose, DispatchAnyType, CloseIconEvent, 0},
     {WindowMain, ControlListDetailClose, DispatchAnyType, CloseIconEvent, 0},
     {WindowMain, ControlReferencesClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, LookupMaintCloseIcon, DispatchAnyType, CloseIconEvent, 0},
+    {WindowMain, ControlMaintPanelClose, DispatchAnyType, CloseIconEvent, 0},
 };
 
 void MaximisedMainWindow(int) { ResizeMainWindowContent(); }

@@ -1,6 +1,7 @@
-// The numbered objects of the main window: the window, its controls (one numbering across all
-// windows), the numbered application images and the fonts of the font table, grouped by window
-// and listed in the order the main window's tables give them.
+// The numbered objects of the main window: the controls of its frame, button panel, select plants
+// view and side panels (one numbering across all windows), its views and the numbered
+// application images, grouped by window and listed in the order the main window's tables give
+// them. The window itself and the fonts are the frame's (window_numbers.h, frame_numbers.h).
 #pragma once
 
 #include "frame/frame_numbers.h"
@@ -158,7 +159,6 @@ constexpr int ControlListDetail = 362;
 // ---- Window 0: panes built on demand by other subsystems ----
 // List detail (view 4).
 constexpr int ControlListDetailList = 381;
-constexpr int ControlListDetailTitle = 382;
 constexpr int ControlListDetailClose = 383;
 constexpr int ControlListDetailPage = 384;
 // Selector results (view 6).
@@ -169,33 +169,15 @@ constexpr int ControlResultsTitle = 399;
 // References (view 5).
 constexpr int ControlReferencesPane = 400;
 constexpr int ControlReferencesList = 401;
-constexpr int ControlReferencesTitle = 402;
 constexpr int ControlReferencesClose = 403;
-// Picture maintenance (view 3; 468 and 469 are not used).
+// Picture maintenance (view 3).
 constexpr int ControlPictureMaint = 453;
-constexpr int ControlPicMaintInfoBox = 454;
-constexpr int ControlPicMaintScroller = 455;
-constexpr int ControlPicMaintFirst = 456;
-constexpr int ControlPicMaintPrevious = 457;
-constexpr int ControlPicMaintNext = 458;
-constexpr int ControlPicMaintLast = 459;
-constexpr int ControlPicMaintLibrary1 = 460;
-constexpr int ControlPicMaintLibrary2 = 461;
-constexpr int ControlPicMaintLibrary3 = 462;
 constexpr int ControlPicMaintName = 463;
-constexpr int ControlPicMaintCaption = 464;
-constexpr int ControlPicMaintPhoto = 465;
-constexpr int ControlPicMaintNotes = 466;
 constexpr int ControlPicMaintFilename = 467;
-constexpr int ControlPicMaintSize = 470;
-constexpr int ControlPicMaintBytes = 471;
-constexpr int ControlPicMaintWhen = 472;
-constexpr int ControlPicMaintRelease = 473;
-constexpr int ControlPicMaintPosition = 474;
 constexpr int ControlPicMaintClose = 475;
-constexpr int ControlPicMaintImage = 476;
 // Lookup maintenance panel of the side panel (its members 525 to 555 belong to that panel).
 constexpr int ControlMaintPanel = 524;
+constexpr int ControlMaintPanelClose = 553;
 
 // ---- Views: the data value of each view's tab in the main tab bar ----
 constexpr int ViewPlantPage = 0;
@@ -256,34 +238,7 @@ constexpr int ImageSwatchLeaf = 17;
 constexpr int ImageSwatchFlower = 18;
 constexpr int ImageSwatchFruit = 19;
 constexpr int ImageSwatchStem = 20;
-constexpr int ImageEditedPicture = 21;
-constexpr int ImageSlide = 22;
-constexpr int ImageSlideAll = 23;
-constexpr int ImageSlideAllPressed = 24;
-constexpr int ImageSlideInList = 25;
-constexpr int ImageSlideInListPressed = 26;
-constexpr int ImageSlideLess = 27;
-constexpr int ImageSlideMore = 28;
-constexpr int ImageSlideStopPlay = 29;
-constexpr int ImageConfigBackColour = 30;
 constexpr int ImageNoteTabFirst = 34;  // 34 to 48: the faces of the five note tabs
 constexpr int ImageNoteTabLast = 48;
-constexpr int ImageMaintFamilies = 49;
-constexpr int ImageMaintOrigin = 50;
-constexpr int ImageMaintColour = 51;
-constexpr int ImageMaintHabit = 52;
-constexpr int ImageMaintLeaf = 53;
-constexpr int ImageMaintTypes = 54;
-constexpr int ImageColourSample = 55;
-constexpr int ImageIconOrigin = 69;
-constexpr int ImageIconFamilies = 70;
-constexpr int ImageIconColour = 71;
-constexpr int ImageIconHabit = 72;
-constexpr int ImageIconLeaf = 73;
-constexpr int ImageIconTypes = 76;
-constexpr int ImageColourSwatches = 77;
-constexpr int ImagePreviewPage = 82;
-constexpr int ImagePreviewShadowRight = 83;
-constexpr int ImagePreviewShadowBottom = 84;
 constexpr int ImageStatusAddMode = 92;
 constexpr int ImageStatusEditMode = 93;

@@ -46,7 +46,7 @@ bool IsPanelCloseIcon(int control)
     case ControlListDetailClose:
     case ControlReferencesClose:
     case ControlPicMaintClose:
-    case LookupMaintCloseIcon:
+    case ControlMaintPanelClose:
         return true;
     default:
         return false;
