@@ -87,17 +87,6 @@ protected:
     void SetUp() override
     {
         PlantCommands::SetUp();
-        runtime::OpenControlList(ControlDataView);
-        runtime::CreateContainer(ControlDataNotesBox, 300, 30, 393, 98);
-        for (int editor = ControlDataDescription; editor <= ControlDataOtherNotes; ++editor) {
-            runtime::CreateEditor(editor, 0, 0, 393, 78);
-            if (editor != ControlDataDescription)
-                runtime::HideControl(editor, 1);
-        }
-        for (int k = 0; k < 5; ++k)
-            runtime::CreateCanvas(ControlNoteTab1 + k, k * 78, 78, 78, 20);
-        runtime::CloseControlList();
-        runtime::CloseControlList();
         SessionState.CurrentNotesTab = ControlNoteTab1;
         DrawAllNotesTabImages();
         SelectNotesTab(ControlNoteTab1);
