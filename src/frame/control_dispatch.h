@@ -18,9 +18,9 @@ extern int PreviousEventControl;
 constexpr int DispatchAnyType = 0;     // every event type of the control
 constexpr int DispatchSpinArrow = -1;  // either arrow of a spin (EventTypeUp or EventTypeDown)
 
-// A control handler, given the event's control and the argument of its row; it reads the rest of
-// the event (its type, data, mouse) through the runtime's event accessors.
-using ControlHandler = void (*)(int control, int argument);
+// A control handler, given the event's control and the argument of its row (or fewer of them); it
+// reads the rest of the event (its type, data, mouse) through the runtime's event accessors.
+using ControlHandler = DispatchCommand;
 
 // A row of the control dispatch: an event of `eventType` (or any, or a spin arrow) of control
 // `control` in window `window` runs `handler(control, argument)` while `condition` is null or

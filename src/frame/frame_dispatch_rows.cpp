@@ -23,43 +23,34 @@ const char* const GlossaryTopic = "html\\glossary.htm";
 
 // ---- Menu handlers ----
 
-void MenuShowAbout(int) { ShowAboutWindow(); }
-void MenuCloseActiveDialog(int) { CloseActiveDialog(); }
-void MenuCopyText(int) { CopyFocusedText(); }
-void MenuCutText(int) { CutToClipboard(); }
-void MenuExitProgram(int restart) { ExitProgram(restart); }
-void MenuOpenGlossary(int) { OpenHelpFile(GlossaryTopic); }
-void MenuOpenHelp(int) { OpenHelpFile(""); }
-void MenuOpenContextHelp(int) { OpenContextHelp(); }
-void MenuSelectAllText(int) { SelectFocusedText(); }
-void MenuPasteText(int) { PasteToActiveControl(); }
-void MenuOpenMakerWebSite(int) { OpenMakerWebSite(); }
+constexpr int ExitWithoutRestart = 0;
+
+// The glossary page and the start page of the help file.
+void OpenGlossary() { OpenHelpFile(GlossaryTopic); }
+void OpenHelpStartPage() { OpenHelpFile(""); }
 
 const MenuDispatchRow kFrameMenuRows[] = {
-    {MenuAbout, MenuShowAbout, 0},
-    {MenuCloseDialog, MenuCloseActiveDialog, 0},
-    {MenuCopy, MenuCopyText, 0},
-    {MenuCut, MenuCutText, 0},
-    {MenuExit, MenuExitProgram, 0},
-    {MenuGlossary, MenuOpenGlossary, 0},
-    {MenuHelp, MenuOpenHelp, 0},
-    {MenuContextHelp, MenuOpenContextHelp, 0},
-    {MenuTextCopy, MenuCopyText, 0},
-    {MenuSelectText, MenuSelectAllText, 0},
-    {MenuPaste, MenuPasteText, 0},
-    {MenuMarrowickWebSite, MenuOpenMakerWebSite, 0},
+    {MenuAbout, ShowAboutWindow, 0},
+    {MenuCloseDialog, CloseActiveDialog, 0},
+    {MenuCopy, CopyFocusedText, 0},
+    {MenuCut, CutToClipboard, 0},
+    {MenuExit, ExitProgram, ExitWithoutRestart},
+    {MenuGlossary, OpenGlossary, 0},
+    {MenuHelp, OpenHelpStartPage, 0},
+    {MenuContextHelp, OpenContextHelp, 0},
+    {MenuTextCopy, CopyFocusedText, 0},
+    {MenuSelectText, SelectFocusedText, 0},
+    {MenuPaste, PasteToActiveControl, 0},
+    {MenuMarrowickWebSite, OpenMakerWebSite, 0},
 };
 
 // ---- Control handlers ----
 
-void ButtonCloseAbout(int, int) { CloseAboutWindow(); }
-void LinkOpenMakerWebSite(int, int) { OpenMakerWebSite(); }
-void LinkOpenTaglink(int, int) { OpenTaglink(); }
 
 const ControlDispatchRow kFrameControlRows[] = {
-    {WindowAbout, ControlAboutClose, DispatchAnyType, ButtonCloseAbout, 0},
-    {WindowAbout, ControlAboutWebSite, DispatchAnyType, LinkOpenMakerWebSite, 0},
-    {WindowAbout, ControlAboutTaglink, DispatchAnyType, LinkOpenTaglink, 0},
+    {WindowAbout, ControlAboutClose, DispatchAnyType, CloseAboutWindow, 0},
+    {WindowAbout, ControlAboutWebSite, DispatchAnyType, OpenMakerWebSite, 0},
+    {WindowAbout, ControlAboutTaglink, DispatchAnyType, OpenTaglink, 0},
 };
 
 // ---- Window handlers ----
@@ -72,7 +63,7 @@ void RememberMainWindowPosition(int window)
 }
 
 // The close box of the main window: the exit, which returns when the user keeps the program.
-void CloseMainWindow(int) { ExitProgram(0); }
+void CloseMainWindow() { ExitProgram(ExitWithoutRestart); }
 
 // A dialog that disabled the main window gives it back its input as it closes.
 void CloseDialogWindow(int window)

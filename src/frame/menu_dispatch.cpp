@@ -37,13 +37,13 @@ int DispatchMenuEvent(int event)
     NotifySubsystemsOfMenuEvent(event);
     for (const MenuDispatchRow& row : menuRows) {
         if (row.event == event && row.condition && row.condition()) {
-            row.handler(row.argument);
+            row.handler(row.argument, row.argument);
             return 1;
         }
     }
     for (const MenuDispatchRow& row : menuRows) {
         if (row.event == event && !row.condition) {
-            row.handler(row.argument);
+            row.handler(row.argument, row.argument);
             return 1;
         }
     }

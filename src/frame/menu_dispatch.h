@@ -3,13 +3,15 @@
 // table of rows; each subsystem adds the rows of the handlers it builds.
 #pragma once
 
+#include "frame/dispatch_command.h"
+
 #include <cstddef>
 
 // A condition of a dispatch row: 1 when the row applies now.
 using DispatchCondition = int (*)();
 
-// A menu handler, given the argument of its row.
-using MenuHandler = void (*)(int argument);
+// A menu handler, given the argument of its row (or nothing).
+using MenuHandler = DispatchCommand;
 
 // A row of the menu dispatch: event `event` runs `handler(argument)` while `condition` is null or
 // returns 1.

@@ -14,14 +14,13 @@
 
 namespace {
 
-constexpr int ButtonExitRestart = 0;  // the Exit button ends the program without a restart
-
-void ButtonOpenHelp(int, int) { OpenHelpFile(""); }
-void ButtonExitProgram(int, int restart) { ExitProgram(restart); }
+// The Help button opens the start page of the help file; the Exit button ends the program.
+void OpenHelpStartPage() { OpenHelpFile(""); }
+void ExitWithoutRestart() { ExitProgram(0); }
 
 const ControlDispatchRow kButtonPanelRows[] = {
-    {WindowMain, ControlButtonHelp, DispatchAnyType, ButtonOpenHelp, 0},
-    {WindowMain, ControlButtonExit, DispatchAnyType, ButtonExitProgram, ButtonExitRestart},
+    {WindowMain, ControlButtonHelp, DispatchAnyType, OpenHelpStartPage, 0},
+    {WindowMain, ControlButtonExit, DispatchAnyType, ExitWithoutRestart, 0},
 };
 
 // The rows of the button panel's own commands, the panel toggles and the layout.

@@ -29,22 +29,17 @@ int IsRecordBeingEdited() { return runtime::GetControlImage(ControlButtonEdit) =
 
 // ---- Dispatch ----
 
-void MenuStartKeyvella(int) { StartKeyvella(); }
-void MenuToggleMenuPanel(int) { ToggleMenuPanel(); }
-void MenuToggleToolbar(int) { ToggleToolbar(); }
-void MenuToggleStatusBar(int) { ToggleStatusBar(); }
-void StripToggleMenuPanel(int, int) { ToggleMenuPanel(); }
 
 const MenuDispatchRow kMenuRows[] = {
-    {MenuKeyvella, MenuStartKeyvella, 0},
-    {MenuMenuPanel, MenuToggleMenuPanel, 0},
-    {MenuToolbar, MenuToggleToolbar, 0},
-    {MenuStatusbar, MenuToggleStatusBar, 0},
+    {MenuKeyvella, StartKeyvella, 0},
+    {MenuMenuPanel, ToggleMenuPanel, 0},
+    {MenuToolbar, ToggleToolbar, 0},
+    {MenuStatusbar, ToggleStatusBar, 0},
 };
 
 const ControlDispatchRow kControlRows[] = {
-    {WindowMain, ControlPanelCollapse, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0},
-    {WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0, IsMenuPanelCollapsed},
+    {WindowMain, ControlPanelCollapse, runtime::EventTypeLeftClick, ToggleMenuPanel, 0},
+    {WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick, ToggleMenuPanel, 0, IsMenuPanelCollapsed},
 };
 
 }  // namespace

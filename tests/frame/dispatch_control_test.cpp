@@ -175,3 +175,30 @@ TEST_F(DispatchTest, SplashTimerClosesTheSplashAndFreesItsImage)
     EXPECT_EQ(runtime::IsWindow(WindowSplash), 0);
     EXPECT_EQ(runtime::IsImage(ImageScratch), 0);
 }
+
+namespace {
+
+std::vector<std::string> commandsRan;
+void CommandOfNothing() { commandsRan.push_back("none"); }
+int CommandOfNothingWithResult() { commandsRan.push_back("none, result"); return 1; }
+void CommandOfOne(int first) { commandsRan.push_back("one " + std::to_string(first)); }
+int CommandOfOneWithResult(int first) { commandsRan.push_back("one " + std::to_string(first) + ", result"); return 0; }
+void CommandOfTwo(int first, int second)
+{
+    commandsRan.push_back("two " + std::to_string(first) + " " + std::to_string(second));
+}
+
+}  // namespace
+
+TEST(DispatchCommands, EachShapeTakesTheFirstValuesItNeeds)
+{
+    commandsRan.clear();
+    const DispatchCommand commands[] = {CommandOfNothing, CommandOfNothingWithResult, CommandOfOne,
+                                        CommandOfOneWithResult, CommandOfTwo};
+    for (const DispatchCommand& command : commands) {
+        EXPECT_TRUE(static_cast<bool>(command));
+        command(7, 9);
+    }
+    EXPECT_FALSE(static_cast<bool>(DispatchCommand(nullptr)));
+    EXPECT_EQ(commandsRan, (std::vector<std::string>{"none", "none, result", "one 7", "one 7, result", "two 7 9"}));
+}
