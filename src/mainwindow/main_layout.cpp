@@ -7,6 +7,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/form_layouts.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -23,8 +24,6 @@ MainLayoutServices MainLayoutHooks;
 namespace {
 
 constexpr int U = runtime::Unchanged;
-constexpr int BarThickness = 6;
-constexpr int SideMinimum = 194;
 constexpr int SmallestPageWidth = 702;
 constexpr int NarrowPageWidth = 706;
 constexpr int SmallestPageHeight = 362;
@@ -93,7 +92,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
 
     // Small-screen mode: the strip lives in the side panel and the bottom panel is not used.
     int cell = ThumbnailCellWidth();
-    int sideMinimum = SideMinimum;
+    int sideMinimum = SidePanelWidth;
     int stripWidth = measures.stripWidth;
     if (ConfigSettings.SmallScreen) {
         l.MainSplitH1 = measures.workAreaHeight - 10;
@@ -101,7 +100,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
         if (measures.stripHeight < (measures.lastThumbnail + 1) * (cell + 10))
             cell += 20;
         stripWidth = cell;
-        sideMinimum = cell + SideMinimum;
+        sideMinimum = cell + SidePanelWidth;
     }
 
     // The scrollable inner size of the work area.
@@ -114,7 +113,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     plan.innerHeight = inner.height;
 
     const int splitV = static_cast<int>(l.MainSplitV);
-    plan.sideWidth = inner.width - splitV - BarThickness;
+    plan.sideWidth = inner.width - splitV - SplitterBarThickness;
     if (measures.listPanelExists || measures.maintPanelExists)
         plan.sideWidth = std::max(plan.sideWidth, sideMinimum);
 
@@ -123,20 +122,20 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     // The record views without a bottom pane: the strip reaches down to the bottom.
     if (IsRecordView(view) && !ConfigSettings.SmallScreen) {
         if (!SessionState.ReferencesPanelShown && !SessionState.ResultsPanelShown) {
-            l.MainSplitH2 = inner.height - BarThickness;
+            l.MainSplitH2 = inner.height - SplitterBarThickness;
             ViewSplitterPositions[view][2] = l.MainSplitH2;
         }
-        BookMove(b, ControlThumbnailStrip, U, static_cast<int>(l.MainSplitH1) + BarThickness, splitV,
-                 std::max<int>(0, static_cast<int>(l.MainSplitH2 - l.MainSplitH1) - BarThickness));
+        BookMove(b, ControlThumbnailStrip, U, static_cast<int>(l.MainSplitH1) + SplitterBarThickness, splitV,
+                 std::max<int>(0, static_cast<int>(l.MainSplitH2 - l.MainSplitH1) - SplitterBarThickness));
     }
 
     const int h1 = static_cast<int>(l.MainSplitH1);
     const int h2 = static_cast<int>(l.MainSplitH2);
-    BookMove(b, ControlSidePanel, splitV + BarThickness, U, plan.sideWidth, inner.height);
+    BookMove(b, ControlSidePanel, splitV + SplitterBarThickness, U, plan.sideWidth, inner.height);
     // In small-screen mode the strip is as high as the side panel it lies in, as this layout places it.
     if (ConfigSettings.SmallScreen)
         BookMove(b, ControlThumbnailStrip, U, U, stripWidth, BookHeight(b, ControlSidePanel));
-    BookMove(b, ControlBottomPanel, U, h2 + BarThickness, splitV, std::max(0, inner.height - (h2 + BarThickness)));
+    BookMove(b, ControlBottomPanel, U, h2 + SplitterBarThickness, splitV, std::max(0, inner.height - (h2 + SplitterBarThickness)));
     BookMove(b, ControlSplitterV, splitV, U, U, inner.height);
     BookMove(b, ControlSplitterH1, U, h1, splitV, U);
     BookMove(b, ControlSplitterH2, U, h2, splitV, U);

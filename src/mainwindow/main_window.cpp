@@ -10,6 +10,7 @@
 #include "frame/settings_keys.h"
 #include "frame/subsystem.h"
 #include "database/sql_helpers.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/button_panel.h"
 #include "mainwindow/main_window_state.h"
@@ -31,13 +32,8 @@
 
 namespace {
 
-constexpr int ButtonPanelWidth = 80;
-constexpr int SplitterThickness = 6;
-constexpr int SidePanelWidth = 194;
 constexpr int WorkAreaInnerWidth = 994;
 constexpr int WorkAreaInnerHeight = 800;
-constexpr int DefaultSplitV = 710;
-constexpr int DefaultSplitH = 390;
 constexpr int TabBarY = 2;
 constexpr int TabBarHeight = 25;
 
@@ -76,9 +72,9 @@ void CreateThumbnailStrip(int contentHeight)
         h = contentHeight;
     } else {
         const int bar5Y = static_cast<int>(MainWindowLayout.MainSplitH1);
-        y = bar5Y + SplitterThickness;
+        y = bar5Y + SplitterBarThickness;
         w = static_cast<int>(MainWindowLayout.MainSplitV);
-        h = static_cast<int>(MainWindowLayout.MainSplitH2) - bar5Y - SplitterThickness;
+        h = static_cast<int>(MainWindowLayout.MainSplitH2) - bar5Y - SplitterBarThickness;
     }
     runtime::CreateScrollArea(ControlThumbnailStrip, x, y, w, h, w, std::max(0, h - 4), 30,
                               runtime::ScrollAreaBorderless);
@@ -248,9 +244,9 @@ int BuildMainWindow()
                               runtime::WindowInnerWidth(WindowMain) - ButtonPanelWidth, contentHeight,
                               WorkAreaInnerWidth, WorkAreaInnerHeight, 10);
     runtime::SetControlColour(ControlWorkArea, runtime::ColourBack, workColour);
-    runtime::CreateCanvas(ControlSplitterV, splitV, 0, SplitterThickness, contentHeight);
-    runtime::CreateCanvas(ControlSplitterH1, 0, static_cast<int>(l.MainSplitH1), splitV, SplitterThickness);
-    runtime::CreateCanvas(ControlSplitterH2, 0, static_cast<int>(l.MainSplitH2), splitV, SplitterThickness);
+    runtime::CreateCanvas(ControlSplitterV, splitV, 0, SplitterBarThickness, contentHeight);
+    runtime::CreateCanvas(ControlSplitterH1, 0, static_cast<int>(l.MainSplitH1), splitV, SplitterBarThickness);
+    runtime::CreateCanvas(ControlSplitterH2, 0, static_cast<int>(l.MainSplitH2), splitV, SplitterBarThickness);
     CreateTabBar(ControlMainTabBar, 0, TabBarY, splitV, TabBarHeight, 0, WindowMain);
     SetTabBarAttribute(ControlMainTabBar, TabBarAttrCornerRadius, 7);
     SetTabBarAttribute(ControlMainTabBar, TabBarAttrMinTabLength, 100);
@@ -263,11 +259,11 @@ int BuildMainWindow()
     BuildSelectView();
 
     // 15. The bottom panel, then the side panel with the hidden plant-list panel.
-    const int bottomY = static_cast<int>(l.MainSplitH2) + SplitterThickness;
+    const int bottomY = static_cast<int>(l.MainSplitH2) + SplitterBarThickness;
     runtime::CreateContainer(ControlBottomPanel, 0, bottomY, splitV, std::max(0, contentHeight - bottomY));
     runtime::SetControlColour(ControlBottomPanel, runtime::ColourBack, FramePanelColour(40));
     runtime::CloseControlList();
-    runtime::CreateContainer(ControlSidePanel, splitV + SplitterThickness, 0, SidePanelWidth, contentHeight,
+    runtime::CreateContainer(ControlSidePanel, splitV + SplitterBarThickness, 0, SidePanelWidth, contentHeight,
                              runtime::ContainerThinEdge);
     runtime::SetControlColour(ControlSidePanel, runtime::ColourBack, FramePanelColour(50));
     BuildListPanel(contentHeight);

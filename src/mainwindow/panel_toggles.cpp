@@ -6,6 +6,7 @@
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/companion_program.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int PanelExpandedWidth = 80;
-constexpr int PanelCollapsedWidth = 6;
 
 // The edit lock, told by the faces of the record buttons.
 int IsRecordBeingChanged() { return runtime::GetControlImage(ControlButtonDelete) == ImageFaceSave ? 1 : 0; }
@@ -80,14 +79,14 @@ int ToggleStatusBar()
 
 int IsMenuPanelCollapsed()
 {
-    return runtime::ControlWidth(ControlButtonPanel) == PanelCollapsedWidth ? 1 : 0;
+    return runtime::ControlWidth(ControlButtonPanel) == CollapsedButtonPanelWidth ? 1 : 0;
 }
 
 int ToggleMenuPanel()
 {
-    const bool collapse = runtime::ControlWidth(ControlButtonPanel) == PanelExpandedWidth;
+    const bool collapse = runtime::ControlWidth(ControlButtonPanel) == ButtonPanelWidth;
     runtime::ResizeControl(ControlButtonPanel, runtime::Unchanged, runtime::Unchanged,
-                           collapse ? PanelCollapsedWidth : PanelExpandedWidth, runtime::Unchanged);
+                           collapse ? CollapsedButtonPanelWidth : ButtonPanelWidth, runtime::Unchanged);
     const int cursor = collapse ? runtime::CursorSizeWE : runtime::CursorDefault;
     runtime::SetControlCursor(ControlPanelCollapse, cursor);
     runtime::SetControlCursor(ControlPanelEdge, cursor);

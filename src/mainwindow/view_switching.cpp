@@ -7,6 +7,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_window_state.h"
@@ -24,11 +25,8 @@
 namespace {
 
 constexpr int U = runtime::Unchanged;
-constexpr int BarThickness = 6;
-constexpr int SideWidth = 194;
 constexpr int AreaEdge = 4;          // the sunken edge of the work area, both sides together
 constexpr int ScrollBarThickness = 17;
-constexpr int CollapsedPanelWidth = 6;
 constexpr int LogoRise = 82;         // the logo stands this far above the bottom of the panel
 constexpr int VersionBelowLogo = 66;
 constexpr int RoomUnderExitButton = 90;
@@ -56,10 +54,10 @@ bool IsRecordView(std::int64_t view)
 ContentAreaSize ComputeContentAreaSize(int width, int height, int view, int stripWidth)
 {
     const MainWindowLayoutRecord& l = MainWindowLayout;
-    const int side = ConfigSettings.SmallScreen ? stripWidth + SideWidth : SideWidth;
+    const int side = ConfigSettings.SmallScreen ? stripWidth + SidePanelWidth : SidePanelWidth;
     const int extra =
-        (view == ViewPlantPage || view == ViewDataView || view == ViewSelectPlants) ? static_cast<int>(l.ThumbStripHeight) + BarThickness : 0;
-    const int neededWidth = static_cast<int>(l.MainSplitV) + side + BarThickness;
+        (view == ViewPlantPage || view == ViewDataView || view == ViewSelectPlants) ? static_cast<int>(l.ThumbStripHeight) + SplitterBarThickness : 0;
+    const int neededWidth = static_cast<int>(l.MainSplitV) + side + SplitterBarThickness;
     const int neededHeight = static_cast<int>(l.MainSplitH1) + extra;
     ContentAreaSize inner{std::max(neededWidth, width - AreaEdge), std::max(neededHeight, height - AreaEdge)};
     if (inner.width > width - AreaEdge)
@@ -83,7 +81,7 @@ ViewSwitchPlan PlanViewSwitch(int view, int referencesPaneExists, int resultsPan
 {
     MainWindowLayoutRecord& l = MainWindowLayout;
     const bool small = ConfigSettings.SmallScreen != 0;
-    const int bottom = workAreaHeight - BarThickness;
+    const int bottom = workAreaHeight - SplitterBarThickness;
     ViewSwitchPlan plan;
     switch (view) {
     case ViewPlantPage:
@@ -221,16 +219,16 @@ ContentFramePlan PlanContentFrame(int windowHeight, int menuBarHeight, int panel
                          static_cast<int>(l.StatusBarHeight);
     const std::int64_t view = SessionState.CurrentView;
     if (IsRecordView(view) && !SessionState.ReferencesPanelShown && !SessionState.ResultsPanelShown) {
-        l.MainSplitH2 = workAreaInnerHeight - BarThickness;
+        l.MainSplitH2 = workAreaInnerHeight - SplitterBarThickness;
         ViewSplitterPositions[view][2] = l.MainSplitH2;
     }
     const int panelHeight = plan.contentHeight;
-    plan.edgeWidth = panelWidth == CollapsedPanelWidth ? 5 : 3;
+    plan.edgeWidth = panelWidth == CollapsedButtonPanelWidth ? 5 : 3;
     plan.edgeHeight = panelHeight - 16;
     plan.logoY = panelHeight - LogoRise;
     plan.versionY = plan.logoY + VersionBelowLogo;
     plan.logoHidden =
-        (panelWidth == CollapsedPanelWidth || panelHeight - exitButtonY - 36 < RoomUnderExitButton) ? 1 : 0;
+        (panelWidth == CollapsedButtonPanelWidth || panelHeight - exitButtonY - 36 < RoomUnderExitButton) ? 1 : 0;
     return plan;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/subsystem.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
@@ -18,13 +19,10 @@
 
 namespace {
 
-constexpr int DefaultSplitV = 710;
 constexpr int WideSplitV = 800;
-constexpr int DefaultSplitH1 = 390;
 constexpr int TallSplitH1 = 500;
 constexpr int WideDesktop = 1280;
 constexpr int TallDesktop = 1024;
-constexpr int BarThickness = 6;
 constexpr int CascadeStep = 25;
 constexpr int FrameAllowance = 6;
 constexpr int BottomMargin = 120;
@@ -59,10 +57,10 @@ void ResetSplitterPositions(int desktopWidth, int desktopHeight, int maximised, 
     MainWindowLayoutRecord& l = MainWindowLayout;
     const std::int64_t view = SessionState.CurrentView;
     l.MainSplitV = (desktopWidth >= WideDesktop && maximised) ? WideSplitV : DefaultSplitV;
-    l.MainSplitH1 = (desktopHeight >= TallDesktop && maximised) ? TallSplitH1 : DefaultSplitH1;
+    l.MainSplitH1 = (desktopHeight >= TallDesktop && maximised) ? TallSplitH1 : DefaultSplitH;
     if ((view == ViewPlantPage || view == ViewDataView) && !SessionState.ReferencesPanelShown &&
         !SessionState.ResultsPanelShown)
-        l.MainSplitH2 = workAreaInnerHeight - BarThickness;
+        l.MainSplitH2 = workAreaInnerHeight - SplitterBarThickness;
     else
         l.MainSplitH2 = l.MainSplitH1 + (ConfigSettings.SmallThumbnails ? 96 : 166);
     if (view == ViewSelectPlants)
