@@ -13,6 +13,7 @@
 #include "plants/plant_page.h"
 #include "plants/plant_query.h"
 #include "plants/plant_units.h"
+#include "plants/plant_state.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
@@ -376,5 +377,5 @@ void ApplyDataBackColour()
     if (SessionState.ListDetailTab >= 0)
         runtime::SetControlColour(ControlListDetailList, runtime::ColourBack, back);
     DrawAllNotesTabImages();
-    SelectNotesTab(static_cast<int>(SessionState.CurrentNotesTab));
+    SelectNotesTab(static_cast<int>(PlantViewState.CurrentNotesTab));
 }

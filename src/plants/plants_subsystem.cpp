@@ -11,6 +11,7 @@
 #include "plants/plant_dispatch_rows.h"
 #include "plants/plant_views_layout.h"
 #include "plants/record_browsing.h"
+#include "plants/plant_state.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
@@ -28,7 +29,7 @@ void BuildPlantViews()
     BuildPlantPage(RecordSetFaceImages);
     AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
     BuildDataView(RecordSetFaceImages);
-    SessionState.CurrentNotesTab = ControlNoteTab1;
+    PlantViewState.CurrentNotesTab = ControlNoteTab1;
     DrawAllNotesTabImages();
     SelectNotesTab(ControlNoteTab1);
 }
@@ -76,7 +77,7 @@ int KeepsNotePopupOpen(int control, int eventType)
     if (eventType == runtime::EventTypeMouseEnter || eventType == runtime::EventTypeMouseLeave ||
         eventType == runtime::EventTypeMouseMove)
         return 1;
-    if (control == SessionState.PopupOwnerControl || control == ControlMainTabBar)
+    if (control == PlantViewState.PopupOwnerControl || control == ControlMainTabBar)
         return 1;
     return control >= ControlNoteTab1 && control <= ControlNoteTab5;
 }

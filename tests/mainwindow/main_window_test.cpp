@@ -13,6 +13,7 @@
 #include "runtime/menus.h"
 #include "runtime/tooltips.h"
 #include "tabbar/tabbar.h"
+#include "plants/plant_state.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST(MainWindowBuild, FixedViewTabsAndStartValues)
     EXPECT_EQ(SessionState.ReferencesTab, -1);
     EXPECT_EQ(SessionState.ResultsTab, -1);
     EXPECT_EQ(SessionState.ReferencesPanelShown, 0);
-    EXPECT_EQ(SessionState.CurrentNotesTab, ControlNoteTab1);
+    EXPECT_EQ(PlantViewState.CurrentNotesTab, ControlNoteTab1);
     EXPECT_EQ(SessionState.RecordLabel, "record: ");
     EXPECT_EQ(SessionState.ReleaseLabel, "release number: ");
     EXPECT_EQ(MonthAbbreviations, "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec");

@@ -18,6 +18,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
+#include "plants/record_sets.h"
 #include "runtime/application.h"
 #include "runtime/windows.h"
 
@@ -50,6 +51,7 @@ inline void PrepareStartup(const std::string& settingsText)
     CloseDatabaseConnection(DbMain);
     ResetProgramState();
     ResetMainWindowState();
+    ResetRecordSets();
     UseProgramSubsystems();
     LoadLanguage("");
     LoadFonts();

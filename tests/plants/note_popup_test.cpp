@@ -7,6 +7,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/window_numbers.h"
 #include "plants/plants_subsystem.h"
+#include "plants/plant_state.h"
 
 using namespace dispatchtest;
 
@@ -42,7 +43,7 @@ TEST_F(NotePopupTest, ClosesOnMainWindowEventsExceptFromItsOwnerTheTabBarAndNote
         {30, runtime::EventTypeLeftClick, 1},     {ControlDataName, runtime::EventTypeFocus, 1},
     };
     for (const Case& c : cases) {
-        SessionState.PopupOwnerControl = owner;
+        PlantViewState.PopupOwnerControl = owner;
         OpenNotePopup();
         DispatchControlEvent(WindowMain, c.control, c.type);
         EXPECT_EQ(runtime::IsWindow(WindowNotePopup), c.closes ? 0 : 1) << "control " << c.control << " type " << c.type;
