@@ -68,8 +68,7 @@ void RunMainProgram()
     if (!OpenMainDatabase())
         EndProgram();
     ReadControlRecord();
-    BuildMainWindow();
-    if (!runtime::IsWindow(WindowMain))
+    if (!BuildMainWindow())
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();

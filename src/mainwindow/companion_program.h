@@ -11,5 +11,5 @@ constexpr const char* CompanionProgramFile = "Keyvella";
 // with the one argument `Florivane` (the main window's title) and keeps its process id in
 // SessionState.CompanionProgram (0 when the start fails, which shows nothing). When the file is
 // missing or empty the user sees the warning `KeyvellaErr` titled `Error` (group `Msg`).
-// Returns 0.
-int StartKeyvella();
+//
+void StartKeyvella();

@@ -174,10 +174,10 @@ void PaintSplitterBar(int bar, int fill)
     runtime::StopDrawing();
 }
 
-int LayoutMainWindow()
+void LayoutMainWindow()
 {
     if (!runtime::IsWindow(WindowMain))
-        return 0;
+        return;
     const MainFramePlan plan = PlanMainWindowFrame(ReadMainWindowMeasures(), RuntimeLayoutBook());
     runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerWidth, plan.innerWidth);
     runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight, plan.innerHeight);
@@ -216,5 +216,4 @@ int LayoutMainWindow()
         MainLayoutHooks.LayoutListPanel();
     if (runtime::IsControl(ControlMaintPanel) && MainLayoutHooks.LayoutLookupMaintenancePanel)
         MainLayoutHooks.LayoutLookupMaintenancePanel();
-    return 0;
 }

@@ -74,5 +74,5 @@ extern MainLayoutServices MainLayoutHooks;
 void PaintSplitterBar(int bar, int fill);
 
 // Lays out the work area of the main window for the current view, window size and splitter
-// positions. Returns 0.
-int LayoutMainWindow();
+// positions.
+void LayoutMainWindow();

@@ -155,11 +155,11 @@ std::string ShortcutLabel(int shortcut)
 }
 
 // Builds the menu bar line by line, then the shortcuts.
-int BuildMainMenu()
+void BuildMainMenu()
 {
     runtime::FreeMenu(MenuMain);
     if (!runtime::CreateMenuBar(MenuMain, WindowMain))
-        return 0;
+        return;
     for (const MainMenuLine& line : kMenuLines) {
         std::string text;
         if (line.kind != MainMenuSeparator)
@@ -188,12 +188,10 @@ int BuildMainMenu()
             runtime::AddKeyboardShortcut(WindowMain, line.shortcut, line.event);
     for (const MainShortcut& shortcut : kShortcutsWithoutItem)
         runtime::AddKeyboardShortcut(WindowMain, shortcut.key, shortcut.event);
-    return 0;
 }
 
-int DisableMainCommand(int event, int disable)
+void DisableMainCommand(int event, int disable)
 {
     runtime::DisableMenuItem(MenuMain, event, disable);
     runtime::DisableToolBarButton(ToolBarMain, event, disable);
-    return 0;
 }

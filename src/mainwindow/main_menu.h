@@ -40,9 +40,9 @@ std::string ShortcutLabel(int shortcut);
 // shortcuts of window 0 (those of the items and the two that no item names). Texts come from the
 // language table; a missing key gives the not-found text and the item is made all the same.
 // When the menu cannot be made nothing is built: the window has no menu bar and no shortcuts,
-// and nothing is shown. Returns 0.
-int BuildMainMenu();
+// and nothing is shown.
+void BuildMainMenu();
 
 // Disables (1) or enables (0) command `event` in the menu bar and on the toolbar together
-// (whichever of the two has it). Returns 0.
-int DisableMainCommand(int event, int disable);
+// (whichever of the two has it).
+void DisableMainCommand(int event, int disable);

@@ -43,10 +43,10 @@ const ControlDispatchRow kControlRows[] = {
 
 }  // namespace
 
-int ToggleToolbar()
+void ToggleToolbar()
 {
     if (!runtime::IsToolBar(ToolBarMain))
-        return 0;
+        return;
     if (MainWindowLayout.ToolBarHeight == 0) {
         runtime::HideToolBar(ToolBarMain, 0);
         runtime::CheckMenuItem(MenuMain, MenuToolbar, 1);
@@ -57,13 +57,12 @@ int ToggleToolbar()
         MainWindowLayout.ToolBarHeight = 0;
     }
     ResizeMainWindowContent();
-    return 0;
 }
 
-int ToggleStatusBar()
+void ToggleStatusBar()
 {
     if (!runtime::IsStatusBar(StatusBarMain))
-        return 0;
+        return;
     if (MainWindowLayout.StatusBarHeight == 0) {
         runtime::HideStatusBar(StatusBarMain, 0);
         runtime::CheckMenuItem(MenuMain, MenuStatusbar, 1);
@@ -74,7 +73,6 @@ int ToggleStatusBar()
         MainWindowLayout.StatusBarHeight = 0;
     }
     ResizeMainWindowContent();
-    return 0;
 }
 
 int IsMenuPanelCollapsed()
@@ -82,7 +80,7 @@ int IsMenuPanelCollapsed()
     return runtime::ControlWidth(ControlButtonPanel) == CollapsedButtonPanelWidth ? 1 : 0;
 }
 
-int ToggleMenuPanel()
+void ToggleMenuPanel()
 {
     const bool collapse = runtime::ControlWidth(ControlButtonPanel) == ButtonPanelWidth;
     runtime::ResizeControl(ControlButtonPanel, runtime::Unchanged, runtime::Unchanged,
@@ -91,17 +89,16 @@ int ToggleMenuPanel()
     runtime::SetControlCursor(ControlPanelCollapse, cursor);
     runtime::SetControlCursor(ControlPanelEdge, cursor);
     ResizeMainWindowContent();
-    return 0;
 }
 
-int SetRecordCommandsDisabled(int disable)
+void SetRecordCommandsDisabled(int disable)
 {
     for (int event : {MenuBack, MenuNext, MenuFirstRecord, MenuLastRecord, MenuShowRefs})
         DisableMainCommand(event, disable);
     if (disable) {
         for (int event : {MenuEdit, MenuDelete, MenuSave, MenuHistoryBack, MenuHistoryForward})
             DisableMainCommand(event, 1);
-        return 0;
+        return;
     }
     DisableMainCommand(IsRecordBeingChanged() ? MenuSave : MenuDelete, 0);
     if (!IsRecordBeingEdited())
@@ -112,7 +109,6 @@ int SetRecordCommandsDisabled(int disable)
         DisableMainCommand(MenuHistoryBack, 0);
     if (SessionState.PlantHistoryPosition > 0)
         DisableMainCommand(MenuHistoryForward, 0);
-    return 0;
 }
 
 void AddPanelCommandDispatchRows()

@@ -207,29 +207,6 @@ void EndSplitterDrag(int)
     runtime::HideControl(bar, 0);
 }
 
-void HandleSplitterEvent(int bar)
-{
-    switch (runtime::EventType()) {
-    case runtime::EventTypeMouseEnter:
-        SetSplitterCursor(bar);
-        break;
-    case runtime::EventTypeMouseLeave:
-        ResetSplitterCursor(bar);
-        break;
-    case runtime::EventTypeLeftButtonDown:
-        StartSplitterDrag(bar);
-        break;
-    case runtime::EventTypeMouseMove:
-        DragSplitter(bar);
-        break;
-    case runtime::EventTypeLeftButtonUp:
-        EndSplitterDrag(bar);
-        break;
-    default:
-        break;
-    }
-}
-
 void DrawPanelCloseIcon(int control, int hovered)
 {
     if (!runtime::StartDrawing(runtime::CanvasOutput(control)))

@@ -67,16 +67,6 @@ ContentAreaSize ComputeContentAreaSize(int width, int height, int view, int stri
     return inner;
 }
 
-int SetContentAreaSize(int width, int height)
-{
-    const int view = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
-    const ContentAreaSize inner =
-        ComputeContentAreaSize(width, height, view, runtime::ControlWidth(ControlThumbnailStrip));
-    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerWidth, inner.width);
-    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight, inner.height);
-    return 0;
-}
-
 ViewSwitchPlan PlanViewSwitch(int view, int referencesPaneExists, int resultsPaneExists, int workAreaHeight)
 {
     MainWindowLayoutRecord& l = MainWindowLayout;
@@ -142,12 +132,11 @@ ViewSwitchPlan PlanViewSwitch(int view, int referencesPaneExists, int resultsPan
     return plan;
 }
 
-int ShowMainPanel(int view, int shown)
+void ShowMainPanel(int view, int shown)
 {
     if (view < 0 || view >= ViewCount)
-        return 0;
+        return;
     ShowIfExists(kViewPages[view], shown ? 1 : 0);
-    return 0;
 }
 
 void ApplyMainTab()
@@ -184,7 +173,7 @@ void ApplyMainTab()
     LayoutMainWindow();
 }
 
-int CloseViewTab(int view)
+void CloseViewTab(int view)
 {
     SessionStateRecord& s = SessionState;
     const std::int64_t p = ResolveTabBarIndex(ControlMainTabBar, ViewTabs[view]);
@@ -195,7 +184,6 @@ int CloseViewTab(int view)
     }
     ShowMainPanel(view, 0);
     RemoveTabBarItem(ControlMainTabBar, ViewTabs[view]);
-    return 0;
 }
 
 void RecordMainWindowSize(int maximised, int windowWidth, int windowHeight)
@@ -232,13 +220,13 @@ ContentFramePlan PlanContentFrame(int windowHeight, int menuBarHeight, int panel
     return plan;
 }
 
-int ResizeMainWindowContent()
+void ResizeMainWindowContent()
 {
     if (!runtime::IsWindow(WindowMain))
-        return 0;
+        return;
     const int state = runtime::GetWindowState(WindowMain);
     if (state == runtime::WindowStateMinimized)
-        return 0;
+        return;
     const int windowWidth = runtime::WindowInnerWidth(WindowMain);
     const int windowHeight = runtime::WindowInnerHeight(WindowMain);
     RecordMainWindowSize(state == runtime::WindowStateMaximized, windowWidth, windowHeight);
@@ -263,5 +251,4 @@ int ResizeMainWindowContent()
     runtime::HideControl(ControlPanelLogo, plan.logoHidden);
     runtime::HideControl(ControlVersionText, plan.logoHidden);
     LayoutMainWindow();
-    return 0;
 }

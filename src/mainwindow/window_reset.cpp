@@ -98,7 +98,7 @@ std::vector<WindowPlace> CascadeWindowPlaces(int desktopWidth, int desktopHeight
     return places;
 }
 
-int ResetWindowLayout()
+void ResetWindowLayout()
 {
     const int desktopWidth = runtime::DesktopWidth();
     const int desktopHeight = runtime::DesktopHeight();
@@ -120,5 +120,4 @@ int ResetWindowLayout()
     }
     MainWindowLayout.MainWinW = DefaultWindowWidth;
     MainWindowLayout.MainWinH = MainWindowLayout.ThumbStripHeight + DefaultWindowHeightBase;
-    return 0;
 }

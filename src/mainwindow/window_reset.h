@@ -33,5 +33,5 @@ std::vector<WindowPlace> CascadeWindowPlaces(int desktopWidth, int desktopHeight
 // The Reset window command: splitter defaults, relayout, each subsystem's own windows put back
 // in place (picture windows cascaded with CascadeWindowPlaces), and the keys
 // `MainWinW`, `MainWinH`, `PicWinX` and `PicWinY` removed from the settings file, so that the
-// next start uses the default window size; the window keeps its current size. Returns 0.
-int ResetWindowLayout();
+// next start uses the default window size; the window keeps its current size.
+void ResetWindowLayout();
