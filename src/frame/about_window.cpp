@@ -3,6 +3,9 @@
 
 #include "builtin_pictures.h"
 #include "frame/context_help.h"
+#include "frame/control_dispatch.h"
+#include "frame/dialog_rows.h"
+#include "frame/event_loop.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
@@ -10,6 +13,7 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/keys.h"
@@ -95,4 +99,19 @@ void CloseAboutWindow()
 {
     runtime::RemoveAllKeyboardShortcuts(WindowAbout);
     runtime::CloseWindow(WindowAbout);
+}
+
+void AddAboutWindowRows()
+{
+    static const ControlDispatchRow controlRows[] = {
+        {WindowAbout, ControlAboutClose, DispatchAnyType, CloseAboutWindow, 0},
+        {WindowAbout, ControlAboutWebSite, DispatchAnyType, OpenMakerWebSite, 0},
+        {WindowAbout, ControlAboutTaglink, DispatchAnyType, OpenTaglink, 0},
+    };
+    static const WindowDispatchRow windowRows[] = {
+        {runtime::EventKindCloseWindow, WindowAbout, CloseModalDialog},
+        {DispatchCloseDialog, WindowAbout, CloseDialogWithShortcuts},
+    };
+    AddControlDispatchRows(controlRows);
+    AddWindowDispatchRows(windowRows);
 }

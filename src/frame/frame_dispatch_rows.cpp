@@ -1,4 +1,5 @@
-// The frame's rows of the dispatch tables, in the order of the program's dispatch.
+// The frame's rows of the dispatch tables, in the order of the program's dispatch (the About
+// window adds its own).
 #include "frame/frame_dispatch_rows.h"
 
 #include "frame/about_window.h"
@@ -11,10 +12,7 @@
 #include "frame/program_state.h"
 #include "frame/splash_window.h"
 #include "frame/window_numbers.h"
-#include "runtime/controls.h"
 #include "runtime/events.h"
-#include "runtime/images.h"
-#include "runtime/shortcuts.h"
 #include "runtime/windows.h"
 
 namespace {
@@ -44,15 +42,6 @@ const MenuDispatchRow kFrameMenuRows[] = {
     {MenuMarrowickWebSite, OpenMakerWebSite, 0},
 };
 
-// ---- Control handlers ----
-
-
-const ControlDispatchRow kFrameControlRows[] = {
-    {WindowAbout, ControlAboutClose, DispatchAnyType, CloseAboutWindow, 0},
-    {WindowAbout, ControlAboutWebSite, DispatchAnyType, OpenMakerWebSite, 0},
-    {WindowAbout, ControlAboutTaglink, DispatchAnyType, OpenTaglink, 0},
-};
-
 // ---- Window handlers ----
 
 // The main window was moved: its position is remembered.
@@ -65,26 +54,10 @@ void RememberMainWindowPosition(int window)
 // The close box of the main window: the exit, which returns when the user keeps the program.
 void CloseMainWindow() { ExitProgram(ExitWithoutRestart); }
 
-// A dialog that disabled the main window gives it back its input as it closes.
-void CloseDialogWindow(int window)
-{
-    runtime::DisableWindow(WindowMain, 0);
-    runtime::CloseWindow(window);
-}
-
-// The generic close command on the dialogs.
-void CloseDialogWithShortcuts(int window)
-{
-    runtime::RemoveAllKeyboardShortcuts(window);
-    runtime::CloseWindow(window);
-}
-
 const WindowDispatchRow kFrameWindowRows[] = {
     {runtime::EventKindMoveWindow, WindowMain, RememberMainWindowPosition},
     {runtime::EventKindCloseWindow, WindowMain, CloseMainWindow},
-    {runtime::EventKindCloseWindow, WindowAbout, CloseDialogWindow},
     {runtime::EventKindTimer, TimerSplash, HandleSplashTimer},
-    {DispatchCloseDialog, WindowAbout, CloseDialogWithShortcuts},
 };
 
 }  // namespace
@@ -92,8 +65,8 @@ const WindowDispatchRow kFrameWindowRows[] = {
 void AddFrameDispatchRows()
 {
     AddMenuDispatchRows(kFrameMenuRows);
-    AddControlDispatchRows(kFrameControlRows);
     AddWindowDispatchRows(kFrameWindowRows);
+    AddAboutWindowRows();
 }
 
 const Subsystem FrameSubsystem = {
