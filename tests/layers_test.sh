@@ -28,14 +28,6 @@ for s in $subsystems; do
     allowed[$s]="$subsystems mainwindow frame database tabbar runtime platform codecs"
 done
 
-# Includes known to break the table and on their way out: "file:included folder", one per line.
-# The database layer still shows its own messages through the runtime until its failure reporter
-# is in; the list goes then.
-temporary_database_exceptions="
-src/database/database_schema.cpp:runtime
-src/database/sql_helpers.cpp:runtime
-"
-
 failures=0
 cd "$root" || exit 2
 while IFS= read -r hit; do
@@ -58,7 +50,6 @@ while IFS= read -r hit; do
     for a in ${allowed[$folder]}; do
         [ "$a" = "$included" ] && ok=1
     done
-    grep -qxF "$file:$included" <<<"$temporary_database_exceptions" && ok=1
     if [ $ok = 0 ]; then
         echo "$file:$line: $folder may not include $included: $text"
         failures=$((failures + 1))

@@ -3,6 +3,7 @@
 
 #include "app/program_subsystems.h"
 
+#include "frame/database_reporter.h"
 #include "frame/event_loop.h"
 #include "frame/exit_program.h"
 #include "frame/language_table.h"
@@ -42,6 +43,7 @@ void CloseSplashBeforeQuestion()
 void RunMainProgram()
 {
     runtime::EnsureApplication();
+    InstallDatabaseFailureReporter();
     ResetProgramState();
     UseProgramSubsystems();
     AddSubsystemDispatchRows();
@@ -72,6 +74,8 @@ void RunMainProgram()
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();
+    EndStartupSettingsReads();
+    ExitOnEndRequests();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
     RunEventLoop();

@@ -1,5 +1,6 @@
 // The registry of numbered SQLite connections and its statement, query and column calls.
 #include "database/database_connections.h"
+#include "database/sqlite_columns.h"
 
 #include "platform/file_paths.h"
 #include "platform/files.h"
@@ -18,11 +19,20 @@ struct DatabaseConnection {
     sqlite3_stmt* query = nullptr;
     bool rowCurrent = false;
     std::string errorText;
+    bool busyError = false;
     long long changedRows = 0;
     std::vector<std::pair<int, BoundValue>> bindings;
 };
 
 DatabaseConnection connections[DatabaseConnectionCount];
+int busyTimeoutMs = DefaultDatabaseBusyTimeoutMs;
+
+// Keeps the error of the last call on the connection's handle, whose result was `rc`.
+void KeepError(DatabaseConnection& c, int rc)
+{
+    c.busyError = IsBusyResultCode(rc) != 0;
+    c.errorText = sqlite3_errmsg(c.handle);
+}
 
 DatabaseConnection* ConnectionOf(int connection)
 {
@@ -75,6 +85,7 @@ int OpenWithFlags(int connection, const std::string& path, int flags)
         return 0;
     CloseDatabaseConnection(connection);
     c->errorText.clear();
+    c->busyError = false;
     c->bindings.clear();
     const std::string file = platform::ResolveProgramPath(path);
     if (file.empty()) {
@@ -88,6 +99,7 @@ int OpenWithFlags(int connection, const std::string& path, int flags)
         sqlite3_close(handle);
         return 0;
     }
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
     c->handle = handle;
     return 1;
 }
@@ -101,6 +113,13 @@ sqlite3_stmt* CurrentRow(int connection, int column)
 }
 
 }  // namespace
+
+int SetDatabaseBusyTimeout(int milliseconds)
+{
+    const int before = busyTimeoutMs;
+    busyTimeoutMs = milliseconds;
+    return before;
+}
 
 int OpenDatabaseConnection(int connection, const std::string& path)
 {
@@ -149,6 +168,24 @@ std::string DatabaseErrorText(int connection)
     return c ? c->errorText : std::string();
 }
 
+void SetDatabaseErrorText(int connection, const std::string& text)
+{
+    if (DatabaseConnection* c = ConnectionOf(connection))
+        c->errorText = text;
+}
+
+int IsBusyResultCode(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? 1 : 0;
+}
+
+int IsDatabaseBusyError(int connection)
+{
+    DatabaseConnection* c = ConnectionOf(connection);
+    return c && c->busyError ? 1 : 0;
+}
+
 sqlite3* DatabaseHandle(int connection)
 {
     DatabaseConnection* c = OpenConnectionOf(connection);
@@ -177,6 +214,7 @@ int RunDatabaseUpdate(int connection, const std::string& statements)
     FinishDatabaseQuery(connection);
     c->changedRows = 0;
     c->errorText.clear();
+    c->busyError = false;
     const char* rest = statements.c_str();
     bool first = true;
     while (*rest) {
@@ -186,8 +224,9 @@ int RunDatabaseUpdate(int connection, const std::string& statements)
             break;
         sqlite3_stmt* statement = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(c->handle, rest, -1, &statement, &tail) != SQLITE_OK) {
-            c->errorText = sqlite3_errmsg(c->handle);
+        const int prepared = sqlite3_prepare_v2(c->handle, rest, -1, &statement, &tail);
+        if (prepared != SQLITE_OK) {
+            KeepError(*c, prepared);
             c->bindings.clear();
             return 0;
         }
@@ -202,7 +241,7 @@ int RunDatabaseUpdate(int connection, const std::string& statements)
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            c->errorText = sqlite3_errmsg(c->handle);
+            KeepError(*c, rc);
             sqlite3_finalize(statement);
             c->bindings.clear();
             return 0;
@@ -230,9 +269,11 @@ int RunDatabaseQuery(int connection, const std::string& statement)
     }
     FinishDatabaseQuery(connection);
     c->errorText.clear();
+    c->busyError = false;
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(c->handle, statement.c_str(), -1, &query, nullptr) != SQLITE_OK || !query) {
-        c->errorText = sqlite3_errmsg(c->handle);
+    const int prepared = sqlite3_prepare_v2(c->handle, statement.c_str(), -1, &query, nullptr);
+    if (prepared != SQLITE_OK || !query) {
+        KeepError(*c, prepared);
         sqlite3_finalize(query);
         c->bindings.clear();
         return 0;
@@ -251,7 +292,7 @@ int NextDatabaseRow(int connection)
     const int rc = sqlite3_step(c->query);
     c->rowCurrent = rc == SQLITE_ROW;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        c->errorText = sqlite3_errmsg(c->handle);
+        KeepError(*c, rc);
     return c->rowCurrent ? 1 : 0;
 }
 
@@ -307,21 +348,13 @@ double DatabaseColumnDouble(int connection, int column)
 std::string DatabaseColumnText(int connection, int column)
 {
     sqlite3_stmt* row = CurrentRow(connection, column);
-    if (!row)
-        return std::string();
-    const unsigned char* text = sqlite3_column_text(row, column);
-    const int length = sqlite3_column_bytes(row, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length)) : std::string();
+    return row ? ReadColumnText(row, column) : std::string();
 }
 
 std::vector<unsigned char> DatabaseColumnBlob(int connection, int column)
 {
     sqlite3_stmt* row = CurrentRow(connection, column);
-    if (!row)
-        return {};
-    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
-    const int length = sqlite3_column_bytes(row, column);
-    return bytes ? std::vector<unsigned char>(bytes, bytes + length) : std::vector<unsigned char>();
+    return row ? ReadColumnBlob(row, column) : std::vector<unsigned char>();
 }
 
 int IsOpenDatabaseFile(const std::string& path)

@@ -19,6 +19,14 @@ constexpr int DbImportSource = 5;        // the source file of an import
 constexpr int DbImportSourceSecond = 6;  // a second handle on an import source file
 constexpr int DatabaseConnectionCount = 7;
 
+// How long a statement waits for a file that another connection or program holds locked before
+// it fails as busy, in milliseconds.
+constexpr int DefaultDatabaseBusyTimeoutMs = 3000;
+
+// Sets the busy wait of the connections opened from now on (DefaultDatabaseBusyTimeoutMs until
+// then). Returns the wait that was set before.
+int SetDatabaseBusyTimeout(int milliseconds);
+
 // Opens the SQLite file at `path` (resolved against the program folder when relative) as
 // `connection`, closing what that connection held before. The file must exist. Returns 1, or 0
 // when it cannot be opened (the error text is then kept for DatabaseErrorText).
@@ -42,6 +50,18 @@ int IsDatabaseConnectionOpen(int connection);
 
 // The last error text of `connection` (also of a failed open); empty when there was none.
 std::string DatabaseErrorText(int connection);
+
+// 1 when the SQLite result code `rc` says another connection or program held the file (busy or
+// locked), else 0.
+int IsBusyResultCode(int rc);
+
+// 1 when the last failure on `connection` came from another connection or program holding the
+// file (busy or locked after the busy wait), else 0.
+int IsDatabaseBusyError(int connection);
+
+// Keeps `text` as the last error text of `connection`, for the parts of the database layer that
+// work on its SQLite handle (prepared statements). Nothing happens for an unknown connection.
+void SetDatabaseErrorText(int connection, const std::string& text);
 
 // The SQLite handle of `connection`, or null when it is not open; for code that needs SQLite
 // calls this interface does not offer (backups, pragmas with callbacks).

@@ -2,18 +2,35 @@
 #include "database/database_schema.h"
 
 #include "database/database_connections.h"
+#include "database/database_messages.h"
 #include "database/database_texts.h"
 #include "database/files_in_use.h"
 #include "platform/file_paths.h"
 #include "database/sql_helpers.h"
-#include "runtime/requesters.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <cstdio>
+#include <set>
+
+const char* const PlantMasterColumns[PlantMasterColumnCount] = {
+    "Upd", "When", "Name", "SortName", "FamilyID", "Common_name", "synonym", "TypeID", "evergreen",
+    "semi_evergreen", "ground_cover", "scented", "poisonous", "spinescent", "invasive", "edible", "medicinal",
+    "PH_tolerance", "PH_preference", "full_sun", "part_shade", "shade", "clay_soil", "sandy_soil", "dry_soil",
+    "moist_soil", "wet_soil", "coastal", "high_tolerance", "zone", "zonemax", "minimum_temp", "height", "width",
+    "growth_rate", "habitid", "leafid", "SeasonID", "leaf_colour_code", "flower_colour_code", "fruit_colour_code",
+    "stem_colour_code", "OriginID", "description", "cultivation", "propagation", "design_note", "user_note",
+};
 
 namespace {
+
+// Orders column names as SQLite compares them: without regard to ASCII case.
+struct CaselessLess {
+    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
 
 // The schema, as eight statement texts run in this order.
 const std::string kSchemaRuns[] = {
@@ -94,10 +111,24 @@ const std::string kSchemaRuns[] = {
 
 void ShowCreateError(const std::string& text)
 {
-    runtime::MessageRequester(DatabaseText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconError);
+    ReportDatabaseMessage(DatabaseMessageError, DatabaseText("Msg", "Error"), text);
 }
 
 }  // namespace
+
+int HasPlantMasterColumns(int connection)
+{
+    if (!RunDatabaseQuery(connection, "SELECT name FROM pragma_table_info('Plant_Master');"))
+        return 0;
+    std::set<std::string, CaselessLess> present;
+    while (NextDatabaseRow(connection))
+        present.insert(DatabaseColumnText(connection, 0));
+    FinishDatabaseQuery(connection);
+    for (const char* column : PlantMasterColumns)
+        if (!present.count(column))
+            return 0;
+    return 1;
+}
 
 int CreateDatabaseFile(int connection, const std::string& path)
 {
@@ -105,10 +136,7 @@ int CreateDatabaseFile(int connection, const std::string& path)
         return 0;
     const std::string file = platform::ResolveProgramPath(path);
     if (access(file.c_str(), F_OK) == 0) {
-        const int answer = runtime::MessageRequester(
-            "", path + "\r\n\r\n" + DatabaseText("Msg", "FileExists"),
-            runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
-        if (answer != runtime::MessageResultYes)
+        if (!ReportDatabaseMessage(DatabaseMessageQuestion, "", path + "\r\n\r\n" + DatabaseText("Msg", "FileExists")))
             return 0;
         if (IsFileInUse(file) || std::remove(file.c_str()) != 0) {
             ShowCreateError(DatabaseText("Msg", "FileExistsErr"));

@@ -13,3 +13,7 @@ void ForgetFileInUse(const std::string& path);
 
 // 1 when `path` names a file of an open database connection or a registered file, else 0.
 int IsFileInUse(const std::string& path);
+
+// 1 when a process other than this one has the file at `path` open (among the processes whose
+// open files this user may see), else 0.
+int IsFileOpenInAnotherProcess(const std::string& path);

@@ -13,6 +13,13 @@
 namespace {
 
 constexpr int StampLength = 15;
+
+// The bytes that SQLite locks on this system to share a database file between connections: the
+// pending byte at 1 GiB, the reserved byte after it and 510 shared bytes. A write lock on all of
+// them is what SQLite's exclusive lock takes, so it is granted only while no connection of any
+// process reads or writes the file, and keeps them out while the stamp is written.
+constexpr off_t SqliteLockBytesStart = 0x40000000;
+constexpr off_t SqliteLockBytesLength = 2 + 510;
 constexpr const char* SqliteHeaderText = "SQLite format 3";
 constexpr const char* KindStamps[] = {"Florivane2 main", "Florivane2 lib1", "Florivane2 lib2", "Florivane2 lib3"};
 
@@ -23,6 +30,18 @@ int OpenStampTarget(const std::string& path)
     if (file.empty() || IsFileInUse(file))
         return -1;
     return open(platform::ResolveProgramPath(file).c_str(), O_RDWR | O_CLOEXEC);
+}
+
+// Takes the write lock on SQLite's lock bytes of the open file `fd` without waiting. Returns 1
+// when it is held (closing `fd` releases it), 0 when another process holds any of them.
+int LockAgainstSqliteConnections(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = SqliteLockBytesStart;
+    lock.l_len = SqliteLockBytesLength;
+    return fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
 }
 
 bool WriteStampBytes(int fd, const char* text)
@@ -61,7 +80,8 @@ int StampDatabaseHeader(const std::string& path, int kind)
     const int fd = OpenStampTarget(path);
     if (fd < 0)
         return 0;
-    WriteStampBytes(fd, KindStamps[kind]);
+    const int stamped = LockAgainstSqliteConnections(fd) && !IsFileOpenInAnotherProcess(platform::TrimBlanks(path)) &&
+                        WriteStampBytes(fd, KindStamps[kind]);
     close(fd);
-    return 0;
+    return stamped;
 }

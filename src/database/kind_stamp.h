@@ -20,6 +20,8 @@ constexpr int DatabaseKindUnknown = -2;    // anything else, or the file cannot 
 int UnstampDatabaseHeader(const std::string& path);
 
 // Writes the stamp of `kind` (0 to 3) over the first 15 bytes of the file at `path`, whatever the
-// file held. A file that cannot be opened, or that the program holds open, is left alone; so is
-// any call with a kind outside 0 to 3. Returns 0; callers do not act on the result.
+// file held, while holding SQLite's exclusive lock bytes of the file. A file that cannot be
+// opened, that the program holds open, that a connection of another process is using or that
+// another process has open is left alone (plain, which the next opening accepts); so is any call
+// with a kind outside 0 to 3. Returns 1 when the stamp was written, 0 when the file was left alone.
 int StampDatabaseHeader(const std::string& path, int kind);

@@ -2,8 +2,8 @@
 #include "database/sql_helpers.h"
 
 #include "database/database_connections.h"
+#include "database/database_messages.h"
 #include "database/database_texts.h"
-#include "runtime/requesters.h"
 
 #include "platform/clock.h"
 #include "platform/locale_numbers.h"
@@ -30,9 +30,8 @@ int ExecuteSql(int connection, const std::string& statements)
 {
     if (RunDatabaseUpdate(connection, statements))
         return 1;
-    runtime::MessageRequester(DatabaseText("Msg", "Error"),
-                              DatabaseErrorText(connection) + "\r\n\r\n" + statements,
-                              runtime::MessageButtonsOk | runtime::MessageIconNone);
+    ReportDatabaseMessage(DatabaseMessageFailedStatement, DatabaseText("Msg", "Error"),
+                          DatabaseErrorText(connection) + "\r\n\r\n" + statements);
     return 0;
 }
 
@@ -139,9 +138,4 @@ std::string FormatDbDateTime(const std::string& stored)
 std::string MakeTempFileName(const std::string& extension)
 {
     return platform::MakeTempFile(extension);
-}
-
-std::string CopyStringOrEmpty(const std::string& text)
-{
-    return text.empty() ? std::string() : text;
 }

@@ -1,5 +1,5 @@
-// The shared SQL helpers: SQL string literals, running changing statements with a visible failure
-// report, counting rows, inserting a row and learning its rowid, turning query columns into SQL
+// The shared SQL helpers: SQL string literals, running changing statements with a reported
+// failure, counting rows, inserting a row and learning its rowid, turning query columns into SQL
 // literals, showing stored date-times, temporary file names.
 // The helpers that read form controls (combo ids, check boxes) are in frame/control_sql_helpers.h.
 #pragma once
@@ -14,8 +14,9 @@ extern std::string MonthAbbreviations;
 std::string QuoteSqlString(const std::string& text);
 
 // Runs `statements` (one or more, separated by ";") on `connection`; the run stops at the first
-// failing statement. On failure shows a message box titled with the text `Error` of group `Msg`
-// holding the database's error text, an empty line and the whole statement text.
+// failing statement. On failure reports a failed-statement message (ReportDatabaseMessage; a
+// message box in the program) titled with the text `Error` of group `Msg`, holding the database's
+// error text, an empty line and the whole statement text.
 // Returns 1 on success, 0 on failure.
 int ExecuteSql(int connection, const std::string& statements);
 
@@ -53,6 +54,3 @@ std::string FormatDbDateTime(const std::string& stored);
 // exclusively in the program's private temporary folder (per user, mode 0700). Returns its full
 // path, or "" when none could be made (callers then fail their own file operation).
 std::string MakeTempFileName(const std::string& extension);
-
-// `text` itself; a text of length 0 gives an empty text (a missing database text becomes "").
-std::string CopyStringOrEmpty(const std::string& text);

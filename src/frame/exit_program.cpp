@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/kind_stamp.h"
+#include "frame/language_table.h"
 #include "frame/plant_history_store.h"
 #include "frame/preferences_file.h"
 #include "frame/program_identity.h"
@@ -13,6 +14,7 @@
 #include "platform/instance_lock.h"
 #include "platform/processes.h"
 #include "platform/special_folders.h"
+#include "runtime/requesters.h"
 #include "runtime/windows.h"
 
 #include <cstdio>
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int WindowCount = 31;
+
 // Stamps the main file and every picture library that was attached from a file of its own.
 void StampDatabaseFiles()
 {
@@ -58,15 +61,39 @@ int WriteExitControlRecord()
                                          " [When] = datetime('now') WHERE CtrlNum = 1;");
 }
 
+namespace {
+
+// Saves the plant history and writes the control row of DbMain. When either fails (another
+// program holding the file past the busy wait, say), tells the user that the current plant and the
+// history were not saved, with the database's error text.
+void SaveSessionInDatabase()
+{
+    const int historySaved = SavePlantHistory();
+    const std::string historyError = DatabaseErrorText(DbMain);
+    const int controlWritten = WriteExitControlRecord();
+    if (historySaved && controlWritten)
+        return;
+    runtime::MessageRequester(LookupText("Msg", "Error"),
+                              LookupText("Msg", "DBWriteErr") + "\r\n\r\n" +
+                                  (historySaved ? DatabaseErrorText(DbMain) : historyError),
+                              runtime::MessageButtonsOk | runtime::MessageIconError);
+}
+
+}  // namespace
+
 int ExitProgram(int restart)
 {
     if (!SubsystemsAllowExit())
         return 0;
+    ExitWithoutQuestions(restart);
+}
+
+void ExitWithoutQuestions(int restart)
+{
     if (OpenDatabases[0]) {
         CloseSubsystemsBeforeExit();
         WriteExitSettings();
-        SavePlantHistory();
-        WriteExitControlRecord();
+        SaveSessionInDatabase();
         NotifySubsystemsOfDatabaseClose(DbMain);
         CloseDatabaseConnection(DbMain);
         StampDatabaseFiles();

@@ -13,6 +13,10 @@
 // copy of itself when restarting, and ends the process with code 0.
 int ExitProgram(int restart);
 
+// The exit sequence of ExitProgram from the closing of the windows on, without the quit question:
+// for a request to end that comes from outside the program. Never returns.
+[[noreturn]] void ExitWithoutQuestions(int restart);
+
 // The program end: closes the database connections and the program's windows and ends the
 // process with exit code 0. Never returns.
 [[noreturn]] void EndProgram();
@@ -24,5 +28,5 @@ int ExitProgram(int restart);
 int WriteExitSettings();
 
 // Writes the current plant, the current list, the program version and the time into the control
-// row of the main database. Returns 1 when the statement ran, 0 otherwise (not reported).
+// row of the main database. Returns 1 when the statement ran, 0 otherwise (the exit reports it).
 int WriteExitControlRecord();

@@ -2,6 +2,7 @@
 #include "frame/open_main_database.h"
 
 #include "database/database_connections.h"
+#include "database/database_schema.h"
 #include "database/kind_stamp.h"
 #include "database/sql_helpers.h"
 #include "frame/language_table.h"
@@ -44,8 +45,10 @@ void RestoreStamp(const std::string& path, int kind)
         StampDatabaseHeader(path, kind);
 }
 
-// Steps 2 to 4 of the opening: unstamp, open and check the main file. Returns 1 when DbMain holds
-// a valid main database.
+// Steps 2 to 4 of the opening: unstamp, open and check the main file and the columns of its
+// Plant_Master by name. Returns 1 when DbMain holds a valid main database. A file that another
+// program holds locked past the busy wait is reported as in use, with SQLite's error text; any
+// other unusable file as an incorrect one.
 int OpenAndCheckMainFile(const std::string& title)
 {
     const std::string path = platform::TrimBlanks(DatabaseFiles.PlantDataBase);
@@ -76,10 +79,15 @@ int OpenAndCheckMainFile(const std::string& title)
         }
         FinishDatabaseQuery(DbMain);
     }
-    if (plantMaster && control && leaf && tables >= 15)
+    if (plantMaster && control && leaf && tables >= 15 && HasPlantMasterColumns(DbMain))
         return 1;
-    const char* key = plantMaster ? "DBOpenIncorrect2" : libraryTables ? "DBOpenIncorrect3" : "DBOpenIncorrect1";
-    AskUser(title, LookupText("Msg", key), runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    if (IsDatabaseBusyError(DbMain)) {
+        AskUser(title, LookupText("Msg", "DBOpenBusy") + "\r\n\r\n" + DatabaseErrorText(DbMain),
+                runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    } else {
+        const char* key = plantMaster ? "DBOpenIncorrect2" : libraryTables ? "DBOpenIncorrect3" : "DBOpenIncorrect1";
+        AskUser(title, LookupText("Msg", key), runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    }
     CloseDatabaseConnection(DbMain);
     PictureLibraryAvailable.fill(0);
     RestoreStamp(path, kind);

@@ -17,8 +17,8 @@ extern int UseRecordedLibraryPaths;
 extern void (*BeforeDatabaseQuestion)();
 
 // Opens DatabaseFiles.PlantDataBase as DbMain after removing its kind stamp, checks its structure
-// (Plant_Master, Control, Leaf and at least 15 tables), finds or attaches the three picture
-// libraries (asking to browse for or skip a missing one), records the paths in use in the
+// (Plant_Master with all its columns, Control, Leaf and at least 15 tables), finds or attaches the
+// three picture libraries (asking to browse for or skip a missing one), records the paths in use in the
 // settings file and the control row, and loads the plant history. A main file that cannot be
 // used is reported and the user may browse for another. Returns 1 when the main database is open
 // and valid, 0 when the user gave up (the caller ends the program). Paths are used trimmed of

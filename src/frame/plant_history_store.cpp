@@ -28,10 +28,10 @@ void LoadPlantHistory()
     FinishDatabaseQuery(DbMain);
 }
 
-void SavePlantHistory()
+int SavePlantHistory()
 {
     if (!RunDatabaseUpdate(DbMain, "BEGIN TRANSACTION"))
-        return;
+        return 0;
     bool saved = RunDatabaseUpdate(DbMain, "DROP TABLE IF EXISTS PM_History;") &&
                  RunDatabaseUpdate(DbMain, "CREATE TABLE PM_History (histrowindx INTEGER PRIMARY KEY Not NULL, PMrowid INTEGER);");
     for (int entry = 0; saved && entry < SavedHistoryEntries; ++entry) {
@@ -39,5 +39,10 @@ void SavePlantHistory()
         BindDatabaseInteger(DbMain, 1, PlantHistory[entry]);
         saved = RunDatabaseUpdate(DbMain, "INSERT INTO PM_History (histrowindx, PMrowid) VALUES (?,?);");
     }
-    RunDatabaseUpdate(DbMain, saved ? "COMMIT" : "ROLLBACK");
+    if (saved && RunDatabaseUpdate(DbMain, "COMMIT"))
+        return 1;
+    const std::string error = DatabaseErrorText(DbMain);
+    RunDatabaseUpdate(DbMain, "ROLLBACK");
+    SetDatabaseErrorText(DbMain, error);
+    return 0;
 }

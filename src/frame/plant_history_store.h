@@ -7,5 +7,7 @@
 void LoadPlantHistory();
 
 // Writes PlantHistory entries 0 to 200 into a new PM_History table of DbMain in one transaction.
-// Failures are not reported; a failed save leaves the previous table (or none).
-void SavePlantHistory();
+// Returns 1 when it was saved, 0 when any statement or the commit failed (DatabaseErrorText of
+// DbMain tells why); a failed save is rolled back and leaves the previous table (or none). Nothing
+// is shown: the caller reports it.
+int SavePlantHistory();

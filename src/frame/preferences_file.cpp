@@ -5,11 +5,12 @@
 #include "platform/files.h"
 #include "platform/locale_numbers.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -104,49 +105,174 @@ int FindKeyLine(const PreferencesFile& file, const std::string& key)
     return -1;
 }
 
+// What tells a file on disk from another or from its earlier content.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified {};
+};
+
+// The lines of one settings-style file kept in memory, and the file they were read from.
+struct PreferencesSnapshot {
+    bool held = false;
+    bool lent = false;  // the lines are with an open file
+    std::string path;  // resolved
+    FileIdentity identity;
+    std::vector<PreferencesLine> lines;
+};
+
+PreferencesSnapshot gSnapshot;
+int gFileReads = 0;
+
+// The identity of the file that `info` describes.
+FileIdentity IdentityOf(const struct stat& info)
+{
+    FileIdentity identity;
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.size = info.st_size;
+    identity.modified = info.st_mtim;
+    return identity;
+}
+
+// 1 when `a` and `b` are the same file with the same size and modification time.
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// 1 when the snapshot holds the file at `resolved` as it is on disk now.
+bool SnapshotServes(const std::string& resolved)
+{
+    struct stat info {};
+    return gSnapshot.held && !resolved.empty() && resolved == gSnapshot.path && stat(resolved.c_str(), &info) == 0 &&
+           SameIdentity(IdentityOf(info), gSnapshot.identity);
+}
+
+// Takes the lines of `file`, just written to the file at `resolved`, into the snapshot, which now
+// stands for that file as it is on disk. Drops the snapshot when the file cannot be looked at.
+void TakeBackLines(PreferencesFile& file, const std::string& resolved)
+{
+    struct stat info {};
+    if (stat(resolved.c_str(), &info) != 0) {
+        ReleasePreferencesSnapshot();
+        return;
+    }
+    gSnapshot.lines = std::move(file.lines);
+    gSnapshot.identity = IdentityOf(info);
+    gSnapshot.lent = false;
+}
+
+// Calls `take` with every line of `bytes` (a settings-style file's bytes), as UTF-8 text: UTF-8
+// after a byte-order mark (which is dropped), ISO 8859-1 otherwise; lines end in CR, LF or CR LF.
+void ForEachSettingsLine(const std::string& bytes, const std::function<void(std::string_view)>& take)
+{
+    const bool utf8 = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+    const std::string converted = utf8 ? std::string() : Latin1ToUtf8(bytes);
+    const std::string_view text =
+        utf8 ? std::string_view(bytes).substr(kByteOrderMark.size()) : std::string_view(converted);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            take(text.substr(start));
+            return;
+        }
+        take(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// Reads the settings-style file at `resolved` into `lines` (empty lines and leading blanks
+// dropped) and its identity into `identity`. Returns 1, or 0 when it cannot be opened or read.
+int ReadPreferenceLines(const std::string& resolved, std::vector<PreferencesLine>& lines, FileIdentity& identity)
+{
+    lines.clear();
+    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat info {};
+    std::string bytes;
+    int ok = fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    if (ok && info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    if (!ok)
+        return 0;
+    ++gFileReads;
+    identity = IdentityOf(info);
+    ForEachSettingsLine(bytes, [&](std::string_view raw) {
+        const size_t first = raw.find_first_not_of(" \t");
+        if (first != std::string_view::npos)
+            lines.push_back(ParseLine(std::string(raw.substr(first))));
+    });
+    return 1;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitSettingsText(const std::string& bytes)
 {
-    const bool utf8 = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
-    const std::string text = utf8 ? bytes.substr(kByteOrderMark.size()) : Latin1ToUtf8(bytes);
     std::vector<std::string> lines;
-    std::string line;
-    bool pending = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(line);
+    ForEachSettingsLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 int OpenPreferences(PreferencesFile& file, const std::string& path)
 {
     file = PreferencesFile{};
-    std::ifstream in(platform::ResolveProgramPath(path), std::ios::binary);
-    if (path.empty() || !in)
+    if (path.empty())
         return 0;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    for (const std::string& raw : SplitSettingsText(bytes.str())) {
-        const std::string line = SkipLeadingBlanks(raw);
-        if (!line.empty())
-            file.lines.push_back(ParseLine(line));
+    const std::string resolved = platform::ResolveProgramPath(path);
+    if (!gSnapshot.lent && SnapshotServes(resolved)) {
+        file.lines = std::move(gSnapshot.lines);
+        gSnapshot.lent = true;
+        file.borrowed = true;
+    } else {
+        FileIdentity ignored;
+        if (!ReadPreferenceLines(resolved, file.lines, ignored))
+            return 0;
     }
     file.path = path;
     file.isOpen = true;
     return 1;
+}
+
+int HoldPreferencesSnapshot(const std::string& path)
+{
+    const std::string resolved = path.empty() ? std::string() : platform::ResolveProgramPath(path);
+    if (SnapshotServes(resolved))
+        return 1;
+    ReleasePreferencesSnapshot();
+    if (resolved.empty() || !ReadPreferenceLines(resolved, gSnapshot.lines, gSnapshot.identity))
+        return 0;
+    gSnapshot.path = resolved;
+    gSnapshot.held = true;
+    return 1;
+}
+
+void ReleasePreferencesSnapshot()
+{
+    PreferencesSnapshot none;
+    std::swap(gSnapshot, none);
+}
+
+int PreferencesFileReads()
+{
+    return gFileReads;
 }
 
 int CreatePreferences(PreferencesFile& file, const std::string& path)
@@ -246,22 +372,22 @@ std::string FormatPreferences(const PreferencesFile& file)
 
 int ClosePreferences(PreferencesFile& file)
 {
-    int result = 1;
-    if (file.isOpen && file.changed) {
-        const std::string target = platform::ResolveProgramPath(file.path);
-        const std::string temp = platform::MakeSiblingTempFile(target);
-        result = 0;
-        if (!temp.empty()) {
-            const std::string bytes = FormatPreferences(file);
-            const int fd = open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-            if (fd >= 0 && close(fd) != 0)
-                written = false;
-            if (written && platform::ReplaceFile(temp, target))
-                result = 1;
-            else
-                platform::DeleteFile(temp);
-        }
+    const std::string resolved = file.isOpen ? platform::ResolveProgramPath(file.path) : std::string();
+    const bool returning = file.borrowed && gSnapshot.held && gSnapshot.lent;
+    const bool written = file.isOpen && file.changed &&
+                         platform::WriteWholeFile(resolved, FormatPreferences(file)) == platform::WriteWholeFileWritten;
+    const int result = !file.isOpen || !file.changed || written;
+    if (written && gSnapshot.held && resolved == gSnapshot.path) {
+        // The lines held no longer match the file unless they are the ones just written.
+        if (returning || !gSnapshot.lent)
+            TakeBackLines(file, resolved);
+        else
+            ReleasePreferencesSnapshot();
+    } else if (returning && file.changed) {
+        ReleasePreferencesSnapshot();
+    } else if (returning) {
+        gSnapshot.lines = std::move(file.lines);
+        gSnapshot.lent = false;
     }
     file = PreferencesFile{};
     return result;

@@ -2,7 +2,8 @@
 // this syntax of "[Group]" lines, "Key = Value" lines and "; comment" lines. A file is read whole
 // when it is opened and, when something changed, written whole when it is closed: UTF-8 with the
 // byte-order mark, an empty line, then every line with CR LF. A file without the mark is read as
-// ISO 8859-1. Nothing is cached between an open and a close.
+// ISO 8859-1. Nothing is kept between an open and a close, except the one file that the start-up
+// holds in memory while its readers run (HoldPreferencesSnapshot).
 #pragma once
 
 #include <cstdint>
@@ -29,11 +30,27 @@ struct PreferencesFile {
     int groupLine = -1;     // index of its group line; -1 when the file has no such group (yet)
     bool isOpen = false;
     bool changed = false;
+    bool borrowed = false;  // the lines are those held in memory, given back by ClosePreferences
 };
 
 // Reads the file at `path` into `file`. Returns 1, or 0 when it cannot be opened (the caller then
 // keeps its own values).
 int OpenPreferences(PreferencesFile& file, const std::string& path);
+
+// Reads the file at `path` once and keeps its lines in memory: until ReleasePreferencesSnapshot,
+// OpenPreferences of that file takes the lines held (without copying them) while the file on
+// disk is the one that was read, unchanged (same file, size and modification time), and
+// ClosePreferences gives them back, as written when it wrote the file. A file changed on disk
+// meanwhile, or opened again before the open that has the lines is closed, is read from disk.
+// Holding the file already held and unchanged reads nothing. Returns 1, or 0 when it cannot be
+// read (nothing is held then).
+int HoldPreferencesSnapshot(const std::string& path);
+
+// Forgets the lines held by HoldPreferencesSnapshot; later opens read the file from disk.
+void ReleasePreferencesSnapshot();
+
+// How many times this process has read a settings-style file from disk.
+int PreferencesFileReads();
 
 // Starts a new, empty file that ClosePreferences writes at `path` (replacing any file there).
 // Returns 1.
@@ -59,9 +76,9 @@ void WritePreferenceInteger(PreferencesFile& file, const std::string& key, std::
 // The keys of the selected group, in file order.
 std::vector<std::string> PreferenceKeys(const PreferencesFile& file);
 
-// Closes `file`, first writing it whole when it changed (to a new file beside it that then
-// takes its place, so a failed write leaves the old file as it was). Returns 1, or 0 when a
-// needed write failed.
+// Closes `file`, first writing it whole when it changed (through a link to its file, keeping
+// the file's mode and owner, crash-safe where its folder allows; see platform::WriteWholeFile).
+// A read-only file gets nothing. Returns 1, or 0 when a needed write failed or was refused.
 int ClosePreferences(PreferencesFile& file);
 
 // The bytes of `file` as ClosePreferences writes them.

@@ -67,12 +67,22 @@ int SetUpPreferencesFile()
 {
     DatabaseFiles.PrefsFile = ProgramFolderPrefsFile();
     PreferencesFile file;
-    if (HoldsBytes(DatabaseFiles.PrefsFile) && OpenPreferences(file, DatabaseFiles.PrefsFile)) {
+    if (HoldsBytes(DatabaseFiles.PrefsFile) && HoldPreferencesSnapshot(DatabaseFiles.PrefsFile) &&
+        OpenPreferences(file, DatabaseFiles.PrefsFile)) {
         ConfigSettings.Portable = ReadSetting(file, SettingPortable);
         ClosePreferences(file);
     }
-    if (ConfigSettings.Portable == 0 && !LocatePreferencesFile())
+    if (ConfigSettings.Portable == 0 && !LocatePreferencesFile()) {
+        ReleasePreferencesSnapshot();
         return 0;
+    }
+    if (!HoldPreferencesSnapshot(DatabaseFiles.PrefsFile))
+        ReleasePreferencesSnapshot();
     RegisterFileInUse(DatabaseFiles.PrefsFile);
     return 1;
+}
+
+void EndStartupSettingsReads()
+{
+    ReleasePreferencesSnapshot();
 }

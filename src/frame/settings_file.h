@@ -22,5 +22,11 @@ int LocatePreferencesFile();
 // The settings step of the start-up: PrefsFile becomes the program folder file; when that holds
 // at least one byte and opens, its `Portable` is read into ConfigSettings; when not portable,
 // LocatePreferencesFile settles the file. The file in use is registered as a file in use, so it
-// is never stamped or replaced as a database file. Returns 1, or 0 when the program must end.
+// is never stamped or replaced as a database file. The file in use is read once and held in
+// memory for the readers of the start-up, until EndStartupSettingsReads. Returns 1, or 0 when
+// the program must end.
 int SetUpPreferencesFile();
+
+// Ends the start-up's reading of the settings file: later readers and writers open the file on
+// disk again.
+void EndStartupSettingsReads();

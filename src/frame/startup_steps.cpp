@@ -11,6 +11,7 @@
 #include "platform/locale_numbers.h"
 #include "platform/special_folders.h"
 #include "platform/system_colours.h"
+#include "runtime/application.h"
 #include "runtime/fonts.h"
 #include "runtime/requesters.h"
 
@@ -52,7 +53,23 @@ int HoldsBytes(const std::string& path)
     return platform::FileSize(path) > 0;
 }
 
+// Runs the exit once for a request to end from outside; a second request while it runs is
+// dropped.
+void ExitOnEndRequest()
+{
+    static int ending = 0;
+    if (ending)
+        return;
+    ending = 1;
+    ExitWithoutQuestions(0);
+}
+
 }  // namespace
+
+int ExitOnEndRequests()
+{
+    return runtime::OnEndRequest(ExitOnEndRequest);
+}
 
 int TakeSingleInstanceLock()
 {

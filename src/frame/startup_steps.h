@@ -15,6 +15,12 @@ int TakeSingleInstanceLock();
 // Takes the single-instance lock, or shows the already-running message and ends the program.
 void EnsureSingleInstance();
 
+// From now on a request to end the program from outside (the desktop session ending: SIGTERM or
+// SIGHUP) runs the exit sequence without the quit question, from the event loop: the state is
+// saved, the files stamped and Keyvella ended as at a normal exit. Returns 1, or 0 when such
+// requests cannot be caught (they then end the process at once).
+int ExitOnEndRequests();
+
 // Reads the locale's decimal and thousands separators into SessionState (once per process).
 void ReadLocaleSeparators();
 

@@ -37,13 +37,14 @@ void StartKeyvella()
         return;
     }
     const std::string program = platform::ProgramFolder() + CompanionProgramFile;
-    if (platform::FileSize(program) > 0) {
+    if (platform::IsRunnableFile(program)) {
         // The process kept before has ended (its window is gone): reap it before it is forgotten.
         if (SessionState.CompanionProgram > 0)
             platform::IsProcessRunning(static_cast<int>(SessionState.CompanionProgram));
         const int pid = platform::StartProcess(program, {MainWindowTitle});
         SessionState.CompanionProgram = pid > 0 ? pid : 0;
-        return;
+        if (pid > 0)
+            return;
     }
     runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "KeyvellaErr"),
                               runtime::MessageButtonsOk | runtime::MessageIconWarning);

@@ -9,7 +9,7 @@ constexpr const char* CompanionProgramFile = "Keyvella";
 // brings it to the front, forgets any companion process kept before (SessionState
 // .CompanionProgram = 0) and waits 50 ms. Otherwise starts `Keyvella` from the program folder
 // with the one argument `Florivane` (the main window's title) and keeps its process id in
-// SessionState.CompanionProgram (0 when the start fails, which shows nothing). When the file is
-// missing or empty the user sees the warning `KeyvellaErr` titled `Error` (group `Msg`).
-//
+// SessionState.CompanionProgram. When the file is missing, empty or may not be run, or the start
+// fails, the user sees the warning `KeyvellaErr` titled `Error` (group `Msg`) and no process is
+// kept.
 void StartKeyvella();

@@ -1,20 +1,18 @@
-// The prepared plant query over the SQLite handle of DbMain.
+// The prepared plant query on DbMain.
 #include "plants/plant_query.h"
 
 #include "database/database_connections.h"
-
-#include <sqlite3.h>
+#include "database/database_schema.h"
+#include "database/prepared_statements.h"
 
 std::string PlantSelectClause;
 
 namespace {
 
-sqlite3_stmt* plantStatement = nullptr;
-sqlite3* preparedOn = nullptr;  // the handle the statement belongs to
-bool rowCurrent = false;
+int plantStatement = -1;  // finalized by the database layer when DbMain is closed
 
+// The pieces of the plant query after its Plant_Master columns.
 const char* const kClausePieces[] = {
-    "Plant_Master.*, ",
     "Plant_Type.type, ",
     "Plant_Family.Family, ",
     "Shape.growth_habit, ",
@@ -38,99 +36,59 @@ const char* const kClausePieces[] = {
     "LEFT JOIN Colour As StemColour ON Plant_Master.stem_colour_code = StemColour.colour_code ",
 };
 
-// Finalizes the plant query before the main database is closed, so the file is really closed.
-void ReleaseBeforeClose(int connection)
-{
-    if (connection == DbMain)
-        ReleasePlantQuery();
-}
-
-sqlite3_stmt* CurrentRow(int column)
-{
-    if (!plantStatement || !rowCurrent || column < 0 || column >= sqlite3_column_count(plantStatement))
-        return nullptr;
-    return plantStatement;
-}
-
 }  // namespace
 
 int PreparePlantQuery()
 {
     ReleasePlantQuery();
     PlantSelectClause.clear();
+    for (const char* column : PlantMasterColumns)
+        PlantSelectClause += std::string("Plant_Master.[") + column + "], ";
     for (const char* piece : kClausePieces)
         PlantSelectClause += piece;
-    sqlite3* handle = DatabaseHandle(DbMain);
-    if (!handle)
-        return 0;
-    AddDatabaseCloseHook(ReleaseBeforeClose);
-    const std::string query = "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?";
-    if (sqlite3_prepare_v3(handle, query.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &plantStatement, nullptr) !=
-            SQLITE_OK ||
-        !plantStatement) {
-        sqlite3_finalize(plantStatement);
-        plantStatement = nullptr;
-        return 0;
-    }
-    preparedOn = handle;
-    return 1;
+    plantStatement = PrepareStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");
+    return IsStatement(plantStatement);
 }
 
 int RunPlantQuery(std::int64_t rowid)
 {
     FinishPlantQuery();
-    if (!plantStatement || preparedOn != DatabaseHandle(DbMain))
-        if (!PreparePlantQuery())
-            return -1;
-    sqlite3_bind_int64(plantStatement, 1, rowid);
-    const int rc = sqlite3_step(plantStatement);
-    if (rc == SQLITE_ROW) {
-        rowCurrent = true;
-        return 1;
-    }
-    sqlite3_reset(plantStatement);
-    return rc == SQLITE_DONE ? 0 : -1;
+    if (!IsStatement(plantStatement) && !PreparePlantQuery())
+        return -1;
+    BindStatementInteger(plantStatement, 0, rowid);
+    const int result = StepStatement(plantStatement);
+    if (result != 1)
+        ResetStatement(plantStatement);
+    return result;
 }
 
 void FinishPlantQuery()
 {
-    rowCurrent = false;
-    if (plantStatement)
-        sqlite3_reset(plantStatement);
+    ResetStatement(plantStatement);
 }
 
 void ReleasePlantQuery()
 {
-    rowCurrent = false;
-    sqlite3_finalize(plantStatement);
-    plantStatement = nullptr;
-    preparedOn = nullptr;
+    FinalizeStatement(plantStatement);
+    plantStatement = -1;
 }
 
 int IsPlantColumnNull(int column)
 {
-    sqlite3_stmt* row = CurrentRow(column);
-    return !row || sqlite3_column_type(row, column) == SQLITE_NULL ? 1 : 0;
+    return IsStatementColumnNull(plantStatement, column);
 }
 
 std::int64_t PlantColumnInteger(int column)
 {
-    sqlite3_stmt* row = CurrentRow(column);
-    return row ? sqlite3_column_int64(row, column) : 0;
+    return StatementColumnInteger(plantStatement, column);
 }
 
 float PlantColumnFloat(int column)
 {
-    sqlite3_stmt* row = CurrentRow(column);
-    return row ? static_cast<float>(sqlite3_column_double(row, column)) : 0.0f;
+    return static_cast<float>(StatementColumnDouble(plantStatement, column));
 }
 
 std::string PlantColumnText(int column)
 {
-    sqlite3_stmt* row = CurrentRow(column);
-    if (!row)
-        return std::string();
-    const unsigned char* text = sqlite3_column_text(row, column);
-    const int length = sqlite3_column_bytes(row, column);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length)) : std::string();
+    return StatementColumnText(plantStatement, column);
 }

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <string>
 
-// The column list and joins of the plant query ("Plant_Master.*, …FROM Plant_Master LEFT JOIN …").
-// The HTML report builds its own query on it.
+// The column list and joins of the plant query ("Plant_Master.[Upd], Plant_Master.[When], …FROM
+// Plant_Master LEFT JOIN …"). The Plant_Master columns are named one by one in the order of
+// PlantMasterColumns, so result columns 0 to 47 are those columns whatever order the file keeps
+// them in. The HTML report builds its own query on it.
 extern std::string PlantSelectClause;
 
-// Result columns of the plant query beyond the Plant_Master columns 0 to 47.
+// Result columns of the plant query: Plant_Master columns by their place in PlantMasterColumns,
+// then the joined names, the rowid and the time of the last change.
 constexpr int PlantColumnUpd = 0;
 constexpr int PlantColumnName = 2;
 constexpr int PlantColumnTypeName = 48;
@@ -31,8 +34,7 @@ int RunPlantQuery(std::int64_t rowid);
 // Ends the use of the current row; the statement stays prepared for the next plant.
 void FinishPlantQuery();
 
-// Drops the prepared statement. Whoever closes DbMain calls this first, so that no statement keeps
-// the old file open.
+// Drops the prepared statement; closing DbMain drops it too, so no statement keeps the old file open.
 void ReleasePlantQuery();
 
 // Columns of the current row; without one, 1 for the null test and empty values otherwise.

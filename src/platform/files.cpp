@@ -3,6 +3,7 @@
 
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kSiblingTempTries = 100;
 constexpr size_t kCopyBufferSize = 1 << 16;
+constexpr int kMaxLinkDepth = 40;
 
 // Writes all `length` bytes of `data` to `fd`. Returns 1, or 0 on a write error.
 int WriteAll(int fd, const char* data, size_t length)
@@ -78,6 +80,93 @@ int CopyBesideAndReplace(const std::string& from, const std::string& to)
     return ok ? 1 : 0;
 }
 
+// The file that `path` names once every link on the way is followed (a file that may not exist
+// yet when the last link points nowhere), or "" when the links run in a loop or cannot be read.
+std::string FollowLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return std::string();
+        target.resize(static_cast<size_t>(length));
+        if (target[0] != '/') {
+            const auto slash = current.rfind('/');
+            target = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + target;
+        }
+        current = target;
+    }
+    return std::string();
+}
+
+// The folder that holds the file at `path` ("." for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// 1 when this process may write the file or folder `path` described by `info`: it has write
+// permission and the mode grants writing to someone. The second rule makes a file or folder
+// that nobody may write read-only for every user, the system administrator too.
+int MayWrite(const std::string& path, const struct stat& info)
+{
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Writes `bytes` over the file at `target` itself: from its start, cut to their length, synced.
+// Returns 1, or 0 when it cannot be opened or written.
+int WriteInPlace(const std::string& target, const std::string& bytes)
+{
+    const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int ok = WriteAll(fd, bytes.data(), bytes.size());
+    ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    return ok;
+}
+
+// Writes `bytes` into a new file beside `target` and renames it onto `target`. When `existing`
+// describes the file there, the new file gets its mode, owner and group first. Returns 1; 0 when
+// writing the new file failed (`target` unchanged); -1 when no new file with that mode and owner
+// could be made or it could not take the place of `target` (`target` unchanged either way).
+int ReplaceWithNewFile(const std::string& target, const std::string& bytes, const struct stat* existing)
+{
+    const mode_t mode = existing ? (existing->st_mode & 07777) : 0666;
+    const std::string temp = MakeSiblingTempFile(target, static_cast<int>(mode));
+    if (temp.empty())
+        return -1;
+    const int fd = open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    int made = fd >= 0;
+    if (made && existing) {
+        // A user who may not give a file away keeps the owner only of a file that is theirs.
+        struct stat info {};
+        made = (fchown(fd, existing->st_uid, existing->st_gid) == 0 || errno == EPERM) && fchmod(fd, mode) == 0 &&
+               fstat(fd, &info) == 0 && info.st_uid == existing->st_uid && info.st_gid == existing->st_gid &&
+               (info.st_mode & 07777) == mode;
+    }
+    int written = made && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    if (fd >= 0 && close(fd) != 0)
+        written = 0;
+    if (!made || !written) {
+        unlink(temp.c_str());
+        return made ? 0 : -1;
+    }
+    if (rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
+        return -1;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::int64_t FileSize(const std::string& path)
@@ -88,6 +177,14 @@ std::int64_t FileSize(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return FileSizeFolder;
     return static_cast<std::int64_t>(info.st_size);
+}
+
+int IsRunnableFile(const std::string& path)
+{
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
+        return 0;
+    return faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0 ? 1 : 0;
 }
 
 int FileExists(const std::string& path)
@@ -154,14 +251,37 @@ int CopyFile(const std::string& from, const std::string& to)
     return CopyBesideAndReplace(from, to);
 }
 
-std::string MakeSiblingTempFile(const std::string& target)
+std::string MakeSiblingTempFile(const std::string& target, int mode)
 {
     if (target.empty() || target.back() == '/')
         return std::string();
     static std::minstd_rand generator{std::random_device{}()};
     return CreateUniqueFile(
         [&](int) { return target + ".~" + std::to_string(generator() % 1000000) + ".tmp"; },
-        kSiblingTempTries, 0666);
+        kSiblingTempTries, mode);
+}
+
+int WriteWholeFile(const std::string& path, const std::string& bytes)
+{
+    const std::string target = path.empty() ? std::string() : FollowLinks(path);
+    if (target.empty())
+        return WriteWholeFileFailed;
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0)
+        return errno == ENOENT && ReplaceWithNewFile(target, bytes, nullptr) == 1 ? WriteWholeFileWritten
+                                                                                  : WriteWholeFileFailed;
+    if (!S_ISREG(info.st_mode))
+        return WriteWholeFileFailed;
+    if (!MayWrite(target, info))
+        return WriteWholeFileReadOnly;
+    const std::string folder = FolderOf(target);
+    struct stat folderInfo {};
+    if (info.st_nlink == 1 && stat(folder.c_str(), &folderInfo) == 0 && MayWrite(folder, folderInfo)) {
+        const int replaced = ReplaceWithNewFile(target, bytes, &info);
+        if (replaced >= 0)
+            return replaced == 1 ? WriteWholeFileWritten : WriteWholeFileFailed;
+    }
+    return WriteInPlace(target, bytes) ? WriteWholeFileWritten : WriteWholeFileFailed;
 }
 
 std::string CreateUniqueFile(const std::function<std::string(int attempt)>& nameFor, int tries, int mode)

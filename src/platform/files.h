@@ -18,6 +18,10 @@ constexpr std::int64_t FileSizeFolder = -2;
 // there, FileSizeFolder when it is a folder.
 std::int64_t FileSize(const std::string& path);
 
+// 1 when `path` names a file (following links) that holds at least one byte and that this
+// process may run, else 0.
+int IsRunnableFile(const std::string& path);
+
 // 1 when a file or folder exists at `path`, else 0.
 int FileExists(const std::string& path);
 
@@ -49,9 +53,26 @@ int CopyFile(const std::string& from, const std::string& to);
 std::string CreateUniqueFile(const std::function<std::string(int attempt)>& nameFor, int tries, int mode);
 
 // Creates a new empty file beside `target` (in its folder) under a free temporary name,
-// exclusively. Returns its path, or "" when none can be made. Writers fill it and then
-// ReplaceFile it onto `target`.
-std::string MakeSiblingTempFile(const std::string& target);
+// exclusively and never through a link, with `mode` (less the process's mask). Returns its path,
+// or "" when none can be made. Writers fill it and then ReplaceFile it onto `target`.
+std::string MakeSiblingTempFile(const std::string& target, int mode = 0666);
+
+// Results of WriteWholeFile.
+constexpr int WriteWholeFileWritten = 1;
+constexpr int WriteWholeFileFailed = 0;
+constexpr int WriteWholeFileReadOnly = -1;
+
+// Writes `bytes` as the whole content of the file at `path`. A link is followed to the file it
+// names, which is written, and the link stays. An existing file keeps its mode and owner: the
+// bytes go to a new file beside it (made exclusively, never through a link, with the file's
+// mode and owner) that then takes its place in one step, so a failed or interrupted write leaves
+// the old content whole; where no such file can be made or given the owner (a read-only folder,
+// a file of another user, a file with more than one name) the file is written in place instead.
+// A file that is read-only (no write permission, or no write bit for anyone, which holds for
+// every user of the system alike) is refused untouched. A new file gets the usual mode for new
+// files. Returns WriteWholeFileWritten, WriteWholeFileReadOnly, or WriteWholeFileFailed (the
+// file unchanged, except after a failed write in place).
+int WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // Makes the folder `path` (its parent must exist). Returns 1 when it was made or already is a
 // folder, 0 otherwise.

@@ -31,11 +31,10 @@ std::string LockFolder()
     return TempFolder();
 }
 
-}  // namespace
-
-std::string InstanceLockPath(const std::string& name)
+// The lock file of instance `name` in `folder` (ending in "/"): its name is `name` with "/"
+// turned into "_", + ".lock". "" when `folder` is "".
+std::string LockPathIn(const std::string& folder, const std::string& name)
 {
-    const std::string folder = LockFolder();
     if (folder.empty())
         return std::string();
     std::string fileName = name;
@@ -45,14 +44,19 @@ std::string InstanceLockPath(const std::string& name)
     return folder + fileName + ".lock";
 }
 
-int AcquireInstanceLock(const std::string& name)
+// Opens (making it when needed, never through a link) the lock file at `path` and locks it
+// without waiting. Returns its handle above 0, InstanceLockHeldElsewhere when another holder has
+// it, or InstanceLockUnavailable when it cannot be opened as a plain file or locked.
+int LockFile(const std::string& path)
 {
-    const std::string path = InstanceLockPath(name);
-    if (path.empty())
-        return InstanceLockUnavailable;
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return InstanceLockUnavailable;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return InstanceLockUnavailable;
+    }
     // Handles are above 0, so a closed standard input can never make a handle of 0.
     if (fd == 0) {
         const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
@@ -70,6 +74,25 @@ int AcquireInstanceLock(const std::string& name)
     const int error = errno;
     close(fd);
     return error == EWOULDBLOCK ? InstanceLockHeldElsewhere : InstanceLockUnavailable;
+}
+
+}  // namespace
+
+std::string InstanceLockPath(const std::string& name)
+{
+    return LockPathIn(LockFolder(), name);
+}
+
+int AcquireInstanceLock(const std::string& name)
+{
+    const std::string path = InstanceLockPath(name);
+    const int handle = path.empty() ? InstanceLockUnavailable : LockFile(path);
+    if (handle != InstanceLockUnavailable)
+        return handle;
+    const std::string fallback = LockPathIn(TempFolder(), name);
+    if (fallback.empty() || fallback == path)
+        return InstanceLockUnavailable;
+    return LockFile(fallback);
 }
 
 int ReleaseInstanceLock(int handle)

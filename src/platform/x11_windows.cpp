@@ -213,6 +213,15 @@ int IsX11DisplayAvailable()
     return X11Display() ? 1 : 0;
 }
 
+int CanOpenX11Display()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    XCloseDisplay(display);
+    return 1;
+}
+
 // Walks the client list (or the root's children without a window manager) and keeps the
 // windows a person can see and use.
 std::vector<TopLevelWindow> ListTopLevelWindows()

@@ -23,6 +23,10 @@ struct TopLevelWindow {
 // 1 when an X display can be reached (DISPLAY is set and the server answers), else 0.
 int IsX11DisplayAvailable();
 
+// The same, on a connection of its own that is closed again at once: for the check before the
+// toolkit starts, which leaves the program's own connection to be opened when first needed.
+int CanOpenX11Display();
+
 // Lists the top-level windows that a person can see and use, the topmost first: mapped, not
 // minimised, not owned by another window (no WM_TRANSIENT_FOR), neither the desktop nor a
 // panel or dock; windows without a title are listed too, with an empty title. Returns an empty

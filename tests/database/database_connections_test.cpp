@@ -1,7 +1,7 @@
 // The numbered connections: opening only existing files, reading columns of every type and of no
 // row, blobs, changed-row counts, one open query per connection, and calls on closed connections.
 #include "database/database_connections.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,50 @@ TEST(DatabaseConnections, ColumnsRowsBlobsAndChangedRows)
     CloseDatabaseConnection(DbPictureLib2);
     CloseDatabaseConnection(DbPictureLib2);
     EXPECT_EQ(IsDatabaseConnectionOpen(DbPictureLib2), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A short busy wait, so that the tests of a lock held past the wait end quickly.
+constexpr int ShortBusyWaitMs = 200;
+
+TEST(DatabaseConnections, AWriteWaitsForALockThatAnotherProgramSoonReleases)
+{
+    dbtest::ScratchFolder folder;
+    const std::string file = folder.file("shared.gvb2");
+    ASSERT_EQ(dbtest::Sqlite3(file, "CREATE TABLE t (x);"), "");
+    ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+    dbtest::SqliteLockHolder other(file, "BEGIN EXCLUSIVE;");
+    other.send(".shell sleep 0.3\nCOMMIT;");
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (1);"), 1) << DatabaseErrorText(DbImportSource);
+    EXPECT_EQ(RunDatabaseQuery(DbImportSource, "SELECT count(*) FROM t;"), 1);
+    EXPECT_EQ(NextDatabaseRow(DbImportSource), 1);
+    EXPECT_EQ(DatabaseColumnQuad(DbImportSource, 0), 1);
+    CloseDatabaseConnection(DbImportSource);
+}
+
+TEST(DatabaseConnections, ALockHeldPastTheBusyWaitFailsAsBusy)
+{
+    dbtest::ScratchFolder folder;
+    const std::string file = folder.file("held.gvb2");
+    ASSERT_EQ(dbtest::Sqlite3(file, "CREATE TABLE t (x);"), "");
+    const int before = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+    SetDatabaseBusyTimeout(before);
+    {
+        dbtest::SqliteLockHolder reader(file, "BEGIN; SELECT count(*) FROM t;");
+        EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (1);"), 0);
+        EXPECT_EQ(DatabaseErrorText(DbImportSource), "database is locked");
+        EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 1);
+    }
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO t VALUES (2);"), 1);
+    EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 0);
+    EXPECT_EQ(RunDatabaseUpdate(DbImportSource, "INSERT INTO nowhere VALUES (2);"), 0);
+    EXPECT_EQ(IsDatabaseBusyError(DbImportSource), 0);
+    CloseDatabaseConnection(DbImportSource);
+    EXPECT_EQ(dbtest::Sqlite3(file, "SELECT x FROM t;"), "2\n");
 }
 
 }  // namespace

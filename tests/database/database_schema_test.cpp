@@ -2,7 +2,7 @@
 // row, column defaults, and every way the making can be refused or fail.
 #include "database/database_connections.h"
 #include "database/database_schema.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -25,10 +25,10 @@ const char* const kPlantMasterColumns =
 TEST(DatabaseSchema, NewFileHasFifteenTablesNineIndexesAndTheControlRow)
 {
     dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     const std::string file = folder.file("new.gvb2");
     ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
-    EXPECT_TRUE(requesters.calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
     EXPECT_EQ(IsDatabaseConnectionOpen(DbExtractOutput), 0);
 
     EXPECT_EQ(Sqlite3(file, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;"),
@@ -51,7 +51,7 @@ TEST(DatabaseSchema, NewFileHasFifteenTablesNineIndexesAndTheControlRow)
 TEST(DatabaseSchema, PlantRowWithOnlyANameTakesTheDefaultsAndNamesAreUnique)
 {
     dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     const std::string file = folder.file("new.gvb2");
     ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
     EXPECT_EQ(Sqlite3(file, "INSERT INTO Plant_Master (Name) VALUES ('Acer campestre');"
@@ -67,50 +67,50 @@ TEST(DatabaseSchema, PlantRowWithOnlyANameTakesTheDefaultsAndNamesAreUnique)
 TEST(DatabaseSchema, ExistingFileIsKeptUnlessTheUserAgreesToReplaceIt)
 {
     dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     const std::string file = folder.file("old.gvb2");
     dbtest::WriteBytes(file, "precious");
 
-    runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
+    messages.answer(0);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, file), 0);
     EXPECT_EQ(dbtest::ReadBytes(file), "precious");
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].title, "");
-    EXPECT_EQ(requesters.calls()[0].text, file + "\r\n\r\nMsg/FileExists");
-    EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, "");
+    EXPECT_EQ(messages.calls()[0].text, file + "\r\n\r\nMsg/FileExists");
+    EXPECT_EQ(messages.calls()[0].kind, DatabaseMessageQuestion);
 
-    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    messages.answer(1);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
     EXPECT_EQ(Sqlite3(file, "SELECT count(*) FROM sqlite_master WHERE type='table';"), "15\n");
 }
 
 TEST(DatabaseSchema, EmptyPathIsRefusedWithoutAMessage)
 {
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, ""), 0);
-    EXPECT_TRUE(requesters.calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
 }
 
 TEST(DatabaseSchema, FileThatCannotBeMadeOrReplacedIsReported)
 {
     dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    dbtest::ScriptedDatabaseMessages messages;
+    messages.answer(0);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, folder.file("no such folder/new.gvb2")), 0);
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].title, "Msg/Error");
-    EXPECT_EQ(requesters.calls()[0].text, "Msg/DatabaseCreateErr");
-    EXPECT_EQ(requesters.calls()[0].flags & runtime::MessageIconMask, runtime::MessageIconError);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, "Msg/Error");
+    EXPECT_EQ(messages.calls()[0].text, "Msg/DatabaseCreateErr");
+    EXPECT_EQ(messages.calls()[0].kind, DatabaseMessageError);
 
     // A file the program holds open is never replaced.
     const std::string open = folder.file("open.gvb2");
     ASSERT_EQ(CreateDatabaseConnection(DbImportSource, open), 1);
     ASSERT_EQ(RunDatabaseUpdate(DbImportSource, "CREATE TABLE kept (x);"), 1);
-    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    messages.answer(1);
+    messages.answer(0);
     EXPECT_EQ(CreateDatabaseFile(DbExtractOutput, open), 0);
-    ASSERT_EQ(requesters.calls().size(), 3u);
-    EXPECT_EQ(requesters.calls()[2].text, "Msg/FileExistsErr");
+    ASSERT_EQ(messages.calls().size(), 3u);
+    EXPECT_EQ(messages.calls()[2].text, "Msg/FileExistsErr");
     EXPECT_EQ(dbtest::Sqlite3(open, "SELECT name FROM sqlite_master;"), "kept\n");
     CloseDatabaseConnection(DbImportSource);
 }
@@ -130,20 +130,52 @@ int InstallDenyPlantMaster(sqlite3* db, char**, const sqlite3_api_routines*)
 TEST(DatabaseSchema, AnyFailingStatementFailsTheMakingAndLeavesNoFile)
 {
     dbtest::ScratchFolder folder;
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     const std::string file = folder.file("broken.gvb2");
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    messages.answer(0);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(InstallDenyPlantMaster));
     const int result = CreateDatabaseFile(DbExtractOutput, file);
     sqlite3_reset_auto_extension();
 
     EXPECT_EQ(result, 0);
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].title, "Msg/Error");
-    EXPECT_EQ(requesters.calls()[0].text.rfind("not authorized\r\n\r\nCREATE TABLE [Plant_Master] ([Upd]", 0), 0u)
-        << requesters.calls()[0].text;
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, "Msg/Error");
+    EXPECT_EQ(messages.calls()[0].text.rfind("not authorized\r\n\r\nCREATE TABLE [Plant_Master] ([Upd]", 0), 0u)
+        << messages.calls()[0].text;
     EXPECT_NE(access(file.c_str(), F_OK), 0);
     EXPECT_EQ(IsDatabaseConnectionOpen(DbExtractOutput), 0);
+}
+
+struct ColumnCheckCase {
+    const char* what;
+    const char* change;  // run on a new main file before the check
+    int expected;
+};
+
+const ColumnCheckCase kColumnChecks[] = {
+    {"a new file", "", 1},
+    {"a column spelt in another case", "ALTER TABLE Plant_Master RENAME COLUMN user_note TO USER_NOTE;", 1},
+    {"an extra column", "ALTER TABLE Plant_Master ADD COLUMN extra TEXT;", 1},
+    {"one column missing", "ALTER TABLE Plant_Master DROP COLUMN zonemax;", 0},
+    {"no Plant_Master", "DROP TABLE Plant_Master;", 0},
+};
+
+TEST(DatabaseSchema, PlantMasterColumnsAreThoseOfANewFileAndAreCheckedByName)
+{
+    std::string listed;
+    for (const char* column : PlantMasterColumns)
+        listed += std::string(column) + "\n";
+    EXPECT_EQ(listed, kPlantMasterColumns);
+
+    for (const auto& c : kColumnChecks) {
+        dbtest::ScratchFolder folder;
+        const std::string file = folder.file("columns.gvb2");
+        ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, file), 1);
+        ASSERT_EQ(Sqlite3(file, c.change), "") << c.what;
+        ASSERT_EQ(OpenDatabaseConnection(DbImportSource, file), 1);
+        EXPECT_EQ(HasPlantMasterColumns(DbImportSource), c.expected) << c.what;
+        CloseDatabaseConnection(DbImportSource);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "database/database_connections.h"
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(KindStamp, StampThenUnstampRoundTripsEveryKindAndLeavesTheRestAlone)
     const char* stamps[] = {"Florivane2 main", "Florivane2 lib1", "Florivane2 lib2", "Florivane2 lib3"};
     for (int kind = DatabaseKindMain; kind <= DatabaseKindLibrary3; ++kind) {
         WriteBytes(file, "SQLite format 3" + kTail);
-        EXPECT_EQ(StampDatabaseHeader(file, kind), 0);
+        EXPECT_EQ(StampDatabaseHeader(file, kind), 1);
         const std::string hex = dbtest::RunCommand("head -c 16 " + dbtest::ShellQuote(file) + " | xxd -p");
         std::string expectedHex;
         for (unsigned char ch : std::string(stamps[kind]) + std::string(1, '\0')) {
@@ -152,6 +152,34 @@ TEST(KindStamp, AttachedFilesAndRegisteredFilesInUseAreRefusedToo)
     ForgetFileInUse(settings);
     StampDatabaseHeader(settings, DatabaseKindMain);
     EXPECT_EQ(ReadBytes(settings), "Florivane2 mainfghij");
+}
+
+struct HolderCase {
+    const char* what;
+    const char* sql;  // what the other process runs and then keeps
+};
+
+const HolderCase kOtherHolders[] = {
+    {"a read transaction", "BEGIN; SELECT count(*) FROM t;"},
+    {"a write lock", "BEGIN EXCLUSIVE;"},
+    {"an idle connection with the file open", "SELECT count(*) FROM t;"},
+};
+
+TEST(KindStamp, AFileThatAnotherProcessHoldsIsLeftPlainUntilItLetsGo)
+{
+    dbtest::ScratchFolder folder;
+    const std::string file = folder.file("shared.gvb2");
+    ASSERT_EQ(dbtest::Sqlite3(file, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"), "");
+    for (const auto& c : kOtherHolders) {
+        {
+            dbtest::SqliteLockHolder other(file, c.sql);
+            EXPECT_EQ(StampDatabaseHeader(file, DatabaseKindMain), 0) << c.what;
+            EXPECT_EQ(ReadBytes(file).substr(0, 15), "SQLite format 3") << c.what;
+        }
+        EXPECT_EQ(StampDatabaseHeader(file, DatabaseKindMain), 1) << c.what;
+        EXPECT_EQ(UnstampDatabaseHeader(file), DatabaseKindMain) << c.what;
+    }
+    EXPECT_EQ(dbtest::Sqlite3(file, "SELECT x FROM t;"), "1\n");
 }
 
 }  // namespace

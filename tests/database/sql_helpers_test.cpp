@@ -2,7 +2,7 @@
 // ExecuteSql, the read-back table of InsertReturningRowId and the temporary file names.
 #include "database/database_connections.h"
 #include "database/sql_helpers.h"
-#include "database/database_test_support.h"
+#include "database/database_test_base.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ struct HelperCase {
 
 TEST_F(SqlHelpers, CasesGiveTheExactLiteralsAndResults)
 {
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     const HelperCase cases[] = {
         {"quote: two apostrophes doubled", [](SqlHelpers&) { return QuoteSqlString("Rosa 'Albertine' x"); },
          "'Rosa ''Albertine'' x'"},
@@ -109,12 +109,10 @@ TEST_F(SqlHelpers, CasesGiveTheExactLiteralsAndResults)
          [](SqlHelpers&) { return std::to_string(InsertReturningRowId(Db, "t", "(name) VALUES ('a')")); }, "-1"},
         {"insert: lastadd left empty",
          [](SqlHelpers&) { return std::to_string(CountTableRows(Db, "lastadd", "")); }, "0"},
-        {"copy: empty stays empty", [](SqlHelpers&) { return CopyStringOrEmpty(""); }, ""},
-        {"copy: text kept", [](SqlHelpers&) { return CopyStringOrEmpty("Buxus"); }, "Buxus"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.run(*this), c.expected) << c.what;
-    EXPECT_TRUE(requesters.calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
 }
 
 TEST_F(SqlHelpers, FloatLiteralsReadBackAsTheSameValue)
@@ -134,17 +132,17 @@ TEST_F(SqlHelpers, FloatLiteralsReadBackAsTheSameValue)
 
 TEST_F(SqlHelpers, ExecuteSqlStopsAtTheFirstFailureAndShowsErrorAndStatement)
 {
-    dbtest::ScriptedRequesters requesters;
+    dbtest::ScriptedDatabaseMessages messages;
     EXPECT_EQ(ExecuteSql(Db, "UPDATE t SET i = 1 WHERE id = 1; UPDATE t SET i = 2 WHERE id = 2;"), 1);
-    EXPECT_TRUE(requesters.calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
 
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    messages.answer(0);
     const std::string statements = "UPDATE t SET i = 10 WHERE id = 1; UPDATE nowhere SET i = 1; UPDATE t SET i = 30;";
     EXPECT_EQ(ExecuteSql(Db, statements), 0);
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].title, "Msg/Error");
-    EXPECT_EQ(requesters.calls()[0].text, "no such table: nowhere\r\n\r\n" + statements);
-    EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsOk | runtime::MessageIconNone);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].title, "Msg/Error");
+    EXPECT_EQ(messages.calls()[0].text, "no such table: nowhere\r\n\r\n" + statements);
+    EXPECT_EQ(messages.calls()[0].kind, DatabaseMessageFailedStatement);
     EXPECT_EQ(CountTableRows(Db, "t", "i = 10"), 1);
     EXPECT_EQ(CountTableRows(Db, "t", "i = 30"), 0);
 }

@@ -135,6 +135,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         std::string afterwards;
     };
     const std::string tooFew = MainFile("fourteen.gvb2", "DROP TABLE Plant_Order;");
+    const std::string noZone = MainFile("no-zone.gvb2", "ALTER TABLE Plant_Master DROP COLUMN zone;");
     const std::string library = LibraryFile("library.gvb2", 1, 2);
     const std::string noTables = folder.file("empty-sqlite.gvb2");
     ASSERT_EQ(Sqlite3(noTables, "PRAGMA user_version = 1;"), "");
@@ -144,6 +145,7 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
     dbtest::WriteBytes(empty, "");
     const Case cases[] = {
         {"14 tables", tooFew, "DBOpenIncorrect2", "Florivane2 main"},
+        {"Plant_Master without its column zone", noZone, "DBOpenIncorrect2", "Florivane2 main"},
         {"a picture library given as main", library, "DBOpenIncorrect3", "Florivane2 lib1"},
         {"an SQLite file without tables", noTables, "DBOpenIncorrect1", "SQLite format 3"},
         {"a text file", text, nullptr, "Florivane2 is n"},
@@ -170,6 +172,36 @@ TEST_F(OpeningMainDatabase, WrongFilesAreRefusedWithTheirMessageThenBrowseOrEnd)
         EXPECT_EQ(ReadBytes(c.file).substr(0, 15), c.afterwards) << c.what << ": its stamp is given back";
     }
     EXPECT_EQ(Text("Msg", "DBOpenIncorrect2"), "Database file has an invalid structure. It may be from an old release");
+}
+
+TEST_F(OpeningMainDatabase, AFileThatAnotherProgramHoldsIsReportedAsInUseNotAsIncorrect)
+{
+    constexpr int ShortBusyWaitMs = 200;
+    const std::string path = MainFile("held.gvb2");
+    UnstampDatabaseHeader(path);
+    DatabaseFiles.PlantDataBase = path;
+    const int wait = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    {
+        dbtest::SqliteLockHolder other(path, "BEGIN EXCLUSIVE;");
+        dbtest::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+        EXPECT_EQ(OpenMainDatabase(), 0);
+        ASSERT_EQ(requesters.calls().size(), 2u);
+        EXPECT_EQ(requesters.calls()[0].title, Text("Msg", "Error"));
+        EXPECT_EQ(requesters.calls()[0].text, Text("Msg", "DBOpenBusy") + "\r\n\r\ndatabase is locked");
+        EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsOk | runtime::MessageIconWarning);
+        EXPECT_EQ(requesters.calls()[1].text, BrowseOrEnd());
+        EXPECT_EQ(IsDatabaseConnectionOpen(DbMain), 0);
+    }
+    SetDatabaseBusyTimeout(wait);
+    EXPECT_EQ(ReadBytes(path).substr(0, 15), "SQLite format 3");
+
+    // Once the other program has let go, the same file opens.
+    dbtest::ScriptedRequesters requesters(false);
+    for (int i = 0; i < 3; ++i)
+        runtime::ScriptRequesterAnswer(MessageResultNo);
+    EXPECT_EQ(OpenMainDatabase(), 1);
 }
 
 TEST_F(OpeningMainDatabase, BrowsingForTheMainFile)

@@ -3,7 +3,9 @@
 #include "database/kind_stamp.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/preferences_file.h"
 #include "frame/settings_file.h"
+#include "frame/settings_keys.h"
 #include "frame_test_support.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +109,12 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKe
     // Portable mode: the program folder file is used and guarded; the per-user copy is not looked at.
     WriteBytes(UserCopy(), "[Config]\r\nPortable = 0\r\n");
     WriteBytes(ProgramFolderPrefsFile(), "[config]\r\nportable = 1\r\n");
+    int reads = PreferencesFileReads();
     ASSERT_EQ(SetUpPreferencesFile(), 1);
+    std::int64_t pictureX = 0, pictureY = 0;
+    ASSERT_EQ(ReadStartupSettings(pictureX, pictureY), 1);
+    EndStartupSettingsReads();
+    EXPECT_EQ(PreferencesFileReads() - reads, 1) << "the settings set-up and the start-up settings share one read";
     EXPECT_EQ(ConfigSettings.Portable, 1);
     EXPECT_EQ(DatabaseFiles.PrefsFile, ProgramFolderPrefsFile());
     StampDatabaseHeader(DatabaseFiles.PrefsFile, DatabaseKindMain);
@@ -115,7 +122,13 @@ TEST_F(SettingsLocation, ProgramFolderFileIsMadeOnYesReportedWhenItCannotBeAndKe
 
     ResetProgramState();
     WriteBytes(ProgramFolderPrefsFile(), "");
+    WriteBytes(UserCopy(), "[Config]\r\nPortable = 0\r\nLanguage = Deutsch\r\n");
+    reads = PreferencesFileReads();
     ASSERT_EQ(SetUpPreferencesFile(), 1);
+    ASSERT_EQ(ReadStartupSettings(pictureX, pictureY), 1);
+    EndStartupSettingsReads();
+    EXPECT_EQ(PreferencesFileReads() - reads, 1);
+    EXPECT_EQ(ConfigSettings.Language, "Deutsch");
     EXPECT_EQ(ConfigSettings.Portable, 0);
     EXPECT_EQ(DatabaseFiles.PrefsFile, UserCopy());
     EXPECT_EQ(requesters.calls().size(), 4u);

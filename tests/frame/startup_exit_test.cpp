@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 
@@ -150,8 +152,10 @@ TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
     GTEST_FLAG_SET(death_test_style, "fast");
     const std::string path = OpenMainFile();
     SessionState.CurrentPlantName = "Cornus alba";
-    EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0), "");
+    // The exit runs in a child process: only it may hold the file, as when the program ends, since
+    // a file that another process has open is not stamped.
     CloseDatabaseConnection(DbMain);
+    EXPECT_EXIT((OpenDatabaseConnection(DbMain, path), ExitProgram(0)), ::testing::ExitedWithCode(0), "");
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.substr(0, 15), "Florivane2 main");
     EXPECT_EQ(bytes[15], '\0');
@@ -168,6 +172,38 @@ TEST_F(ExitTest, SubsystemsCloseTheirWindowsThenHearTheMainDatabaseClose)
     EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(testHookRecord), "before exit\nclose " + std::to_string(DbMain) + "\n");
     CloseDatabaseConnection(DbMain);
+}
+
+// Writes each message that the exit shows to stderr, where the death test reads it.
+void PrintMessage(const runtime::RequesterCall& call)
+{
+    std::fprintf(stderr, "message: %s / %s\n", call.title.c_str(), call.text.c_str());
+}
+
+TEST_F(ExitTest, ExitWritesThatAnotherProgramBlocksAreReported)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    constexpr int ShortBusyWaitMs = 200;
+    const int wait = SetDatabaseBusyTimeout(ShortBusyWaitMs);
+    const std::string path = OpenMainFile();
+    SetDatabaseBusyTimeout(wait);
+    SessionState.CurrentPlantName = "Cornus alba";
+    PlantHistory.fill(-1);
+    PlantHistory[0] = 3;
+    {
+        dbtest::SqliteLockHolder reader(path, "BEGIN; SELECT count(*) FROM Plant_Master;");
+        runtime::StartRequesterScript();
+        runtime::SetRequesterFailureHandler(PrintMessage);
+        EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0),
+                    "message: " + LookupText("Msg", "Error") + " / " + LookupText("Msg", "DBWriteErr") +
+                        "\r\n\r\ndatabase is locked\n");
+        runtime::SetRequesterFailureHandler(nullptr);
+        runtime::StopRequesterScript();
+    }
+    CloseDatabaseConnection(DbMain);
+    UnstampDatabaseHeader(path);
+    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT count(*) FROM sqlite_master WHERE name = 'PM_History';"), "0\n");
+    EXPECT_EQ(dbtest::Sqlite3(path, "SELECT ifnull(Current_PlantName, '') FROM Control;"), "\n");
 }
 
 TEST_F(ExitTest, ExitMenuAndMainWindowCloseBoxEndTheSameWay)

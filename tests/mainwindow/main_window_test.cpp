@@ -6,6 +6,9 @@
 #include <string>
 
 #include "database/sql_helpers.h"
+#include "frame/preferences_file.h"
+#include "frame/settings_file.h"
+#include "frame/settings_keys.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow_test_support.h"
 #include "runtime/controls.h"
@@ -236,6 +239,30 @@ TEST(MainWindowBuild, StartViewSelectPlants)
     EXPECT_EQ(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent), 2);
     EXPECT_EQ(IsControlHidden(ControlThumbnailStrip), 1);
     EXPECT_EQ(MainWindowLayout.MainSplitH2, MainWindowLayout.MainSplitH1);
+}
+
+// The start-up's readers, from its settings to the built main window with its button panel and
+// the database opened, take the settings file held in memory: the file is read from disk once.
+TEST(MainWindowBuild, StartUpReadersShareOneReadOfTheSettingsFile)
+{
+    mwtest::UseSettingsText(Settings("MainWinW = 900\r\n", "Toolbar = 0\r\n") +
+                            "[MenuButtons]\r\nExit = 1\r\nFindPlant = 12\r\n");
+    const int before = PreferencesFileReads();
+    ASSERT_EQ(HoldPreferencesSnapshot(DatabaseFiles.PrefsFile), 1);
+    std::int64_t pictureX = 0, pictureY = 0;
+    ASSERT_EQ(ReadStartupSettings(pictureX, pictureY), 1);
+    ASSERT_EQ(mwtest::OpenDatabaseCopy(std::string(PROGRAM_FOLDER) + "Florivane.gvb2"), 1);
+    BuildMainWindow();
+    EXPECT_EQ(PreferencesFileReads() - before, 1);
+    EXPECT_EQ(ConfigSettings.Toolbar, 0);
+    EXPECT_EQ(MainWindowLayout.MainWinW, 900);
+    EXPECT_LT(ControlY(ControlButtonExit), ControlY(ControlButtonFind));
+
+    EndStartupSettingsReads();
+    PreferencesFile file;
+    ASSERT_EQ(OpenSettingsFile(file), 1);
+    ClosePreferences(file);
+    EXPECT_EQ(PreferencesFileReads() - before, 2);
 }
 
 TEST(MainWindowBuild, FrameColoursComeFromTheButtonFace)

@@ -1,6 +1,6 @@
 // Showing and hiding the toolbar and the status bar for the session, collapsing and expanding the
 // button panel, the dispatch rows of these commands, and the Keyvella command when its program
-// file is missing or empty.
+// file is missing, empty or may not be run.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -175,27 +175,41 @@ TEST_F(PanelTogglesTest, DispatchRowsRunTheCommands)
     EXPECT_EQ(ControlWidth(ControlButtonPanel), 6);
 }
 
+struct CompanionFileCase {
+    const char* what;
+    const char* bytes;  // nullptr: no file
+    std::filesystem::perms mode;
+};
+
+const CompanionFileCase kUnrunnableCompanionFiles[] = {
+    {"no file", nullptr, std::filesystem::perms::none},
+    {"empty file", "", std::filesystem::perms::owner_all},
+    {"file that may not be run", "#!/bin/sh\nexit 0\n",
+     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write},
+};
+
 // The Keyvella command with no Keyvella window and the program file `Keyvella` in the program
-// folder missing or empty: the warning, and nothing kept.
-TEST_F(PanelTogglesTest, KeyvellaMissingOrEmptyShowsTheWarning)
+// folder missing, empty or without leave to run: the warning, and nothing kept.
+TEST_F(PanelTogglesTest, KeyvellaMissingEmptyOrNotRunnableShowsTheWarning)
 {
     if (platform::FindWindowByTitle("Keyvella", 0) || platform::FindWindowByTitle("Keyvella Pro", 0))
         GTEST_SKIP() << "a Keyvella window is open on this display";
     const std::string file = platform::ProgramFolder() + CompanionProgramFile;
     ASSERT_FALSE(std::filesystem::exists(file)) << "the test program's folder holds no Keyvella";
     Build();
-    for (bool empty : {false, true}) {
-        SCOPED_TRACE(empty ? "empty file" : "no file");
-        if (empty)
-            std::ofstream(file).close();
+    for (const CompanionFileCase& c : kUnrunnableCompanionFiles) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes) {
+            std::ofstream(file) << c.bytes;
+            std::filesystem::permissions(file, c.mode);
+        }
         SessionState.CompanionProgram = 0;
         StartRequesterScript();
         ScriptRequesterAnswer(MessageResultOk);
         StartKeyvella();
         const auto calls = RecordedRequesterCalls();
         StopRequesterScript();
-        if (empty)
-            std::filesystem::remove(file);
+        std::filesystem::remove(file);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].kind, "message");
         EXPECT_EQ(calls[0].title, "Florivane Error");

@@ -1,5 +1,6 @@
 // The single-instance lock: held once, refused to a second holder (in this process or another),
 // free again after release or after the holder ends, and never inherited by started programs.
+#include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/processes.h"
 #include "platform/temp_files.h"
@@ -7,6 +8,7 @@
 #include "platform_test_support.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,8 +147,51 @@ TEST(InstanceLock, WithoutRuntimeFolderTheLockIsInThePrivateTemporaryFolder)
     ReleaseInstanceLock(handle);
 }
 
-TEST_F(InstanceLockTest, UnopenableLockFileIsReportedAsUnavailable)
+struct BrokenRuntimeFolderCase {
+    const char* what;
+    void (*breakIt)(const std::string& runtimeFolder, const std::string& lockFile);
+};
+
+const BrokenRuntimeFolderCase kBrokenRuntimeFolders[] = {
+    {"lock path is a folder", [](const std::string&, const std::string& lock) { mkdir(lock.c_str(), 0700); }},
+    {"lock path is a link",
+     [](const std::string& folder, const std::string& lock) {
+         (void)!symlink((folder + "/elsewhere.lock").c_str(), lock.c_str());
+     }},
+    {"runtime folder refuses new files", [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0500); }},
+};
+
+TEST(InstanceLock, UnusableRuntimeLockFallsBackToThePrivateLockThatASecondProcessMeets)
 {
+    for (const BrokenRuntimeFolderCase& c : kBrokenRuntimeFolders) {
+        ScratchFolder temp;
+        ScratchFolder runtimeFolder;
+        ScopedEnvironment tmpdir("TMPDIR", temp.path().c_str());
+        ScopedEnvironment runtimeDir("XDG_RUNTIME_DIR", runtimeFolder.path().c_str());
+        const std::string lockFile = runtimeFolder / "MarrowickFlorivane 2.lock";
+        c.breakIt(runtimeFolder.path(), lockFile);
+
+        const int handle = AcquireInstanceLock(kInstanceName);
+        EXPECT_GT(handle, 0) << c.what;
+        EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildLockHeld) << c.what;
+        EXPECT_EQ(ReleaseInstanceLock(handle), 1) << c.what;
+        EXPECT_EQ(TryLockInOtherProcess(kInstanceName), kChildGotLock) << c.what;
+        EXPECT_EQ(FileExists(runtimeFolder / "elsewhere.lock"), 0) << c.what << ": nothing made through the link";
+        chmod(runtimeFolder.path().c_str(), 0700);
+    }
+}
+
+TEST_F(InstanceLockTest, WithNoLockFileAnywhereTheLockIsUnavailable)
+{
+    // A file in the place of the private temporary folder leaves no fallback.
+    ScratchFolder temp;
+    ScopedEnvironment tmpdir("TMPDIR", temp.path().c_str());
+    std::string privateFolder = TempFolder();
+    ASSERT_FALSE(privateFolder.empty());
+    privateFolder.pop_back();
+    ASSERT_EQ(rmdir(privateFolder.c_str()), 0);
+    ASSERT_EQ(close(open(privateFolder.c_str(), O_WRONLY | O_CREAT, 0600)), 0);
+    ASSERT_EQ(TempFolder(), "");
     ASSERT_EQ(mkdir((runtimeFolder / "Blocked.lock").c_str(), 0700), 0);
     EXPECT_EQ(AcquireInstanceLock("Blocked"), InstanceLockUnavailable);
     EXPECT_EQ(ReleaseInstanceLock(InstanceLockHeldElsewhere), 0);

@@ -9,9 +9,9 @@
 #include "sample_data.h"
 
 #include "database/database_connections.h"
+#include "database/database_messages.h"
 #include "database/database_schema.h"
 #include "database/kind_stamp.h"
-#include "runtime/requesters.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,11 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Prints a message that a requester would have shown; the tool runs without windows.
-void PrintRequesterCall(const runtime::RequesterCall& call)
+// Prints a message of the database code; the tool runs without windows, so a question is
+// answered No. Returns 0.
+int PrintDatabaseMessage(int, const std::string& title, const std::string& text)
 {
-    std::fprintf(stderr, "make_sample_db: %s%s%s\n", call.title.c_str(), call.title.empty() ? "" : ": ",
-                 call.text.c_str());
+    std::fprintf(stderr, "make_sample_db: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ", text.c_str());
+    return 0;
 }
 
 // 1 when the file at `path` begins with the main database's kind stamp and SQLite's zero byte.
@@ -111,8 +112,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    runtime::StartRequesterScript();
-    runtime::SetRequesterFailureHandler(PrintRequesterCall);
+    SetDatabaseFailureReporter(PrintDatabaseMessage);
     const std::string made = target + ".making";
     std::error_code ignored;
     fs::remove(made, ignored);

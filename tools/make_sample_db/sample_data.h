@@ -45,10 +45,6 @@ struct SampleData {
 // 0 otherwise, with one line per fault (file, line and what is wrong) in `errors`.
 int ReadSampleData(const std::string& folder, SampleData& data, std::vector<std::string>& errors);
 
-// The sort key of a botanical name: lower case, hybrid and graft-chimaera signs, rank words,
-// grex marks and brackets dropped, the quotes of a cultivar name removed.
-std::string DeriveSampleSortName(const std::string& name);
-
 // Writes `data` into the new, empty main database file open as `connection`, inside one
 // transaction, every value bound as a "?" parameter; also sets the control row. Returns 1 when
 // every row was written and committed; 0 after a failure (rolled back, the reason in `error`).

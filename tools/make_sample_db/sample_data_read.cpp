@@ -3,6 +3,8 @@
 // uses must name a row, so the database made from it has no dangling ids.
 #include "sample_data.h"
 
+#include "plants/plant_names.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -363,8 +365,8 @@ int CheckPlantRow(const SampleRow& row, const std::string& where, PlantContext& 
         }
     const std::string name = SampleRowValue(row, "Name").text;
     const std::string sortName = SampleRowValue(row, "SortName").text;
-    if (columns.count("Name") && columns.count("SortName") && DeriveSampleSortName(name) != sortName) {
-        errors.push_back(where + ": SortName of \"" + name + "\" must be \"" + DeriveSampleSortName(name) + "\"");
+    if (columns.count("Name") && columns.count("SortName") && MakeSortName(name) != sortName) {
+        errors.push_back(where + ": SortName of \"" + name + "\" must be \"" + MakeSortName(name) + "\"");
         result = 0;
     }
     const SampleValue zone = SampleRowValue(row, "zone");
