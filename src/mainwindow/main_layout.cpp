@@ -19,8 +19,6 @@
 #include "runtime/windows.h"
 #include "tabbar/tabbar.h"
 
-MainLayoutServices MainLayoutHooks;
-
 namespace {
 
 constexpr int U = runtime::Unchanged;
@@ -73,7 +71,7 @@ MainWindowMeasures ReadMainWindowMeasures()
     m.workAreaHeight = runtime::ControlHeight(ControlWorkArea);
     m.stripWidth = runtime::ControlWidth(ControlThumbnailStrip);
     m.stripHeight = runtime::ControlHeight(ControlThumbnailStrip);
-    m.lastThumbnail = MainLayoutHooks.LastThumbnail ? MainLayoutHooks.LastThumbnail() : -1;
+    m.lastThumbnail = ShownPlantLastThumbnail;
     m.tabView = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
     m.listPanelExists = runtime::IsControl(ControlListPanel);
     m.maintPanelExists = runtime::IsControl(ControlMaintPanel);
@@ -188,32 +186,9 @@ void LayoutMainWindow()
     for (int bar : {ControlSplitterV, ControlSplitterH1, ControlSplitterH2})
         PaintSplitterBar(bar, face);
 
-    const PageMetrics m = CurrentPageMetrics();
-    if (MainLayoutHooks.LayoutThumbnails)
-        MainLayoutHooks.LayoutThumbnails();
-    const std::int64_t view = SessionState.CurrentView;
-    switch (view) {
-    case ViewSelectPlants:
+    const int view = static_cast<int>(SessionState.CurrentView);
+    if (view == ViewSelectPlants)
         LayoutSelectPlantsView();
-        break;
-    case ViewPictureMaintenance:
-        if (MainLayoutHooks.LayoutPictureMaintenance)
-            MainLayoutHooks.LayoutPictureMaintenance(m.W, m.H);
-        break;
-    case ViewListDetail:
-        if (MainLayoutHooks.LayoutListDetail)
-            MainLayoutHooks.LayoutListDetail(m.W, m.H);
-        break;
-    default:
-        break;
-    }
-    LayoutSubsystemPanes(static_cast<int>(view));
-    if (runtime::IsControl(ControlReferencesPane) &&
-        (IsRecordView(view) || view == ViewReferences) && MainLayoutHooks.LayoutReferencesPanel)
-        MainLayoutHooks.LayoutReferencesPanel();
-    ShowMainPanel(static_cast<int>(view), 1);
-    if (MainLayoutHooks.LayoutListPanel)
-        MainLayoutHooks.LayoutListPanel();
-    if (runtime::IsControl(ControlMaintPanel) && MainLayoutHooks.LayoutLookupMaintenancePanel)
-        MainLayoutHooks.LayoutLookupMaintenancePanel();
+    LayoutSubsystemPanes(view);
+    ShowMainPanel(view, 1);
 }
