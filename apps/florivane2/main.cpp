@@ -1,5 +1,5 @@
 // Florivane2: hands over to the start-up, which never returns.
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "runtime/application.h"
 
 int main(int argc, char** argv)

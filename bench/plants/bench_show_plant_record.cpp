@@ -2,6 +2,7 @@
 // plants copied under new names), then shows every record once by stepping to the next one and
 // prints the median, mean and slowest time of one ShowPlantRecord.
 // Usage: bench_show_plant_record [plants]   (QT_QPA_PLATFORM=offscreen is set when unset)
+#include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "database/kind_stamp.h"
 #include "frame/language_table.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
 
     ResetProgramState();
     ResetMainWindowState();
+    UseProgramSubsystems();
     InitTabBarDefaults();
     LoadLanguage("");
     ReadSystemColours();

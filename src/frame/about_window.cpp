@@ -3,14 +3,17 @@
 
 #include "builtin_pictures.h"
 #include "frame/context_help.h"
+#include "frame/control_dispatch.h"
+#include "frame/dialog_rows.h"
+#include "frame/event_loop.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
 #include "frame/program_identity.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/keys.h"
@@ -96,4 +99,19 @@ void CloseAboutWindow()
 {
     runtime::RemoveAllKeyboardShortcuts(WindowAbout);
     runtime::CloseWindow(WindowAbout);
+}
+
+void AddAboutWindowRows()
+{
+    static const ControlDispatchRow controlRows[] = {
+        {WindowAbout, ControlAboutClose, DispatchAnyType, CloseAboutWindow, 0},
+        {WindowAbout, ControlAboutWebSite, DispatchAnyType, OpenMakerWebSite, 0},
+        {WindowAbout, ControlAboutTaglink, DispatchAnyType, OpenTaglink, 0},
+    };
+    static const WindowDispatchRow windowRows[] = {
+        {runtime::EventKindCloseWindow, WindowAbout, CloseModalDialog},
+        {DispatchCloseDialog, WindowAbout, CloseDialogWithShortcuts},
+    };
+    AddControlDispatchRows(controlRows);
+    AddWindowDispatchRows(windowRows);
 }

@@ -8,3 +8,7 @@ void ShowAboutWindow();
 
 // Closes window 1 with its keyboard shortcuts.
 void CloseAboutWindow();
+
+// Adds the About window's rows: its Close button, web-site and tag-line links, its close box and
+// the generic close command.
+void AddAboutWindowRows();

@@ -2,8 +2,8 @@
 #include "frame/context_help.h"
 
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "platform/system_open.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-int (*pictureWindowTest)(int window) = nullptr;
 
 // The system's opener takes no topic page: the help file opens at its start.
 void OpenHelpFileBySystem(const std::string& file, const std::string& /*topic*/)
@@ -75,19 +74,14 @@ std::string ContextHelpTopic(int window)
     for (const HelpTopic& entry : kHelpTopics)
         if (entry.window == window)
             return entry.topic;
-    if (pictureWindowTest && window >= 0 && pictureWindowTest(window))
-        return "html\\pictures.htm";
+    if (const char* topic = SubsystemContextHelpTopic(window))
+        return topic;
     return "";
 }
 
 void OpenContextHelp()
 {
     OpenHelpFile(ContextHelpTopic(runtime::GetActiveWindow()));
-}
-
-void SetPictureWindowTest(int (*isPictureWindow)(int window))
-{
-    pictureWindowTest = isPictureWindow;
 }
 
 void OpenMakerWebSite()

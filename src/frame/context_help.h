@@ -17,15 +17,11 @@ std::string MakerWebSiteShown();
 void OpenHelpFile(const std::string& topic);
 
 // The topic page of the context help for window `window`: the page of a dialog that has one,
-// "html\pictures.htm" for a picture window, "" (the start page) for any other window.
+// else the page the subsystem owning the window names, else "" (the start page).
 std::string ContextHelpTopic(int window);
 
 // Opens the help file at the topic page of the active window (menu event 26).
 void OpenContextHelp();
-
-// Tells which windows are picture windows (set by the picture windows' owner: 1 when `window`
-// shows a picture of a slot in use). Without it no window counts as a picture window.
-void SetPictureWindowTest(int (*isPictureWindow)(int window));
 
 // Opens the maker's web site in the default browser.
 void OpenMakerWebSite();

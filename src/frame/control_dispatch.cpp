@@ -1,11 +1,9 @@
-// The table of the control dispatch, its lookup and the note pop-up rule of the main window.
+// The table of the control dispatch and its lookup.
 #include "frame/control_dispatch.h"
 
-#include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "runtime/events.h"
-#include "runtime/windows.h"
 
 #include <vector>
 
@@ -26,17 +24,6 @@ int TypeApplies(int rowType, int eventType)
     return rowType == eventType;
 }
 
-// 1 when an event of `control` and `eventType` in the main window leaves the note pop-up open.
-int KeepsNotePopupOpen(int control, int eventType)
-{
-    if (eventType == runtime::EventTypeMouseEnter || eventType == runtime::EventTypeMouseLeave ||
-        eventType == runtime::EventTypeMouseMove)
-        return 1;
-    if (control == SessionState.PopupOwnerControl || control == ControlMainTabBar)
-        return 1;
-    return control >= ControlNoteTab1 && control <= ControlNoteTab5;
-}
-
 }  // namespace
 
 void AddControlDispatchRows(const ControlDispatchRow* rows, std::size_t count)
@@ -49,8 +36,7 @@ void AddControlDispatchRows(const ControlDispatchRow* rows, std::size_t count)
 int DispatchControlEvent(int window, int control, int eventType)
 {
     CurrentEventControl = control;
-    if (window == WindowMain && runtime::IsWindow(WindowNotePopup) && !KeepsNotePopupOpen(control, eventType))
-        runtime::CloseWindow(WindowNotePopup);
+    NotifySubsystemsOfControlEvent(window, control, eventType);
     int handled = 0;
     for (std::size_t i = 0; i < controlRows.size(); ++i) {
         const ControlDispatchRow row = controlRows[i];

@@ -11,17 +11,16 @@
 extern int CurrentEventControl;
 
 // The control of the previous control event of the main window; set after every main-window
-// control event, whether or not a handler ran, and set to 0 when the note pop-up is closed by a
-// click in the main window.
+// control event, whether or not a handler ran (a handler may set it to 0).
 extern int PreviousEventControl;
 
 // Event types of a row besides the runtime's own (runtime::EventType…).
 constexpr int DispatchAnyType = 0;     // every event type of the control
 constexpr int DispatchSpinArrow = -1;  // either arrow of a spin (EventTypeUp or EventTypeDown)
 
-// A control handler, given the event's control and the argument of its row; it reads the rest of
-// the event (its type, data, mouse) through the runtime's event accessors.
-using ControlHandler = void (*)(int control, int argument);
+// A control handler, given the event's control and the argument of its row (or fewer of them); it
+// reads the rest of the event (its type, data, mouse) through the runtime's event accessors.
+using ControlHandler = DispatchCommand;
 
 // A row of the control dispatch: an event of `eventType` (or any, or a spin arrow) of control
 // `control` in window `window` runs `handler(control, argument)` while `condition` is null or
@@ -45,10 +44,9 @@ void AddControlDispatchRows(const ControlDispatchRow (&rows)[N])
 }
 
 // Dispatches a control event of `control` in `window` of type `eventType`: sets
-// CurrentEventControl; in the main window first closes the note pop-up (window 13) unless the
-// event is a mouse enter, leave or move, or comes from the pop-up's owner control, the main tab
-// bar or a note tab; runs the first row that applies; after a main-window event sets
-// PreviousEventControl. Returns 1 when a handler ran, else 0.
+// CurrentEventControl; lets every subsystem see the event first; runs the first row that
+// applies; after a main-window event sets PreviousEventControl. Returns 1 when a handler ran,
+// else 0.
 int DispatchControlEvent(int window, int control, int eventType);
 
 // Empties the control dispatch and sets both event-control values to 0 (tests, start-up).

@@ -147,8 +147,3 @@ std::string LowercaseFirstChar(const std::string& text)
 {
     return platform::LowerCase(platform::LeftCodePoints(text, 1)) + platform::MidCodePoints(text, 1);
 }
-
-std::int64_t MaxOf(std::int64_t a, std::int64_t b)
-{
-    return a > b ? a : b;
-}

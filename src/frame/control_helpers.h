@@ -58,6 +58,3 @@ void RejectNonNumericInput(int control);
 // `text` with its first character in upper or lower case; "" stays "".
 std::string UppercaseFirstChar(const std::string& text);
 std::string LowercaseFirstChar(const std::string& text);
-
-// The larger of `a` and `b`; `b` when they are equal.
-std::int64_t MaxOf(std::int64_t a, std::int64_t b);

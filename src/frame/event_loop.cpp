@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<WindowDispatchRow> windowRows;
-WindowHandler otherWindowClose = nullptr;
+WindowHandler otherWindowClose;
 
 }  // namespace
 
@@ -37,11 +37,11 @@ int DispatchWindowEvent(int kind, int number)
         named = true;
         if (row.condition && !row.condition())
             continue;
-        row.handler(number);
+        row.handler(number, number);
         return 1;
     }
     if (kind == runtime::EventKindCloseWindow && !named && otherWindowClose) {
-        otherWindowClose(number);
+        otherWindowClose(number, number);
         return 1;
     }
     return 0;
@@ -50,7 +50,7 @@ int DispatchWindowEvent(int kind, int number)
 void ClearWindowDispatchRows()
 {
     windowRows.clear();
-    otherWindowClose = nullptr;
+    otherWindowClose = WindowHandler();
 }
 
 int DispatchNextEvent(int timeoutMs)

@@ -13,8 +13,8 @@
 // runtime's event kinds (runtime::EventKindCloseWindow, EventKindMaximizeWindow, …).
 constexpr int DispatchCloseDialog = 100;
 
-// A window handler, given the event's window (for timers: the timer number).
-using WindowHandler = void (*)(int window);
+// A window handler, given the event's window (for timers: the timer number), or nothing.
+using WindowHandler = DispatchCommand;
 
 // A row of the window dispatch: an event of `kind` (a runtime event kind, or DispatchCloseDialog)
 // of window `number` (for EventKindTimer: of timer `number`) runs `handler` while `condition` is

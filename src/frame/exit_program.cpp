@@ -3,64 +3,26 @@
 
 #include "database/database_connections.h"
 #include "database/kind_stamp.h"
-#include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/plant_history_store.h"
 #include "frame/preferences_file.h"
 #include "frame/program_identity.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "platform/instance_lock.h"
 #include "platform/processes.h"
 #include "platform/special_folders.h"
-#include "runtime/controls.h"
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-ExitProgramActions ExitActions;
-
 namespace {
 
 constexpr int WindowCount = 31;
-constexpr int CentredPosition = -999;
-
-// 1 while a plant or picture record is being added or edited: the save/delete button shows its
-// save face.
-int EditLockHolds()
-{
-    return runtime::IsControl(ControlButtonDelete) && runtime::GetControlImage(ControlButtonDelete) == ImageFaceSave;
-}
-
-// Asks whether to quit while a record is being edited. Returns 1 to go on.
-int ConfirmQuitWhileEditing()
-{
-    const std::string title = LookupText("Menu", "Exit") + " Florivane";
-    const std::string text = LookupText("Msg", "QuitWarn") + "\r\n\r\n" + LookupText("Msg", "RecAmendWarn");
-    return runtime::MessageRequester(title, text, runtime::MessageButtonsYesNo | runtime::MessageIconQuestion) ==
-           runtime::MessageResultYes;
-}
-
-// Closes the windows and panels whose state is saved as they close.
-void CloseStatefulWindows()
-{
-    if (ExitActions.CloseAllPictureWindows)
-        ExitActions.CloseAllPictureWindows();
-    if (SessionState.ListDetailTab >= 0 && ExitActions.CloseListDetailTab)
-        ExitActions.CloseListDetailTab();
-    if (runtime::IsControl(ControlResultsPane) && ExitActions.CloseSelectorResultsPanel)
-        ExitActions.CloseSelectorResultsPanel();
-    if (runtime::IsControl(ControlReferencesPane) && ExitActions.CloseReferencesPanel)
-        ExitActions.CloseReferencesPanel();
-    if (runtime::IsWindow(WindowFindPlant) && ExitActions.CloseFindPlantWindow)
-        ExitActions.CloseFindPlantWindow();
-    if (runtime::IsWindow(WindowFindPicture) && ExitActions.CloseFindPictureWindow)
-        ExitActions.CloseFindPictureWindow();
-}
 
 // Stamps the main file and every picture library that was attached from a file of its own.
 void StampDatabaseFiles()
@@ -86,24 +48,7 @@ int WriteExitSettings()
     WriteSetting(file, SettingMainWinW, MainWindowLayout.MainWinW);
     WriteSetting(file, SettingMainWinH, MainWindowLayout.MainWinH);
     WriteSetting(file, SettingMainSplitV, MainWindowLayout.MainSplitV);
-    if (ExitActions.ViewSplitterPosition) {
-        WriteSetting(file, SettingMainSplitH1View0, ExitActions.ViewSplitterPosition(0, 1));
-        WriteSetting(file, SettingMainSplitH2View0, ExitActions.ViewSplitterPosition(0, 2));
-        WriteSetting(file, SettingMainSplitH1View1, ExitActions.ViewSplitterPosition(1, 1));
-        WriteSetting(file, SettingMainSplitH2View1, ExitActions.ViewSplitterPosition(1, 2));
-        WriteSetting(file, SettingMainSplitH1View2, ExitActions.ViewSplitterPosition(2, 1));
-    }
-    if (ExitActions.PictureWindowPosition) {
-        std::int64_t x = CentredPosition, y = CentredPosition;
-        ExitActions.PictureWindowPosition(x, y);
-        if (x != CentredPosition) {
-            WriteSetting(file, SettingPicWinX, x);
-            WriteSetting(file, SettingPicWinY, y);
-        }
-    }
-    WriteSetting(file, SettingSelectCultivars, IsControlChecked(ControlSelectIncludeCultivars));
-    WriteSetting(file, SettingSelectSynonyms, IsControlChecked(ControlSelectIncludeSynonyms));
-    WriteSetting(file, SettingSelectNearColours, IsControlChecked(ControlSelectNearColours));
+    WriteSubsystemExitSettings(file);
     return ClosePreferences(file);
 }
 
@@ -138,17 +83,18 @@ void SaveSessionInDatabase()
 
 int ExitProgram(int restart)
 {
-    if (EditLockHolds() && !ConfirmQuitWhileEditing())
-        return runtime::MessageResultNo;
+    if (!SubsystemsAllowExit())
+        return 0;
     ExitWithoutQuestions(restart);
 }
 
 void ExitWithoutQuestions(int restart)
 {
     if (OpenDatabases[0]) {
-        CloseStatefulWindows();
+        CloseSubsystemsBeforeExit();
         WriteExitSettings();
         SaveSessionInDatabase();
+        NotifySubsystemsOfDatabaseClose(DbMain);
         CloseDatabaseConnection(DbMain);
         StampDatabaseFiles();
     }

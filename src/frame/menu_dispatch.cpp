@@ -1,10 +1,7 @@
 // The table of the menu dispatch and its lookup.
 #include "frame/menu_dispatch.h"
 
-#include "frame/window_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
-#include "runtime/controls.h"
-#include "runtime/windows.h"
+#include "frame/subsystem.h"
 
 #include <vector>
 
@@ -37,19 +34,16 @@ void AddMenuDispatchRows(const MenuDispatchRow* rows, std::size_t count)
 
 int DispatchMenuEvent(int event)
 {
-    if (runtime::IsWindow(WindowNotePopup)) {
-        runtime::SetControlFocus(ControlDataPlantType);
-        runtime::CloseWindow(WindowNotePopup);
-    }
+    NotifySubsystemsOfMenuEvent(event);
     for (const MenuDispatchRow& row : menuRows) {
         if (row.event == event && row.condition && row.condition()) {
-            row.handler(row.argument);
+            row.handler(row.argument, row.argument);
             return 1;
         }
     }
     for (const MenuDispatchRow& row : menuRows) {
         if (row.event == event && !row.condition) {
-            row.handler(row.argument);
+            row.handler(row.argument, row.argument);
             return 1;
         }
     }

@@ -3,13 +3,15 @@
 // table of rows; each subsystem adds the rows of the handlers it builds.
 #pragma once
 
+#include "frame/dispatch_command.h"
+
 #include <cstddef>
 
 // A condition of a dispatch row: 1 when the row applies now.
 using DispatchCondition = int (*)();
 
-// A menu handler, given the argument of its row.
-using MenuHandler = void (*)(int argument);
+// A menu handler, given the argument of its row (or nothing).
+using MenuHandler = DispatchCommand;
 
 // A row of the menu dispatch: event `event` runs `handler(argument)` while `condition` is null or
 // returns 1.
@@ -30,8 +32,7 @@ void AddMenuDispatchRows(const MenuDispatchRow (&rows)[N])
     AddMenuDispatchRows(rows, N);
 }
 
-// Dispatches menu event `event`: when the note pop-up (window 13) is open, first gives the focus
-// to the data view's plant type field (control 186) and closes the pop-up; then runs the first
+// Dispatches menu event `event`: lets every subsystem see the event first, then runs the first
 // row that applies. Returns 1 when a handler ran, 0 when no row applies (the event is dropped).
 int DispatchMenuEvent(int event);
 

@@ -6,7 +6,6 @@ ConfigSettingsRecord ConfigSettings;
 StartupSettingsRecord StartupSettings;
 SessionStateRecord SessionState;
 DatabaseFilesRecord DatabaseFiles;
-EditStateRecord EditState;
 
 std::array<int, 5> OpenDatabases{};
 std::array<int, 4> PictureLibraryAvailable{};
@@ -20,7 +19,6 @@ void ResetProgramState()
     StartupSettings = StartupSettingsRecord{};
     SessionState = SessionStateRecord{};
     DatabaseFiles = DatabaseFilesRecord{};
-    EditState = EditStateRecord{};
     OpenDatabases.fill(0);
     PictureLibraryAvailable.fill(0);
     LibraryPictureCounts.fill(0);

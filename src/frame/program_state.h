@@ -1,7 +1,7 @@
 // The process-wide state records of Florivane2 (`ProgramState`): plain records that live for the
 // whole process, zero or empty at start, given their start values by the start-up and the
 // main-window builder. Every part of the program reaches them directly.
-// The records of other subsystems (record sets, picture state, print job, …) live with them.
+// The state of one subsystem alone lives with that subsystem.
 #pragma once
 
 #include <array>
@@ -59,25 +59,12 @@ struct StartupSettingsRecord {
 struct SessionStateRecord {
     std::int64_t CurrentView = 0;  // 0 plant page … 6 selector results
     std::int64_t InstanceSemaphore = 0;  // the single-instance lock
-    std::int64_t SkipFahrenheitEntry = 0;
-    std::int64_t SkipImperialEntry = 0;
     std::int64_t ColourBtnFace = 0;
     std::int64_t Colour3DDkShadow = 0;
     std::int64_t ColourBtnShadow = 0;
-    std::int64_t ColourPickTarget = 0;
-    std::int64_t ColourMarkerDragging = 0;
-    std::int64_t ColourMarkerGrabOffset = 0;
     std::int64_t DBRelease = 0;  // DBRelease of the Control row; -9999 marks an extract file
     std::int64_t CompanionProgram = 0;  // process id of the Keyvella started by this program, 0 none
     std::int64_t PlantHistoryPosition = 0;
-    std::int64_t PopupOwnerControl = 0;
-    std::int64_t CurrentNotesTab = 0;
-    std::string PendingListPlant;
-    std::string NewPicturePlantName;
-    std::int64_t PictureWindowCount = 0;
-    std::int64_t CurrentRecordSet = 0;  // 0 All, 1 Selected, 2 Listed
-    std::int64_t SelectorConditionCount = 0;
-    std::int64_t ListPanelShown = 0;
     std::int64_t ReferencesPanelShown = 0;
     std::int64_t ResultsPanelShown = 0;
     std::int64_t ListDetailTab = -1;          // -1 while absent; 0 is a valid position
@@ -87,7 +74,6 @@ struct SessionStateRecord {
     std::int64_t ThemeActive = 0;
     std::string CurrentListName;
     std::string CurrentPlantName;
-    std::string FreeTextCondition;
     std::string RecordLabel;
     std::string ReleaseLabel;
     std::string DecimalSeparator;
@@ -104,23 +90,11 @@ struct DatabaseFilesRecord {
     std::string HelpFile;
 };
 
-// Values remembered while a plant record is shown or edited.
-struct EditStateRecord {
-    std::string EditOriginalName;
-    std::string EditOriginalFamily;
-    std::string EditOriginalOrigin;
-    std::string ShownRecordWhen;
-    std::int64_t ShownRecordUpd = 0;
-    std::int64_t LookupUpd = 0;
-    std::string FreeTextBefore;
-};
-
 extern MainWindowLayoutRecord MainWindowLayout;
 extern ConfigSettingsRecord ConfigSettings;
 extern StartupSettingsRecord StartupSettings;
 extern SessionStateRecord SessionState;
 extern DatabaseFilesRecord DatabaseFiles;
-extern EditStateRecord EditState;
 
 // Database state kept by the opening of the main database.
 // [0] the main database is open and valid; [1..3] library n is attached from a file of its own;

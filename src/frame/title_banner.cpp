@@ -2,7 +2,7 @@
 #include "frame/title_banner.h"
 
 #include "frame/program_state.h"
-#include "mainwindow/mainwindow_numbers.h"
+#include "frame/frame_numbers.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"
 #include "runtime/numbers.h"

@@ -1,8 +1,8 @@
-// The numbered windows and timers of Florivane2 (the main window, number 0, is WindowMain in
-// mainwindow/mainwindow_numbers.h), and the controls of the About window.
+// The numbered windows and timers of Florivane2, and the controls of the About window.
 #pragma once
 
 // ---- Windows ----
+constexpr int WindowMain = 0;
 constexpr int WindowAbout = 1;
 constexpr int WindowImperialSize = 2;
 constexpr int WindowFahrenheit = 3;
@@ -12,30 +12,15 @@ constexpr int WindowExtract = 6;
 constexpr int WindowFreeTextOptions = 7;
 constexpr int WindowImportList = 8;
 constexpr int WindowImportData = 9;
-constexpr int WindowManageLists = 10;
 constexpr int WindowSplash = 11;
-constexpr int WindowPlantListEdit = 12;
 constexpr int WindowNotePopup = 13;
-constexpr int WindowOpenDatabase = 14;
 constexpr int WindowConfigOptions = 15;
-constexpr int WindowPictureDetails = 16;
 constexpr int WindowFindPlant = 17;
-constexpr int WindowFindPicture = 18;
-constexpr int WindowResizePicture = 19;
-constexpr int WindowPrintPreview = 20;
-constexpr int WindowPrintSelection = 21;
-constexpr int WindowSlideShowControl = 22;
-constexpr int WindowSlideShow = 23;
 constexpr int WindowSelectColour = 24;
-constexpr int WindowEditReference = 25;
-constexpr int WindowSelectPlant = 26;
-constexpr int WindowReport = 29;
 constexpr int WindowCompactDatabase = 30;
 
 // ---- Timers ----
 constexpr int TimerSplash = 111;
-constexpr int TimerSlideBackward = 200;
-constexpr int TimerSlideForward = 201;
 
 // ---- Window 1: About ----
 constexpr int ControlAboutMainFile = 478;

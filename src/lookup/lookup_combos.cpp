@@ -7,6 +7,7 @@
 #include "lookup/colour_table.h"
 #include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"

@@ -108,7 +108,7 @@ void DrawTickBoxImages()
 }
 
 // Makes every image of the main window's first table, in order.
-int LoadAppImages()
+void LoadAppImages()
 {
     for (const BuiltinIcon& icon : kIcons)
         CatchBuiltinPicture(icon.image, icon.fileName);
@@ -117,5 +117,4 @@ int LoadAppImages()
     DrawWordFace(ImageFaceSave, SaveFaceColour, "SAVEBIG");
     DrawReferencesMark(ImageRefsNone, 16);
     DrawReferencesMark(ImageRefsSome, 0);
-    return 0;
 }

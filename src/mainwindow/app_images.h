@@ -9,8 +9,8 @@
 // memory, then the tick boxes 11 and 10, the faces 15 and 16 and the references marks 86 and 87.
 // Reads ConfigSettings.DataBackColour and SessionState.ColourBtnFace, so it runs after the
 // settings and the system colours are read. An icon that cannot be decoded is left missing
-// (controls that show it stay empty). Returns 0.
-int LoadAppImages();
+// (controls that show it stay empty).
+void LoadAppImages();
 
 // Draws the tick boxes: image 11 an empty 14 x 14 box in the data background colour with a grey
 // frame, image 10 the same box with the tick mark. Also used when the data background changes.

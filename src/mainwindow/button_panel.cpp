@@ -6,6 +6,7 @@
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "database/database_schema.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/controls.h"
@@ -20,7 +21,6 @@ const std::array<int, 12> MenuButtonControls = {
 
 namespace {
 
-constexpr int PanelWidth = 80;
 constexpr int FaceWidth = 74;
 constexpr int FaceHeight = 36;
 constexpr int FaceTopColour = 15329769;     // grey 233
@@ -280,11 +280,11 @@ void BuildMenuButtonPanel(int height, int colour)
     const MenuButtonSlots slots = ReadMenuButtonSlots();
 
     runtime::CreateContainer(ControlButtonPanel, 0, static_cast<int>(MainWindowLayout.ToolBarHeight),
-                             PanelWidth, height);
+                             ButtonPanelWidth, height);
 
-    runtime::CreateCanvas(ControlPanelCollapse, 0, 0, PanelWidth, 16);
+    runtime::CreateCanvas(ControlPanelCollapse, 0, 0, ButtonPanelWidth, 16);
     if (runtime::StartDrawing(runtime::CanvasOutput(ControlPanelCollapse))) {
-        runtime::Box(0, 0, PanelWidth, 16, colour);
+        runtime::Box(0, 0, ButtonPanelWidth, 16, colour);
         runtime::DrawingMode(runtime::DrawingModeTransparent);
         runtime::DrawingFont(FontArial12Bold);
         runtime::DrawText(55, 0, "<<", static_cast<int>(SessionState.ColourBtnShadow), colour);

@@ -23,7 +23,7 @@ const char* const MainWindowTitle = "Florivane";
 
 }  // namespace
 
-int StartKeyvella()
+void StartKeyvella()
 {
     platform::X11Window window = platform::FindWindowByTitle("Keyvella", 0);
     if (window == 0)
@@ -34,7 +34,7 @@ int StartKeyvella()
         platform::BringWindowToFront(window, ActivateWaitMs);
         SessionState.CompanionProgram = 0;
         platform::SleepMilliseconds(FoundWindowPauseMs);
-        return 0;
+        return;
     }
     const std::string program = platform::ProgramFolder() + CompanionProgramFile;
     if (platform::IsRunnableFile(program)) {
@@ -44,9 +44,8 @@ int StartKeyvella()
         const int pid = platform::StartProcess(program, {MainWindowTitle});
         SessionState.CompanionProgram = pid > 0 ? pid : 0;
         if (pid > 0)
-            return 0;
+            return;
     }
     runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "KeyvellaErr"),
                               runtime::MessageButtonsOk | runtime::MessageIconWarning);
-    return 0;
 }

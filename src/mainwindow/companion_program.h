@@ -12,5 +12,4 @@ constexpr const char* CompanionProgramFile = "Keyvella";
 // SessionState.CompanionProgram. When the file is missing, empty or may not be run, or the start
 // fails, the user sees the warning `KeyvellaErr` titled `Error` (group `Msg`) and no process is
 // kept.
-// Returns 0.
-int StartKeyvella();
+void StartKeyvella();

@@ -8,6 +8,21 @@
 #include "mainwindow/main_layout.h"
 
 // The row steps of the two forms for the page metrics `m`.
+// A row of three controls laid out together: a label, a tick image (or yes box) and a check
+// box (or no box).
+struct TickRow {
+    int label;
+    int tick;
+    int check;
+};
+
+// A value row of a form: label, view field and edit combo.
+struct ValueRow {
+    int label;
+    int value;
+    int combo;
+};
+
 struct FormRowSteps {
     int Y0;  // top of the two frames of the data view
     int S1;  // name rows of the data view
@@ -20,17 +35,9 @@ struct FormRowSteps {
 };
 FormRowSteps ComputeFormRowSteps(const PageMetrics& m);
 
-// Plans every move of the data view's controls for the page `m` into `book`, container 122
-// resized to the page first.
-void PlanDataViewLayout(const PageMetrics& m, LayoutBook& book);
-
 // Plans every move of the select plants view's controls for the page `m` into `book`, container
 // 260 resized to the page first.
 void PlanSelectPlantsLayout(const PageMetrics& m, LayoutBook& book);
-
-// Lays out the data view for the current page: hides container 122, moves its controls and
-// redraws the note tabs at their new width. The main window's layout shows the container again.
-void LayoutDataView();
 
 // Lays out the select plants view for the current page: hides container 260 and moves its
 // controls. The main window's layout shows the container again.

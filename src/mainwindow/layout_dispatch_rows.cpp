@@ -16,57 +16,45 @@
 
 namespace {
 
-void MenuResetWindowLayout(int) { ResetWindowLayout(); }
-
 // Makes the select plants view current.
-void MenuShowSelectPlantsView(int)
+void MenuShowSelectPlantsView()
 {
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[ViewSelectPlants]);
     ApplyMainTab();
 }
 
 const MenuDispatchRow kLayoutMenuRows[] = {
-    {MenuResetWindow, MenuResetWindowLayout, 0},
+    {MenuResetWindow, ResetWindowLayout, 0},
     {MenuSelectPlants, MenuShowSelectPlantsView, 0},
 };
 
-void BarSetCursor(int bar, int) { SetSplitterCursor(bar); }
-void BarResetCursor(int bar, int) { ResetSplitterCursor(bar); }
-void BarStartDrag(int bar, int) { StartSplitterDrag(bar); }
-void BarEndDrag(int bar, int) { EndSplitterDrag(bar); }
-void BarDrag(int bar, int) { DragSplitter(bar); }
-void TabBarApplyView(int, int) { ApplyMainTab(); }
-void CloseIconEvent(int control, int) { HandlePanelCloseIconEvent(control); }
-
 const ControlDispatchRow kLayoutControlRows[] = {
-    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseEnter, BarSetCursor, 0},
-    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseLeave, BarResetCursor, 0},
-    {WindowMain, ControlSplitterH1, runtime::EventTypeLeftButtonDown, BarStartDrag, 0},
-    {WindowMain, ControlSplitterH1, runtime::EventTypeLeftButtonUp, BarEndDrag, 0},
-    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseMove, BarDrag, 0},
-    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseEnter, BarSetCursor, 0},
-    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseLeave, BarResetCursor, 0},
-    {WindowMain, ControlSplitterH2, runtime::EventTypeLeftButtonDown, BarStartDrag, 0},
-    {WindowMain, ControlSplitterH2, runtime::EventTypeLeftButtonUp, BarEndDrag, 0},
-    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseMove, BarDrag, 0},
-    {WindowMain, ControlSplitterV, runtime::EventTypeMouseEnter, BarSetCursor, 0},
-    {WindowMain, ControlSplitterV, runtime::EventTypeMouseLeave, BarResetCursor, 0},
-    {WindowMain, ControlSplitterV, runtime::EventTypeLeftButtonDown, BarStartDrag, 0},
-    {WindowMain, ControlSplitterV, runtime::EventTypeLeftButtonUp, BarEndDrag, 0},
-    {WindowMain, ControlSplitterV, runtime::EventTypeMouseMove, BarDrag, 0},
-    {WindowMain, ControlMainTabBar, EventTabBarChange, TabBarApplyView, 0},
-    {WindowMain, ControlResultsClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, ControlPicMaintClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, ControlListPanelClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, ControlListDetailClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, ControlReferencesClose, DispatchAnyType, CloseIconEvent, 0},
-    {WindowMain, LookupMaintCloseIcon, DispatchAnyType, CloseIconEvent, 0},
+    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseEnter, SetSplitterCursor, 0},
+    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseLeave, ResetSplitterCursor, 0},
+    {WindowMain, ControlSplitterH1, runtime::EventTypeLeftButtonDown, StartSplitterDrag, 0},
+    {WindowMain, ControlSplitterH1, runtime::EventTypeLeftButtonUp, EndSplitterDrag, 0},
+    {WindowMain, ControlSplitterH1, runtime::EventTypeMouseMove, DragSplitter, 0},
+    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseEnter, SetSplitterCursor, 0},
+    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseLeave, ResetSplitterCursor, 0},
+    {WindowMain, ControlSplitterH2, runtime::EventTypeLeftButtonDown, StartSplitterDrag, 0},
+    {WindowMain, ControlSplitterH2, runtime::EventTypeLeftButtonUp, EndSplitterDrag, 0},
+    {WindowMain, ControlSplitterH2, runtime::EventTypeMouseMove, DragSplitter, 0},
+    {WindowMain, ControlSplitterV, runtime::EventTypeMouseEnter, SetSplitterCursor, 0},
+    {WindowMain, ControlSplitterV, runtime::EventTypeMouseLeave, ResetSplitterCursor, 0},
+    {WindowMain, ControlSplitterV, runtime::EventTypeLeftButtonDown, StartSplitterDrag, 0},
+    {WindowMain, ControlSplitterV, runtime::EventTypeLeftButtonUp, EndSplitterDrag, 0},
+    {WindowMain, ControlSplitterV, runtime::EventTypeMouseMove, DragSplitter, 0},
+    {WindowMain, ControlMainTabBar, EventTabBarChange, ApplyMainTab, 0},
+    {WindowMain, ControlResultsClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
+    {WindowMain, ControlPicMaintClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
+    {WindowMain, ControlListPanelClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
+    {WindowMain, ControlListDetailClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
+    {WindowMain, ControlReferencesClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
+    {WindowMain, ControlMaintPanelClose, DispatchAnyType, HandlePanelCloseIconEvent, 0},
 };
 
-void MaximisedMainWindow(int) { ResizeMainWindowContent(); }
-
 const WindowDispatchRow kLayoutWindowRows[] = {
-    {runtime::EventKindMaximizeWindow, WindowMain, MaximisedMainWindow},
+    {runtime::EventKindMaximizeWindow, WindowMain, ResizeMainWindowContent},
 };
 
 }  // namespace

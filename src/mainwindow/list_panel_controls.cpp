@@ -5,6 +5,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/app_images.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/control_making.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int PanelWidth = 194;
 constexpr int CloseIconSize = 14;
 constexpr int ListFlags = runtime::ListNoHeader | runtime::ListAlwaysShowSelection;
 
@@ -50,19 +50,19 @@ void DrawChooseIcon()
 
 void BuildListPanel(int contentHeight)
 {
-    runtime::CreateContainer(ControlListPanel, 0, 0, PanelWidth, contentHeight);
+    runtime::CreateContainer(ControlListPanel, 0, 0, SidePanelWidth, contentHeight);
     runtime::HideControl(ControlListPanel, 1);
 
-    runtime::CreateCanvas(ControlListPanelClose, PanelWidth - 15, 0, CloseIconSize, CloseIconSize);
+    runtime::CreateCanvas(ControlListPanelClose, SidePanelWidth - 15, 0, CloseIconSize, CloseIconSize);
     DrawCloseIcon();
     runtime::CreateCanvas(ControlListChooseIcon, 0, 0, 27, 32);
     DrawChooseIcon();
-    runtime::CreateText(ControlListChooseTitle, 32, 16, PanelWidth - 34, 18, LookupText("List", "choose a List"));
+    runtime::CreateText(ControlListChooseTitle, 32, 16, SidePanelWidth - 34, 18, LookupText("List", "choose a List"));
     runtime::HideControl(ControlListChooseTitle, 1);
-    MakeLabel(ControlListName, 32, 16, PanelWidth - 34, 18, "No List", FontArial8Bold);
+    MakeLabel(ControlListName, 32, 16, SidePanelWidth - 34, 18, "No List", FontArial8Bold);
 
-    const int listWidth = PanelWidth - 5;
-    runtime::CreateMultiColumnList(ControlListPlants, 2, 36, listWidth, contentHeight - 74, "", PanelWidth, ListFlags);
+    const int listWidth = SidePanelWidth - 5;
+    runtime::CreateMultiColumnList(ControlListPlants, 2, 36, listWidth, contentHeight - 74, "", SidePanelWidth, ListFlags);
     runtime::AddControlColumn(ControlListPlants, -1, "", 0);
     runtime::SetControlFont(ControlListPlants, FontVerdana8);
     runtime::SetControlColour(ControlListPlants, runtime::ColourBack, static_cast<int>(ConfigSettings.DataBackColour));
@@ -73,7 +73,7 @@ void BuildListPanel(int contentHeight)
     runtime::CreateText(ControlListCount, 5, contentHeight - 38, 100, 16, "");
     runtime::CreateButton(ControlListManage, 0, contentHeight - 20, 96, 20, LookupText("List", "manage lists"));
     runtime::CreateButton(ControlListNew, 97, contentHeight - 20, 96, 20, LookupText("List", "make new List"));
-    runtime::CreateButton(ControlListDetail, PanelWidth - 98, contentHeight - 20, 96, 20,
+    runtime::CreateButton(ControlListDetail, SidePanelWidth - 98, contentHeight - 20, 96, 20,
                           LookupText("List", "listdetailbutton"));
 
     runtime::CloseControlList();

@@ -6,11 +6,12 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/form_layouts.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
-#include "plants/plant_page.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/menus.h"
@@ -18,13 +19,9 @@
 #include "runtime/windows.h"
 #include "tabbar/tabbar.h"
 
-MainLayoutServices MainLayoutHooks;
-
 namespace {
 
 constexpr int U = runtime::Unchanged;
-constexpr int BarThickness = 6;
-constexpr int SideMinimum = 194;
 constexpr int SmallestPageWidth = 702;
 constexpr int NarrowPageWidth = 706;
 constexpr int SmallestPageHeight = 362;
@@ -41,44 +38,6 @@ bool IsRecordView(std::int64_t view)
 int ThumbnailCellWidth()
 {
     return ConfigSettings.SmallThumbnails ? 80 : 150;
-}
-
-// Stacks the plant page's rows for the texts it shows now (whether a colour value of the data
-// view is set, the plant-type, caution, position, soil, hardiness and spare rows, and the
-// ground-cover text when the growth habit holds it). Returns the height of the page content.
-int RestackPlantPage()
-{
-    bool anyColour = false;
-    for (int colour : {ControlDataLeafColour, ControlDataFlowerColour, ControlDataFruitColour, ControlDataStemColour})
-        anyColour = anyColour || !runtime::GetControlText(colour).empty();
-    const std::string groundCoverText = LookupText("PM", "ground cover");
-    const std::string groundCover =
-        !groundCoverText.empty() &&
-                runtime::GetControlText(ControlPageGrowthHabit).find(groundCoverText) != std::string::npos
-            ? groundCoverText
-            : std::string();
-    return LayoutPlantPage(anyColour, runtime::GetControlText(ControlPagePlantType),
-                           runtime::GetControlText(ControlPageCaution), runtime::GetControlText(ControlPagePosition),
-                           runtime::GetControlText(ControlPageSoil), runtime::GetControlText(ControlPageHardiness),
-                           runtime::GetControlText(ControlPageSpareLabel), groundCover);
-}
-
-// Lays out the plant page: the page is rebuilt only when its size differs from the page size;
-// its bottom row is placed every time.
-void LayoutPlantPageView(const PageMetrics& m)
-{
-    if (runtime::ControlWidth(ControlPlantPage) != m.W || runtime::ControlHeight(ControlPlantPage) != m.H) {
-        runtime::HideControl(ControlPlantPage, 1);
-        runtime::ResizeControl(ControlPlantPage, U, U, m.W, m.H);
-        runtime::ResizeControl(ControlPageScroller, U, U, m.W, m.H - 26);
-        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerWidth, m.W - 20);
-        ResizePlantPageFields(m.W - 38);
-        runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, RestackPlantPage());
-        runtime::HideControl(ControlPlantPage, 0);
-    }
-    LayoutBook book = RuntimeLayoutBook();
-    PlanPlantPageBottomRow(m, book);
-    ApplyLayoutBook(book);
 }
 
 }  // namespace
@@ -112,7 +71,7 @@ MainWindowMeasures ReadMainWindowMeasures()
     m.workAreaHeight = runtime::ControlHeight(ControlWorkArea);
     m.stripWidth = runtime::ControlWidth(ControlThumbnailStrip);
     m.stripHeight = runtime::ControlHeight(ControlThumbnailStrip);
-    m.lastThumbnail = MainLayoutHooks.LastThumbnail ? MainLayoutHooks.LastThumbnail() : -1;
+    m.lastThumbnail = ShownPlantLastThumbnail;
     m.tabView = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
     m.listPanelExists = runtime::IsControl(ControlListPanel);
     m.maintPanelExists = runtime::IsControl(ControlMaintPanel);
@@ -131,7 +90,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
 
     // Small-screen mode: the strip lives in the side panel and the bottom panel is not used.
     int cell = ThumbnailCellWidth();
-    int sideMinimum = SideMinimum;
+    int sideMinimum = SidePanelWidth;
     int stripWidth = measures.stripWidth;
     if (ConfigSettings.SmallScreen) {
         l.MainSplitH1 = measures.workAreaHeight - 10;
@@ -139,7 +98,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
         if (measures.stripHeight < (measures.lastThumbnail + 1) * (cell + 10))
             cell += 20;
         stripWidth = cell;
-        sideMinimum = cell + SideMinimum;
+        sideMinimum = cell + SidePanelWidth;
     }
 
     // The scrollable inner size of the work area.
@@ -152,7 +111,7 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     plan.innerHeight = inner.height;
 
     const int splitV = static_cast<int>(l.MainSplitV);
-    plan.sideWidth = inner.width - splitV - BarThickness;
+    plan.sideWidth = inner.width - splitV - SplitterBarThickness;
     if (measures.listPanelExists || measures.maintPanelExists)
         plan.sideWidth = std::max(plan.sideWidth, sideMinimum);
 
@@ -161,20 +120,20 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
     // The record views without a bottom pane: the strip reaches down to the bottom.
     if (IsRecordView(view) && !ConfigSettings.SmallScreen) {
         if (!SessionState.ReferencesPanelShown && !SessionState.ResultsPanelShown) {
-            l.MainSplitH2 = inner.height - BarThickness;
+            l.MainSplitH2 = inner.height - SplitterBarThickness;
             ViewSplitterPositions[view][2] = l.MainSplitH2;
         }
-        BookMove(b, ControlThumbnailStrip, U, static_cast<int>(l.MainSplitH1) + BarThickness, splitV,
-                 std::max<int>(0, static_cast<int>(l.MainSplitH2 - l.MainSplitH1) - BarThickness));
+        BookMove(b, ControlThumbnailStrip, U, static_cast<int>(l.MainSplitH1) + SplitterBarThickness, splitV,
+                 std::max<int>(0, static_cast<int>(l.MainSplitH2 - l.MainSplitH1) - SplitterBarThickness));
     }
 
     const int h1 = static_cast<int>(l.MainSplitH1);
     const int h2 = static_cast<int>(l.MainSplitH2);
-    BookMove(b, ControlSidePanel, splitV + BarThickness, U, plan.sideWidth, inner.height);
+    BookMove(b, ControlSidePanel, splitV + SplitterBarThickness, U, plan.sideWidth, inner.height);
     // In small-screen mode the strip is as high as the side panel it lies in, as this layout places it.
     if (ConfigSettings.SmallScreen)
         BookMove(b, ControlThumbnailStrip, U, U, stripWidth, BookHeight(b, ControlSidePanel));
-    BookMove(b, ControlBottomPanel, U, h2 + BarThickness, splitV, std::max(0, inner.height - (h2 + BarThickness)));
+    BookMove(b, ControlBottomPanel, U, h2 + SplitterBarThickness, splitV, std::max(0, inner.height - (h2 + SplitterBarThickness)));
     BookMove(b, ControlSplitterV, splitV, U, U, inner.height);
     BookMove(b, ControlSplitterH1, U, h1, splitV, U);
     BookMove(b, ControlSplitterH2, U, h2, splitV, U);
@@ -192,35 +151,6 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
         BookMove(b, ControlResultsList, U, U, paneW, paneH - PaneTitleHeight);
     }
     return plan;
-}
-
-void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book)
-{
-    const int W = m.W;
-    const int H = m.H;
-    const int rowY = H - 22;
-    BookPlace(book, ControlPageLast, W - 25, rowY);
-    BookPlace(book, ControlPageNext, BookX(book, ControlPageLast) - 20, rowY);
-    BookPlace(book, ControlPageRecordPosition, BookX(book, ControlPageNext) - 90, H - 18);
-    BookPlace(book, ControlPagePrevious, BookX(book, ControlPageRecordPosition) - 20, rowY);
-    BookPlace(book, ControlPageFirst, BookX(book, ControlPagePrevious) - 20, rowY);
-    BookPlace(book, ControlPageSetAll, U, rowY);
-    const int selectedX = BookX(book, ControlPageSetAll) + 70;
-    BookPlace(book, ControlPageSetSelected, selectedX, rowY);
-    BookPlace(book, ControlPageSelectedText, selectedX, rowY);
-    const int listedX = BookX(book, ControlPageSetSelected) + 70;
-    BookPlace(book, ControlPageSetListed, listedX, rowY);
-    BookPlace(book, ControlPageListedText, listedX, rowY);
-    BookPlace(book, ControlPageReferencesMark, BookX(book, ControlPageSetListed) + 90, H - 20);
-    const int markX = BookX(book, ControlPageReferencesMark);
-    const struct {
-        int control;
-        int offset;
-    } icons[] = {{ControlPageLevel1, 40},         {ControlPageLevel2, 60},       {ControlPageLevel3, 80},
-                 {ControlPagePoisonousIcon, 120}, {ControlPageSpinyIcon, 144},   {ControlPageInvasiveIcon, 168},
-                 {ControlPageScentedIcon, 192},   {ControlPageEdibleIcon, 222}, {ControlPageMedicinalIcon, 246}};
-    for (const auto& icon : icons)
-        BookPlace(book, icon.control, markX + icon.offset, H - 24);
 }
 
 void PaintSplitterBar(int bar, int fill)
@@ -242,10 +172,10 @@ void PaintSplitterBar(int bar, int fill)
     runtime::StopDrawing();
 }
 
-int LayoutMainWindow()
+void LayoutMainWindow()
 {
     if (!runtime::IsWindow(WindowMain))
-        return 0;
+        return;
     const MainFramePlan plan = PlanMainWindowFrame(ReadMainWindowMeasures(), RuntimeLayoutBook());
     runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerWidth, plan.innerWidth);
     runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight, plan.innerHeight);
@@ -256,38 +186,9 @@ int LayoutMainWindow()
     for (int bar : {ControlSplitterV, ControlSplitterH1, ControlSplitterH2})
         PaintSplitterBar(bar, face);
 
-    const PageMetrics m = CurrentPageMetrics();
-    if (MainLayoutHooks.LayoutThumbnails)
-        MainLayoutHooks.LayoutThumbnails();
-    const std::int64_t view = SessionState.CurrentView;
-    switch (view) {
-    case ViewPlantPage:
-        LayoutPlantPageView(m);
-        break;
-    case ViewDataView:
-        LayoutDataView();
-        break;
-    case ViewSelectPlants:
+    const int view = static_cast<int>(SessionState.CurrentView);
+    if (view == ViewSelectPlants)
         LayoutSelectPlantsView();
-        break;
-    case ViewPictureMaintenance:
-        if (MainLayoutHooks.LayoutPictureMaintenance)
-            MainLayoutHooks.LayoutPictureMaintenance(m.W, m.H);
-        break;
-    case ViewListDetail:
-        if (MainLayoutHooks.LayoutListDetail)
-            MainLayoutHooks.LayoutListDetail(m.W, m.H);
-        break;
-    default:
-        break;
-    }
-    if (runtime::IsControl(ControlReferencesPane) &&
-        (IsRecordView(view) || view == ViewReferences) && MainLayoutHooks.LayoutReferencesPanel)
-        MainLayoutHooks.LayoutReferencesPanel();
-    ShowMainPanel(static_cast<int>(view), 1);
-    if (MainLayoutHooks.LayoutListPanel)
-        MainLayoutHooks.LayoutListPanel();
-    if (runtime::IsControl(ControlMaintPanel) && MainLayoutHooks.LayoutLookupMaintenancePanel)
-        MainLayoutHooks.LayoutLookupMaintenancePanel();
-    return 0;
+    LayoutSubsystemPanes(view);
+    ShowMainPanel(view, 1);
 }

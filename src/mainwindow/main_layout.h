@@ -56,26 +56,11 @@ struct MainFramePlan {
 // them: in small-screen mode, and on the record views without a bottom pane.
 MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook book);
 
-// Plans the bottom row of the plant page for the page `m`.
-void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book);
-
-// The layouts of the panes and pages that other parts of the program build and own. Each is set
-// by its owner when it is built; the main window's layout skips what is not set.
-struct MainLayoutServices {
-    void (*LayoutThumbnails)() = nullptr;
-    void (*LayoutPictureMaintenance)(int W, int H) = nullptr;
-    void (*LayoutListDetail)(int W, int H) = nullptr;
-    void (*LayoutReferencesPanel)() = nullptr;
-    void (*LayoutListPanel)() = nullptr;
-    void (*LayoutLookupMaintenancePanel)() = nullptr;
-    int (*LastThumbnail)() = nullptr;             // index of the shown plant's last thumbnail, -1 none
-};
-extern MainLayoutServices MainLayoutHooks;
-
 // Paints splitter bar 5, 6 or 7 filled with `fill`, with the dark edge along its top (left for
 // bar 7) and the shadow edge along its bottom (right).
 void PaintSplitterBar(int bar, int fill);
 
 // Lays out the work area of the main window for the current view, window size and splitter
-// positions. Returns 0.
-int LayoutMainWindow();
+// positions: its frame, the select plants view, then every subsystem's panes (their layoutPanes
+// hook), then the view's page is shown.
+void LayoutMainWindow();

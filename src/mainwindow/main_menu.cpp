@@ -14,25 +14,39 @@
 
 namespace {
 
-// A title, an item (text of group `Menu`) and a separator of the menu bar.
-constexpr MainMenuLine Title(const char* key)
+using runtime::ModifierAlt;
+using runtime::ModifierControl;
+using runtime::ModifierShift;
+
+constexpr int KeyF8 = runtime::KeyF1 + 7;
+constexpr int LetterCount = 26;
+constexpr int FunctionKeyCount = 12;
+
+// The key code of capital letter `letter`.
+constexpr int Letter(char letter)
 {
-    return {MainMenuTitle, -1, "Menu", key, "", 0};
+    return runtime::KeyA + (letter - 'A');
 }
 
-constexpr MainMenuLine Item(int event, const char* key, const char* suffix = "", int state = 0)
+// A title, an item (text of group `Menu`, with its shortcut or 0) and a separator of the menu bar.
+constexpr MainMenuLine Title(const char* key)
 {
-    return {MainMenuItem, event, "Menu", key, suffix, state};
+    return {MainMenuTitle, -1, "Menu", key, "", 0, 0};
+}
+
+constexpr MainMenuLine Item(int event, const char* key, const char* suffix = "", int state = 0, int shortcut = 0)
+{
+    return {MainMenuItem, event, "Menu", key, suffix, state, shortcut};
 }
 
 constexpr MainMenuLine Separator()
 {
-    return {MainMenuSeparator, -1, "", "", "", 0};
+    return {MainMenuSeparator, -1, "", "", "", 0, 0};
 }
 
 constexpr MainMenuLine kMenuLines[] = {
     Title("File"),
-    Item(MenuOpenDB, "OpenDB", "...\tCtrl+O"),
+    Item(MenuOpenDB, "OpenDB", "...", 0, Letter('O') | ModifierControl),
     Item(MenuOpenLibs, "OpenLibs", "..."),
     Separator(),
     Item(MenuImportData, "ImportData"),
@@ -41,24 +55,24 @@ constexpr MainMenuLine kMenuLines[] = {
     Item(MenuExportList, "ExportList", "", MainMenuDisabled),
     Separator(),
     Item(MenuPrintPreview, "PrintPreview", "..."),
-    Item(MenuPrint, "Print", "...\tCtrl+P"),
+    Item(MenuPrint, "Print", "...", 0, Letter('P') | ModifierControl),
     Item(MenuReport, "Report"),
     Separator(),
     Item(MenuCompactDatabase, "CompactDatabase"),
     Separator(),
     Item(MenuConfigOptions, "ConfigOptions"),
     Separator(),
-    Item(MenuExit, "Exit", "\tF8"),
+    Item(MenuExit, "Exit", "", 0, KeyF8),
 
     Title("Edit"),
-    Item(MenuCut, "Cut", "\tCtrl+X", MainMenuDisabled),
-    Item(MenuCopy, "Copy", "\tCtrl+C"),
-    Item(MenuPaste, "Paste", "\tCtrl+V", MainMenuDisabled),
+    Item(MenuCut, "Cut", "", MainMenuDisabled | MainMenuKeyOfField, Letter('X') | ModifierControl),
+    Item(MenuCopy, "Copy", "", MainMenuKeyOfField, Letter('C') | ModifierControl),
+    Item(MenuPaste, "Paste", "", MainMenuDisabled | MainMenuKeyOfField, Letter('V') | ModifierControl),
 
     Title("View"),
-    Item(MenuMenuPanel, "MenuPanel", "\tCtrl+M"),
-    Item(MenuShowRefs, "ShowRefs", "\tCtrl+R"),
-    Item(MenuShowList, "ShowList", "\tCtrl+L"),
+    Item(MenuMenuPanel, "MenuPanel", "", 0, Letter('M') | ModifierControl),
+    Item(MenuShowRefs, "ShowRefs", "", 0, Letter('R') | ModifierControl),
+    Item(MenuShowList, "ShowList", "", 0, Letter('L') | ModifierControl),
     Item(MenuSlideShow, "SlideShow"),
     Item(MenuKeyvella, "Keyvella"),
     Item(MenuShowDeletes, "ShowDeletes"),
@@ -70,9 +84,9 @@ constexpr MainMenuLine kMenuLines[] = {
     Item(MenuSelectPlants, "Select Plants"),
     Item(MenuNewList, "NewList"),
     Item(MenuChooseList, "ChooseList"),
-    Item(MenuAddtoList, "AddtoList", "\tCtrl+Shift+L"),
+    Item(MenuAddtoList, "AddtoList", "", 0, Letter('L') | ModifierControl | ModifierShift),
     Item(MenuAddalltoList, "AddalltoList", "", MainMenuDisabled),
-    Item(MenuAddPicture, "AddPicture", "\tCtrl+Shift+Ins"),
+    Item(MenuAddPicture, "AddPicture", "", 0, runtime::KeyInsert | ModifierControl | ModifierShift),
     Separator(),
     Item(MenuMaintainPictures, "MaintainPictures"),
     Item(MenuMaintainFamilies, "MaintainFamilies"),
@@ -83,27 +97,27 @@ constexpr MainMenuLine kMenuLines[] = {
     Item(MenuMaintainTypes, "MaintainTypes"),
 
     Title("Record"),
-    Item(MenuAdd, "Add", "\tShift+Ins"),
+    Item(MenuAdd, "Add", "", 0, runtime::KeyInsert | ModifierShift),
     Item(MenuEdit, "Edit"),
-    Item(MenuDelete, "Delete", "\tShift+Del"),
-    Item(MenuSave, "Save", "\tCtrl+S", MainMenuDisabled),
-    Item(MenuCopyRecord, "CopyRecord", "\tCtrl+Q"),
-    Item(MenuPasteRecord, "PasteRecord", "\tCtrl+W", MainMenuDisabled),
+    Item(MenuDelete, "Delete", "", 0, runtime::KeyDelete | ModifierShift),
+    Item(MenuSave, "Save", "", MainMenuDisabled, Letter('S') | ModifierControl),
+    Item(MenuCopyRecord, "CopyRecord", "", 0, Letter('Q') | ModifierControl),
+    Item(MenuPasteRecord, "PasteRecord", "", MainMenuDisabled, Letter('W') | ModifierControl),
     Separator(),
-    Item(MenuBack, "Back", "\tCtrl+B"),
-    Item(MenuNext, "Next", "\tCtrl+N"),
+    Item(MenuBack, "Back", "", 0, Letter('B') | ModifierControl),
+    Item(MenuNext, "Next", "", 0, Letter('N') | ModifierControl),
     Separator(),
-    Item(MenuHistoryBack, "HistoryBack", "\tCtrl+H", MainMenuDisabled),
-    Item(MenuHistoryForward, "HistoryForward", "\tCtrl+J", MainMenuDisabled),
+    Item(MenuHistoryBack, "HistoryBack", "", MainMenuDisabled, Letter('H') | ModifierControl),
+    Item(MenuHistoryForward, "HistoryForward", "", MainMenuDisabled, Letter('J') | ModifierControl),
     Separator(),
-    {MainMenuItem, MenuFind, "Find", "Find", "\tCtrl+F", 0},
+    {MainMenuItem, MenuFind, "Find", "Find", "", 0, Letter('F') | ModifierControl},
 
     Title("Window"),
-    Item(MenuResetWindow, "Reset window", "\tCtrl+T"),
+    Item(MenuResetWindow, "Reset window", "", 0, Letter('T') | ModifierControl),
     Item(MenuCloseAllPics, "Close all pics"),
 
     Title("Help"),
-    Item(MenuHelp, "Help", "...\tF1"),
+    Item(MenuHelp, "Help", "...", 0, runtime::KeyF1),
     Item(MenuGlossary, "Glossary"),
     Separator(),
     Item(MenuMarrowickWebSite, "MarrowickWebSite"),
@@ -111,64 +125,47 @@ constexpr MainMenuLine kMenuLines[] = {
     Item(MenuAbout, "About", " Florivane"),
 };
 
-using runtime::ModifierAlt;
-using runtime::ModifierControl;
-using runtime::ModifierShift;
-
-// The key code of capital letter `letter`.
-constexpr int Letter(char letter)
-{
-    return runtime::KeyA + (letter - 'A');
-}
-
-constexpr MainShortcut kShortcuts[] = {
-    {runtime::KeyF1, MenuHelp},
-    {runtime::KeyF1 + 7, MenuExit},
-    {Letter('O') | ModifierControl, MenuOpenDB},
-    {Letter('P') | ModifierControl, MenuPrint},
-    {Letter('M') | ModifierControl, MenuMenuPanel},
-    {Letter('R') | ModifierControl, MenuShowRefs},
-    {Letter('L') | ModifierControl, MenuShowList},
-    {Letter('L') | ModifierControl | ModifierShift, MenuAddtoList},
-    {runtime::KeyInsert | ModifierShift, MenuAdd},
-    {runtime::KeyInsert | ModifierControl | ModifierShift, MenuAddPicture},
-    {runtime::KeyDelete | ModifierShift, MenuDelete},
-    {Letter('S') | ModifierControl, MenuSave},
-    {Letter('Q') | ModifierControl, MenuCopyRecord},
-    {Letter('W') | ModifierControl, MenuPasteRecord},
-    {Letter('B') | ModifierControl, MenuBack},
-    {Letter('N') | ModifierControl, MenuNext},
-    {Letter('H') | ModifierControl, MenuHistoryBack},
-    {Letter('J') | ModifierControl, MenuHistoryForward},
-    {Letter('F') | ModifierControl, MenuFind},
-    {Letter('T') | ModifierControl, MenuResetWindow},
+// The shortcuts of the main window that no menu item names.
+constexpr MainShortcut kShortcutsWithoutItem[] = {
     {Letter('S') | ModifierAlt, MenuRunSelector},
     {Letter('C') | ModifierControl | ModifierShift, MenuMaintClipboardCopy},
 };
 
 }  // namespace
 
-const MainMenuLine* MainMenuLines(std::size_t& count)
+std::string ShortcutLabel(int shortcut)
 {
-    count = std::size(kMenuLines);
-    return kMenuLines;
-}
-
-const MainShortcut* MainWindowShortcuts(std::size_t& count)
-{
-    count = std::size(kShortcuts);
-    return kShortcuts;
+    std::string label;
+    if (shortcut & ModifierControl)
+        label += "Ctrl+";
+    if (shortcut & ModifierShift)
+        label += "Shift+";
+    if (shortcut & ModifierAlt)
+        label += "Alt+";
+    const int key = shortcut & ~(ModifierControl | ModifierShift | ModifierAlt);
+    if (key >= runtime::KeyA && key < runtime::KeyA + LetterCount)
+        label += static_cast<char>('A' + key - runtime::KeyA);
+    else if (key >= runtime::KeyF1 && key < runtime::KeyF1 + FunctionKeyCount)
+        label += "F" + std::to_string(key - runtime::KeyF1 + 1);
+    else if (key == runtime::KeyInsert)
+        label += "Ins";
+    else if (key == runtime::KeyDelete)
+        label += "Del";
+    return label;
 }
 
 // Builds the menu bar line by line, then the shortcuts.
-int BuildMainMenu()
+void BuildMainMenu()
 {
     runtime::FreeMenu(MenuMain);
     if (!runtime::CreateMenuBar(MenuMain, WindowMain))
-        return 0;
+        return;
     for (const MainMenuLine& line : kMenuLines) {
-        const std::string text = line.kind == MainMenuSeparator ? std::string()
-                                                                 : LookupText(line.group, line.key) + line.suffix;
+        std::string text;
+        if (line.kind != MainMenuSeparator)
+            text = LookupText(line.group, line.key) + line.suffix;
+        if (line.shortcut)
+            text += "\t" + ShortcutLabel(line.shortcut);
         switch (line.kind) {
         case MainMenuTitle:
             runtime::AddMenuTitle(MenuMain, text);
@@ -186,14 +183,15 @@ int BuildMainMenu()
             break;
         }
     }
-    for (const MainShortcut& shortcut : kShortcuts)
+    for (const MainMenuLine& line : kMenuLines)
+        if (line.shortcut && !(line.state & MainMenuKeyOfField))
+            runtime::AddKeyboardShortcut(WindowMain, line.shortcut, line.event);
+    for (const MainShortcut& shortcut : kShortcutsWithoutItem)
         runtime::AddKeyboardShortcut(WindowMain, shortcut.key, shortcut.event);
-    return 0;
 }
 
-int DisableMainCommand(int event, int disable)
+void DisableMainCommand(int event, int disable)
 {
     runtime::DisableMenuItem(MenuMain, event, disable);
     runtime::DisableToolBarButton(ToolBarMain, event, disable);
-    return 0;
 }

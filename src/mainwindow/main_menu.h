@@ -3,7 +3,7 @@
 // and the toolbar button of the same number together.
 #pragma once
 
-#include <cstddef>
+#include <string>
 
 // One line of the menu bar, in the order it is built: a title, an item or a separator.
 struct MainMenuLine {
@@ -11,8 +11,9 @@ struct MainMenuLine {
     int event;           // the menu event of an item (-1 for titles and separators)
     const char* group;   // group of the text in the language table
     const char* key;     // key of the text
-    const char* suffix;  // fixed English text after it ("...", "\tCtrl+O", " Florivane")
+    const char* suffix;  // fixed English text after it ("...", " Florivane")
     int state;           // MainMenuDisabled, MainMenuChecked (both only for items), or 0
+    int shortcut;        // the item's keyboard shortcut (key code plus modifier bits), or 0
 };
 
 constexpr int MainMenuTitle = 1;
@@ -21,9 +22,7 @@ constexpr int MainMenuSeparator = 3;
 
 constexpr int MainMenuDisabled = 0x1;  // disabled when the menu is built
 constexpr int MainMenuChecked = 0x2;   // a check item, checked when the menu is built
-
-// The lines of the menu bar, in order, and how many there are.
-const MainMenuLine* MainMenuLines(std::size_t& count);
+constexpr int MainMenuKeyOfField = 0x4;  // its shortcut is shown only: the focused field takes the key
 
 // One keyboard shortcut of the main window: a key (runtime key code plus modifier bits) and the
 // menu event it raises.
@@ -32,16 +31,18 @@ struct MainShortcut {
     int event;
 };
 
-// The 22 shortcuts of the main window, in the order they are added, and how many there are.
-const MainShortcut* MainWindowShortcuts(std::size_t& count);
+// The label of a shortcut as a menu item shows it after a tab: the modifiers Ctrl+, Shift+ and
+// Alt+ in that order, then the letter, F1 to F12, Ins or Del ("Ctrl+Shift+L", "Shift+Del", "F8").
+std::string ShortcutLabel(int shortcut);
 
 // Builds menu 0 on window 0 (freeing one that exists first) with its titles, items, separators,
-// disabled and checked items, then adds the 22 shortcuts of window 0. Texts come from the
+// disabled and checked items, each item's shortcut shown after its text, then adds the 22
+// shortcuts of window 0 (those of the items and the two that no item names). Texts come from the
 // language table; a missing key gives the not-found text and the item is made all the same.
 // When the menu cannot be made nothing is built: the window has no menu bar and no shortcuts,
-// and nothing is shown. Returns 0.
-int BuildMainMenu();
+// and nothing is shown.
+void BuildMainMenu();
 
 // Disables (1) or enables (0) command `event` in the menu bar and on the toolbar together
-// (whichever of the two has it). Returns 0.
-int DisableMainCommand(int event, int disable);
+// (whichever of the two has it).
+void DisableMainCommand(int event, int disable);

@@ -8,7 +8,9 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/subsystem.h"
 #include "database/sql_helpers.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/button_panel.h"
 #include "mainwindow/main_window_state.h"
@@ -19,10 +21,6 @@
 #include "mainwindow/view_builders.h"
 #include "mainwindow/view_switching.h"
 #include "mainwindow/window_placement.h"
-#include "lookup/code_tables.h"
-#include "lookup/lookup_combos.h"
-#include "plants/notes_tabs.h"
-#include "plants/record_browsing.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -35,28 +33,25 @@
 
 namespace {
 
-constexpr int ButtonPanelWidth = 80;
-constexpr int SplitterThickness = 6;
-constexpr int SidePanelWidth = 194;
 constexpr int WorkAreaInnerWidth = 994;
 constexpr int WorkAreaInnerHeight = 800;
-constexpr int DefaultSplitV = 710;
-constexpr int DefaultSplitH = 390;
 constexpr int TabBarY = 2;
 constexpr int TabBarHeight = 25;
+constexpr int TabCornerRadius = 7;
+constexpr int TabMinimumLength = 100;
+constexpr int WorkAreaScrollStep = 10;
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
+constexpr int RecordSetFaceCount = 3;
+// How much darker than the button face each frame panel is.
+constexpr int WorkAreaShade = 20;
+constexpr int StripShade = 30;
+constexpr int BottomPanelShade = 40;
+constexpr int SidePanelShade = 50;
 
 // The tab text of a view: one space, the text of `key` in `group`, two spaces.
 std::string ViewTabText(const char* group, const char* key)
 {
     return " " + LookupText(group, key) + "  ";
-}
-
-// Appends the tab of fixed view `view` and keeps its item in ViewTabs.
-void AddFixedViewTab(int view, const char* key, int image)
-{
-    const std::int64_t index = AddTabBarItem(ControlMainTabBar, TabBarPosNone, ViewTabText("PM", key),
-                                             image, view);
-    ViewTabs[view] = GetTabBarItem(ControlMainTabBar, index);
 }
 
 // The twelve month abbreviations joined by ",": the first three characters of the texts
@@ -88,19 +83,28 @@ void CreateThumbnailStrip(int contentHeight)
         h = contentHeight;
     } else {
         const int bar5Y = static_cast<int>(MainWindowLayout.MainSplitH1);
-        y = bar5Y + SplitterThickness;
+        y = bar5Y + SplitterBarThickness;
         w = static_cast<int>(MainWindowLayout.MainSplitV);
-        h = static_cast<int>(MainWindowLayout.MainSplitH2) - bar5Y - SplitterThickness;
+        h = static_cast<int>(MainWindowLayout.MainSplitH2) - bar5Y - SplitterBarThickness;
     }
     runtime::CreateScrollArea(ControlThumbnailStrip, x, y, w, h, w, std::max(0, h - 4), 30,
                               runtime::ScrollAreaBorderless);
-    runtime::SetControlColour(ControlThumbnailStrip, runtime::ColourBack, FramePanelColour(30));
+    runtime::SetControlColour(ControlThumbnailStrip, runtime::ColourBack, FramePanelColour(StripShade));
     runtime::CloseControlList();
     if (ConfigSettings.SmallScreen)
         runtime::CloseControlList();
 }
 
 }  // namespace
+
+RecordSetFaces RecordSetFaceImages;
+
+void AddFixedViewTab(int view, const char* key, int image)
+{
+    const std::int64_t index = AddTabBarItem(ControlMainTabBar, TabBarPosNone, ViewTabText("PM", key),
+                                             image, view);
+    ViewTabs[view] = GetTabBarItem(ControlMainTabBar, index);
+}
 
 int FramePanelColour(int amount)
 {
@@ -181,156 +185,178 @@ void ApplyStartSplitterPositions(int desktopWidth, int desktopHeight)
         ViewSplitterPositions[2][2] = l.MainSplitH1;
 }
 
-int BuildMainWindow()
-{
-    MainWindowLayoutRecord& l = MainWindowLayout;
-    const int desktopWidth = runtime::DesktopWidth();
-    const int desktopHeight = runtime::DesktopHeight();
+namespace {
 
-    // 1. Optional tabs absent, no references pane, the thumbnail strip's height.
+// The state records' start values before window 0 is built: the optional tabs absent, no
+// references pane, the thumbnail strip's height.
+void StartMainWindowState()
+{
     SessionState.ListDetailTab = -1;
     SessionState.PictureMaintenanceTab = -1;
     SessionState.ReferencesTab = -1;
     SessionState.ResultsTab = -1;
     SessionState.ReferencesPanelShown = 0;
-    l.ThumbStripHeight = ThumbStripDefaultHeight();
+    MainWindowLayout.ThumbStripHeight = ThumbStripDefaultHeight();
+}
 
-    // 2 and 3. Window geometry and remembered splitter positions; the creation positions.
-    ReadMainWindowSettings(desktopWidth, desktopHeight);
+// Window 0, invisible, at the remembered geometry, with the splitter bars at their creation
+// positions. Qt paints double-buffered, so resizing does not flicker. Returns 1 when it opened.
+int OpenMainWindow()
+{
+    MainWindowLayoutRecord& l = MainWindowLayout;
     l.MainSplitH1 = DefaultSplitH;
     l.MainSplitH2 = DefaultSplitH + l.ThumbStripHeight;
-
-    // 4. Window 0, invisible. Qt paints double-buffered, so resizing does not flicker.
     const int flags = runtime::WindowSystemMenu | runtime::WindowMinimizeBox | runtime::WindowMaximizeBox |
                       runtime::WindowSizeable | runtime::WindowInvisible;
-    if (!runtime::OpenWindow(WindowMain, static_cast<int>(l.MainWinX), static_cast<int>(l.MainWinY),
-                             static_cast<int>(l.MainWinW), static_cast<int>(l.MainWinH), "Florivane", flags))
-        return 0;
+    return runtime::OpenWindow(WindowMain, static_cast<int>(l.MainWinX), static_cast<int>(l.MainWinY),
+                               static_cast<int>(l.MainWinW), static_cast<int>(l.MainWinH), "Florivane", flags);
+}
 
-    // 5. The application images.
-    LoadAppImages();
-
-    // 6. The faces of the record-set toggles.
-    RecordSetFaces faces;
+// The faces of the record-set toggles (All, Selected, Listed), normal and pressed.
+void MakeRecordSetFaces()
+{
     static const char* const setKeys[] = {"All", "Selected", "Listed"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < RecordSetFaceCount; ++i) {
         const std::string text = LookupText("Btn", setKeys[i]);
-        faces.normal[i] = MakeScopeButtonImage(text);
-        faces.pressed[i] = MakeToggleImage(text);
+        RecordSetFaceImages.normal[i] = MakeScopeButtonImage(text);
+        RecordSetFaceImages.pressed[i] = MakeToggleImage(text);
     }
+}
 
-    // 7. The menu bar, toolbar, status bar and pop-up menus are made here by their builders.
+// The menu bar, toolbar, status bar and pop-up menus; a toolbar or status bar switched off in the
+// settings is hidden, its menu item unchecked, and takes no room.
+void BuildMenusAndBars()
+{
     BuildMainMenu();
     CreateMainToolbar();
     CreateMainStatusBar();
     CreatePopupMenus();
-
-    // 8. Toolbar and status bar switched off in the settings take no room (their builders also
-    // hide them and clear the check marks of their menu items here).
     if (!ConfigSettings.Toolbar) {
         runtime::HideToolBar(ToolBarMain, 1);
         runtime::CheckMenuItem(MenuMain, MenuToolbar, 0);
-        l.ToolBarHeight = 0;
+        MainWindowLayout.ToolBarHeight = 0;
     }
     if (!ConfigSettings.Statusbar) {
         runtime::HideStatusBar(StatusBarMain, 1);
         runtime::CheckMenuItem(MenuMain, MenuStatusbar, 0);
-        l.StatusBarHeight = 0;
+        MainWindowLayout.StatusBarHeight = 0;
     }
+}
 
-    // 9. Labels used by the record display.
+// The labels that the record display puts before the record position and the release number.
+void SetRecordLabels()
+{
     SessionState.RecordLabel = LowercaseFirstChar(LookupText("Menu", "Record")) + ": ";
     SessionState.ReleaseLabel = LookupText("Pic", "Release number") + ": ";
+}
 
-    // 10. The button panel.
-    runtime::UseWindowControls(WindowMain);
-    const int contentHeight = MainContentHeight();
-    BuildMenuButtonPanel(contentHeight, static_cast<int>(SessionState.ColourBtnFace));
-
-    // 11. The work area with its bars and the main tab bar.
+// The work area (`contentHeight` high) with its three splitter bars and the main tab bar.
+void BuildWorkArea(int contentHeight)
+{
+    const MainWindowLayoutRecord& l = MainWindowLayout;
     const int splitV = static_cast<int>(l.MainSplitV);
-    const int workColour = FramePanelColour(20);
+    const int workColour = FramePanelColour(WorkAreaShade);
     runtime::CreateScrollArea(ControlWorkArea, ButtonPanelWidth, static_cast<int>(l.ToolBarHeight),
                               runtime::WindowInnerWidth(WindowMain) - ButtonPanelWidth, contentHeight,
-                              WorkAreaInnerWidth, WorkAreaInnerHeight, 10);
+                              WorkAreaInnerWidth, WorkAreaInnerHeight, WorkAreaScrollStep);
     runtime::SetControlColour(ControlWorkArea, runtime::ColourBack, workColour);
-    runtime::CreateCanvas(ControlSplitterV, splitV, 0, SplitterThickness, contentHeight);
-    runtime::CreateCanvas(ControlSplitterH1, 0, static_cast<int>(l.MainSplitH1), splitV, SplitterThickness);
-    runtime::CreateCanvas(ControlSplitterH2, 0, static_cast<int>(l.MainSplitH2), splitV, SplitterThickness);
+    runtime::CreateCanvas(ControlSplitterV, splitV, 0, SplitterBarThickness, contentHeight);
+    runtime::CreateCanvas(ControlSplitterH1, 0, static_cast<int>(l.MainSplitH1), splitV, SplitterBarThickness);
+    runtime::CreateCanvas(ControlSplitterH2, 0, static_cast<int>(l.MainSplitH2), splitV, SplitterBarThickness);
     CreateTabBar(ControlMainTabBar, 0, TabBarY, splitV, TabBarHeight, 0, WindowMain);
-    SetTabBarAttribute(ControlMainTabBar, TabBarAttrCornerRadius, 7);
-    SetTabBarAttribute(ControlMainTabBar, TabBarAttrMinTabLength, 100);
-    TabBarDefaults.TabBarBackColour = 0xFF000000u | static_cast<std::uint32_t>(workColour);
+    SetTabBarAttribute(ControlMainTabBar, TabBarAttrCornerRadius, TabCornerRadius);
+    SetTabBarAttribute(ControlMainTabBar, TabBarAttrMinTabLength, TabMinimumLength);
+    TabBarDefaults.TabBarBackColour = OpaqueAlpha | static_cast<std::uint32_t>(workColour);
+}
 
-    // 12 to 14. The three fixed views with their tabs.
-    AddFixedViewTab(ViewPlantPage, "plant page", ImageTabPlantPage);
-    BuildPlantPage(faces);
-    AddFixedViewTab(ViewDataView, "Data view", ImageTabDataView);
-    BuildDataView(faces);
-    SessionState.CurrentNotesTab = ControlNoteTab1;
-    DrawAllNotesTabImages();
-    SelectNotesTab(ControlNoteTab1);
+// The three fixed views with their tabs: the subsystems' views, then the select plants view.
+void BuildFixedViews()
+{
+    BuildSubsystemsOnMainWindow();
     AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
     BuildSelectView();
+}
 
-    // 15. The bottom panel, then the side panel with the hidden plant-list panel.
-    const int bottomY = static_cast<int>(l.MainSplitH2) + SplitterThickness;
+// The bottom panel, then the side panel with the hidden plant-list panel.
+void BuildBottomAndSidePanels(int contentHeight)
+{
+    const MainWindowLayoutRecord& l = MainWindowLayout;
+    const int splitV = static_cast<int>(l.MainSplitV);
+    const int bottomY = static_cast<int>(l.MainSplitH2) + SplitterBarThickness;
     runtime::CreateContainer(ControlBottomPanel, 0, bottomY, splitV, std::max(0, contentHeight - bottomY));
-    runtime::SetControlColour(ControlBottomPanel, runtime::ColourBack, FramePanelColour(40));
+    runtime::SetControlColour(ControlBottomPanel, runtime::ColourBack, FramePanelColour(BottomPanelShade));
     runtime::CloseControlList();
-    runtime::CreateContainer(ControlSidePanel, splitV + SplitterThickness, 0, SidePanelWidth, contentHeight,
+    runtime::CreateContainer(ControlSidePanel, splitV + SplitterBarThickness, 0, SidePanelWidth, contentHeight,
                              runtime::ContainerThinEdge);
-    runtime::SetControlColour(ControlSidePanel, runtime::ColourBack, FramePanelColour(50));
+    runtime::SetControlColour(ControlSidePanel, runtime::ColourBack, FramePanelColour(SidePanelShade));
     BuildListPanel(contentHeight);
     runtime::CloseControlList();
+}
 
-    // 16. The thumbnail strip.
-    CreateThumbnailStrip(contentHeight);
-
-    // 17. Panels below, splitter bars above their siblings.
+// Panels below their siblings, splitter bars above them; then the window's creation list closes.
+void StackPanelsAndBars()
+{
     for (int control : {ControlThumbnailStrip, ControlSidePanel, ControlBottomPanel, ControlPlantPage,
                         ControlDataView, ControlSelectView})
         SetControlZOrder(control, -1);
     for (int control : {ControlSplitterH1, ControlSplitterH2, ControlSplitterV})
         SetControlZOrder(control, 1);
     runtime::CloseControlList();
+}
 
-    // 18. Month abbreviations for dates shown from the database.
-    MonthAbbreviations = BuildMonthAbbreviations();
-
-    // 19. The code tables and the lookup combo fillers.
-    InitCodeTables();
-    FillAllLookupCombos();
-
-    // 20. The colour swatches the record display draws into.
-    for (int image : {ImageSwatchLeaf, ImageSwatchFlower, ImageSwatchFruit, ImageSwatchStem})
-        runtime::CreateImage(image, 20, 20);
-
-    // 21 and 22. Record browsing starts (the last plant is shown), then the status bar shows the
-    // number of pictures.
-    StartRecordBrowsing();
-    ShowPictureCountStatus();
-
-    // 23. Start positions of the splitter bars.
-    ApplyStartSplitterPositions(desktopWidth, desktopHeight);
-
-    // 24. The start view and its page.
-    const int startTab = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, 0, 2));
+// The start view (StartTab, clamped to the three fixed views) made current and shown; the select
+// plants view has no thumbnail strip.
+void ShowStartView()
+{
+    const int startTab = static_cast<int>(std::clamp<std::int64_t>(ConfigSettings.StartTab, ViewPlantPage,
+                                                                   ViewSelectPlants));
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[startTab]);
     SessionState.CurrentView = startTab;
     ShowMainPanel(startTab, 1);
     if (startTab == ViewSelectPlants) {
         runtime::HideControl(ControlThumbnailStrip, 1);
-        l.MainSplitH2 = l.MainSplitH1;
+        MainWindowLayout.MainSplitH2 = MainWindowLayout.MainSplitH1;
     }
+}
 
-    // 25. A maximised start shows the window maximised; otherwise the size callback lays it out.
-    // 26. The size callback is bound as the last step.
-    // A state the program sets raises no event; the window is laid out here in both cases, when
-    // maximised at the size the window manager granted.
-    if (l.WinMax)
+// A maximised start shows the window maximised. A state the program sets raises no event, so the
+// window is laid out here in both cases (when maximised at the size the window manager granted);
+// the size callback is bound as the last step.
+void LayOutAndFollowSize()
+{
+    if (MainWindowLayout.WinMax)
         runtime::SetWindowState(WindowMain, runtime::WindowStateMaximized);
     ResizeMainWindowContent();
     runtime::BindWindowEvent(runtime::EventKindSizeWindow, WindowMain, [] { ResizeMainWindowContent(); });
-    return 0;
+}
+
+}  // namespace
+
+int BuildMainWindow()
+{
+    const int desktopWidth = runtime::DesktopWidth();
+    const int desktopHeight = runtime::DesktopHeight();
+    StartMainWindowState();
+    ReadMainWindowSettings(desktopWidth, desktopHeight);
+    if (!OpenMainWindow())
+        return 0;
+    LoadAppImages();
+    MakeRecordSetFaces();
+    BuildMenusAndBars();
+    SetRecordLabels();
+    runtime::UseWindowControls(WindowMain);
+    const int contentHeight = MainContentHeight();
+    BuildMenuButtonPanel(contentHeight, static_cast<int>(SessionState.ColourBtnFace));
+    BuildWorkArea(contentHeight);
+    BuildFixedViews();
+    BuildBottomAndSidePanels(contentHeight);
+    CreateThumbnailStrip(contentHeight);
+    StackPanelsAndBars();
+    MonthAbbreviations = BuildMonthAbbreviations();
+    StartSubsystemsOnMainWindow();
+    ShowPictureCountStatus();
+    ApplyStartSplitterPositions(desktopWidth, desktopHeight);
+    ShowStartView();
+    LayOutAndFollowSize();
+    return 1;
 }

@@ -5,8 +5,8 @@
 // Builds window 0 invisible with its frame, the button panel, the work area with its splitter
 // bars and main tab bar, the plant page, the data view, the select plants view, the bottom and
 // side panels with the plant-list panel and the thumbnail strip, in that order, and gives the
-// state records their start values. When window 0 cannot be opened nothing else is built.
-// Returns 0 in every case.
+// state records their start values. Returns 1 when the window was built, 0 when window 0 cannot
+// be opened (then nothing else is built).
 int BuildMainWindow();
 
 // The default height of the thumbnail strip: 0 in small-screen mode, 96 with small thumbnails,

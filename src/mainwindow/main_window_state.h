@@ -14,5 +14,9 @@ extern std::array<std::array<std::int64_t, 3>, ViewCount> ViewSplitterPositions;
 // The tab item (handle) of view v in the main tab bar; 0 while the view has no tab.
 extern std::array<std::int64_t, ViewCount> ViewTabs;
 
-// Puts both back to zero (process start and tests).
+// The index of the shown plant's last thumbnail in the thumbnail strip, -1 while it shows none
+// (set by the strip's owner; the layout sizes the strip in small-screen mode from it).
+extern int ShownPlantLastThumbnail;
+
+// Puts the positions and tabs back to zero and the last thumbnail to -1 (process start and tests).
 void ResetMainWindowState();

@@ -1,10 +1,11 @@
-// The numbered objects of the main window: the window, its controls (one numbering across all
-// windows), the numbered application images and the fonts of the font table, grouped by window
-// and listed in the order the main window's tables give them.
+// The numbered objects of the main window: the controls of its frame, button panel, select plants
+// view and side panels (one numbering across all windows), its views and the numbered
+// application images, grouped by window and listed in the order the main window's tables give
+// them. The window itself and the fonts are the frame's (window_numbers.h, frame_numbers.h).
 #pragma once
 
-// ---- Windows ----
-constexpr int WindowMain = 0;
+#include "frame/frame_numbers.h"
+#include "frame/window_numbers.h"
 
 // ---- Window 0: frame controls ----
 constexpr int ControlBottomPanel = 0;
@@ -39,239 +40,6 @@ constexpr int ControlVersionText = 25;
 constexpr int ControlPlantPage = 35;
 constexpr int ControlDataView = 122;
 constexpr int ControlSelectView = 260;
-
-// ---- Window 0: plant page (view 0) ----
-constexpr int ControlPageScroller = 54;
-constexpr int ControlPageNamesBlock = 36;
-constexpr int ControlPageFactsBlock = 37;
-constexpr int ControlPageDescriptionBlock = 38;
-constexpr int ControlPageCultivationBlock = 39;
-constexpr int ControlPagePropagationBlock = 42;
-constexpr int ControlPageDesignUseBlock = 40;
-constexpr int ControlPageOtherNotesBlock = 41;
-// Rows: label, then value.
-constexpr int ControlPageBotanicalName = 55;
-constexpr int ControlPageCommonNameLabel = 85;
-constexpr int ControlPageCommonName = 61;
-constexpr int ControlPageSynonymsLabel = 101;
-constexpr int ControlPageSynonyms = 77;
-constexpr int ControlPageFamilyLabel = 89;
-constexpr int ControlPageFamily = 63;
-constexpr int ControlPagePlantTypeLabel = 102;
-constexpr int ControlPagePlantType = 78;
-constexpr int ControlPageCautionLabel = 79;
-constexpr int ControlPageCaution = 56;
-constexpr int ControlPageSpareLabel = 99;
-constexpr int ControlPageSpare = 75;
-constexpr int ControlPageGrowthRateLabel = 97;
-constexpr int ControlPageGrowthRate = 73;
-constexpr int ControlPageGrowthHabitLabel = 90;
-constexpr int ControlPageGrowthHabit = 67;
-constexpr int ControlPageLeafShapeLabel = 92;
-constexpr int ControlPageLeafShape = 69;
-constexpr int ControlPageSeasonLabel = 98;
-constexpr int ControlPageSeason = 74;
-constexpr int ControlPageColoursLabel = 80;
-constexpr int ControlPageLeafColourLabel = 81;
-constexpr int ControlPageLeafColour = 57;
-constexpr int ControlPageFlowerColourLabel = 82;
-constexpr int ControlPageFlowerColour = 58;
-constexpr int ControlPageFruitColourLabel = 83;
-constexpr int ControlPageFruitColour = 59;
-constexpr int ControlPageStemColourLabel = 84;
-constexpr int ControlPageStemColour = 60;
-constexpr int ControlPagePositionLabel = 95;
-constexpr int ControlPagePosition = 72;
-constexpr int ControlPageSoilLabel = 100;
-constexpr int ControlPageSoil = 76;
-constexpr int ControlPageHardinessLabel = 91;
-constexpr int ControlPageHardiness = 68;
-constexpr int ControlPageOriginLabel = 94;
-constexpr int ControlPageOrigin = 70;
-constexpr int ControlPageDescriptionLabel = 87;
-constexpr int ControlPageDescription = 62;
-constexpr int ControlPageCultivationLabel = 86;
-constexpr int ControlPageCultivation = 64;
-constexpr int ControlPagePropagationLabel = 96;
-constexpr int ControlPagePropagation = 65;
-constexpr int ControlPageDesignUseLabel = 88;
-constexpr int ControlPageDesignUse = 66;
-constexpr int ControlPageOtherNotesLabel = 93;
-constexpr int ControlPageOtherNotes = 71;
-// Bottom row.
-constexpr int ControlPageFirst = 26;
-constexpr int ControlPagePrevious = 27;
-constexpr int ControlPageRecordPosition = 53;
-constexpr int ControlPageNext = 28;
-constexpr int ControlPageLast = 29;
-constexpr int ControlPageSetAll = 30;
-constexpr int ControlPageSetSelected = 31;
-constexpr int ControlPageSetListed = 32;
-constexpr int ControlPageSelectedText = 33;
-constexpr int ControlPageListedText = 34;
-constexpr int ControlPageReferencesMark = 52;
-constexpr int ControlPagePoisonousIcon = 43;
-constexpr int ControlPageSpinyIcon = 51;
-constexpr int ControlPageInvasiveIcon = 45;
-constexpr int ControlPageScentedIcon = 47;
-constexpr int ControlPageEdibleIcon = 44;
-constexpr int ControlPageMedicinalIcon = 46;
-constexpr int ControlPageLevel1 = 48;
-constexpr int ControlPageLevel2 = 49;
-constexpr int ControlPageLevel3 = 50;
-
-// ---- Window 0: data view (view 1; number 226 is not used) ----
-constexpr int ControlDataNameLabel = 209;
-constexpr int ControlDataName = 182;
-constexpr int ControlDataCommonNameLabel = 210;
-constexpr int ControlDataCommonName = 183;
-constexpr int ControlDataSynonymsLabel = 211;
-constexpr int ControlDataSynonyms = 184;
-constexpr int ControlDataFamilyLabel = 212;
-constexpr int ControlDataFamily = 185;
-constexpr int ControlDataFamilyCombo = 123;
-constexpr int ControlDataPlantTypeLabel = 213;
-constexpr int ControlDataPlantType = 186;
-constexpr int ControlDataPlantTypeCombo = 124;
-constexpr int ControlDataNotesBox = 121;
-constexpr int ControlDataDescription = 187;
-constexpr int ControlDataCultivation = 188;
-constexpr int ControlDataPropagation = 189;
-constexpr int ControlDataDesignUse = 190;
-constexpr int ControlDataOtherNotes = 191;
-constexpr int ControlNoteTab1 = 116;
-constexpr int ControlNoteTab2 = 117;
-constexpr int ControlNoteTab3 = 118;
-constexpr int ControlNoteTab4 = 119;
-constexpr int ControlNoteTab5 = 120;
-constexpr int ControlDataCharacteristicsFrame = 252;
-constexpr int ControlDataConditionsFrame = 253;
-// Form rows: label, view-mode control, edit-mode control.
-constexpr int ControlDataEvergreenLabel = 214;
-constexpr int ControlDataEvergreenTick = 155;
-constexpr int ControlDataEvergreenCheck = 136;
-constexpr int ControlDataSemiEvergreenLabel = 215;
-constexpr int ControlDataSemiEvergreenTick = 156;
-constexpr int ControlDataSemiEvergreenCheck = 137;
-constexpr int ControlDataGroundCoverLabel = 216;
-constexpr int ControlDataGroundCoverTick = 157;
-constexpr int ControlDataGroundCoverCheck = 138;
-constexpr int ControlDataScentedLabel = 217;
-constexpr int ControlDataScentedTick = 158;
-constexpr int ControlDataScentedCheck = 139;
-constexpr int ControlDataPoisonousLabel = 218;
-constexpr int ControlDataPoisonousTick = 159;
-constexpr int ControlDataPoisonousCheck = 140;
-constexpr int ControlDataSpinyLabel = 219;
-constexpr int ControlDataSpinyTick = 160;
-constexpr int ControlDataSpinyCheck = 141;
-constexpr int ControlDataInvasiveLabel = 220;
-constexpr int ControlDataInvasiveTick = 161;
-constexpr int ControlDataInvasiveCheck = 142;
-constexpr int ControlDataEdibleLabel = 221;
-constexpr int ControlDataEdibleTick = 162;
-constexpr int ControlDataEdibleCheck = 143;
-constexpr int ControlDataMedicinalLabel = 222;
-constexpr int ControlDataMedicinalTick = 163;
-constexpr int ControlDataMedicinalCheck = 144;
-constexpr int ControlDataLeafColourLabel = 230;
-constexpr int ControlDataLeafColour = 198;
-constexpr int ControlDataLeafColourCombo = 129;
-constexpr int ControlDataFlowerColourLabel = 231;
-constexpr int ControlDataFlowerColour = 199;
-constexpr int ControlDataFlowerColourCombo = 130;
-constexpr int ControlDataFruitColourLabel = 232;
-constexpr int ControlDataFruitColour = 200;
-constexpr int ControlDataFruitColourCombo = 131;
-constexpr int ControlDataStemColourLabel = 233;
-constexpr int ControlDataStemColour = 201;
-constexpr int ControlDataStemColourCombo = 132;
-constexpr int ControlDataGrowthRateLabel = 223;
-constexpr int ControlDataGrowthRate = 192;
-constexpr int ControlDataGrowthRateCombo = 125;
-constexpr int ControlDataSizeLabel = 224;
-constexpr int ControlDataHeight = 193;
-constexpr int ControlDataSizeTimes = 225;
-constexpr int ControlDataWidth = 194;
-constexpr int ControlDataGrowthHabitLabel = 227;
-constexpr int ControlDataGrowthHabit = 195;
-constexpr int ControlDataGrowthHabitCombo = 126;
-constexpr int ControlDataLeafShapeLabel = 228;
-constexpr int ControlDataLeafShape = 196;
-constexpr int ControlDataLeafShapeCombo = 127;
-constexpr int ControlDataSeasonLabel = 229;
-constexpr int ControlDataSeason = 197;
-constexpr int ControlDataSeasonCombo = 128;
-constexpr int ControlDataFullSunLabel = 234;
-constexpr int ControlDataFullSunTick = 164;
-constexpr int ControlDataFullSunCheck = 145;
-constexpr int ControlDataPartShadeLabel = 235;
-constexpr int ControlDataPartShadeTick = 165;
-constexpr int ControlDataPartShadeCheck = 146;
-constexpr int ControlDataShadeLabel = 236;
-constexpr int ControlDataShadeTick = 166;
-constexpr int ControlDataShadeCheck = 147;
-constexpr int ControlDataDrySoilLabel = 237;
-constexpr int ControlDataDrySoilTick = 167;
-constexpr int ControlDataDrySoilCheck = 148;
-constexpr int ControlDataMoistSoilLabel = 238;
-constexpr int ControlDataMoistSoilTick = 168;
-constexpr int ControlDataMoistSoilCheck = 149;
-constexpr int ControlDataWetSoilLabel = 239;
-constexpr int ControlDataWetSoilTick = 169;
-constexpr int ControlDataWetSoilCheck = 150;
-constexpr int ControlDataClaySoilLabel = 240;
-constexpr int ControlDataClaySoilTick = 170;
-constexpr int ControlDataClaySoilCheck = 151;
-constexpr int ControlDataSandySoilLabel = 241;
-constexpr int ControlDataSandySoilTick = 171;
-constexpr int ControlDataSandySoilCheck = 152;
-constexpr int ControlDataCoastalLabel = 242;
-constexpr int ControlDataCoastalTick = 172;
-constexpr int ControlDataCoastalCheck = 153;
-constexpr int ControlDataVeryTolerantLabel = 243;
-constexpr int ControlDataVeryTolerantTick = 173;
-constexpr int ControlDataVeryTolerantCheck = 154;
-constexpr int ControlDataPhPreferenceLabel = 244;
-constexpr int ControlDataPhPreference = 202;
-constexpr int ControlDataPhPreferenceCombo = 133;
-constexpr int ControlDataPhToleranceLabel = 245;
-constexpr int ControlDataPhTolerance = 203;
-constexpr int ControlDataPhToleranceCombo = 134;
-constexpr int ControlDataMinTempLabel = 246;
-constexpr int ControlDataMinTempUnit = 247;
-constexpr int ControlDataMinTemp = 204;
-constexpr int ControlDataMinTempEdit = 205;
-constexpr int ControlDataMinTempSpin = 179;
-constexpr int ControlDataZoneLabel = 248;
-constexpr int ControlDataZoneDash = 249;
-constexpr int ControlDataZoneFrom = 206;
-constexpr int ControlDataZoneTo = 207;
-constexpr int ControlDataZoneFromSpin = 180;
-constexpr int ControlDataZoneToSpin = 181;
-constexpr int ControlDataOriginLabel = 250;
-constexpr int ControlDataOrigin = 208;
-constexpr int ControlDataOriginCombo = 135;
-constexpr int ControlDataLeafSwatch = 174;
-constexpr int ControlDataFlowerSwatch = 175;
-constexpr int ControlDataFruitSwatch = 176;
-constexpr int ControlDataStemSwatch = 177;
-constexpr int ControlDataLeafColourPick = 112;
-constexpr int ControlDataFlowerColourPick = 113;
-constexpr int ControlDataFruitColourPick = 114;
-constexpr int ControlDataStemColourPick = 115;
-// Bottom row.
-constexpr int ControlDataFirst = 103;
-constexpr int ControlDataPrevious = 104;
-constexpr int ControlDataRecordPosition = 251;
-constexpr int ControlDataNext = 105;
-constexpr int ControlDataLast = 106;
-constexpr int ControlDataSetAll = 107;
-constexpr int ControlDataSetSelected = 108;
-constexpr int ControlDataSetListed = 109;
-constexpr int ControlDataSelectedText = 110;
-constexpr int ControlDataListedText = 111;
-constexpr int ControlDataReferencesMark = 178;
 
 // ---- Window 0: select plants (view 2; numbers 329 and 352 are not used) ----
 constexpr int ControlSelectBotanicalNameLabel = 310;
@@ -391,7 +159,6 @@ constexpr int ControlListDetail = 362;
 // ---- Window 0: panes built on demand by other subsystems ----
 // List detail (view 4).
 constexpr int ControlListDetailList = 381;
-constexpr int ControlListDetailTitle = 382;
 constexpr int ControlListDetailClose = 383;
 constexpr int ControlListDetailPage = 384;
 // Selector results (view 6).
@@ -402,33 +169,15 @@ constexpr int ControlResultsTitle = 399;
 // References (view 5).
 constexpr int ControlReferencesPane = 400;
 constexpr int ControlReferencesList = 401;
-constexpr int ControlReferencesTitle = 402;
 constexpr int ControlReferencesClose = 403;
-// Picture maintenance (view 3; 468 and 469 are not used).
+// Picture maintenance (view 3).
 constexpr int ControlPictureMaint = 453;
-constexpr int ControlPicMaintInfoBox = 454;
-constexpr int ControlPicMaintScroller = 455;
-constexpr int ControlPicMaintFirst = 456;
-constexpr int ControlPicMaintPrevious = 457;
-constexpr int ControlPicMaintNext = 458;
-constexpr int ControlPicMaintLast = 459;
-constexpr int ControlPicMaintLibrary1 = 460;
-constexpr int ControlPicMaintLibrary2 = 461;
-constexpr int ControlPicMaintLibrary3 = 462;
 constexpr int ControlPicMaintName = 463;
-constexpr int ControlPicMaintCaption = 464;
-constexpr int ControlPicMaintPhoto = 465;
-constexpr int ControlPicMaintNotes = 466;
 constexpr int ControlPicMaintFilename = 467;
-constexpr int ControlPicMaintSize = 470;
-constexpr int ControlPicMaintBytes = 471;
-constexpr int ControlPicMaintWhen = 472;
-constexpr int ControlPicMaintRelease = 473;
-constexpr int ControlPicMaintPosition = 474;
 constexpr int ControlPicMaintClose = 475;
-constexpr int ControlPicMaintImage = 476;
 // Lookup maintenance panel of the side panel (its members 525 to 555 belong to that panel).
 constexpr int ControlMaintPanel = 524;
+constexpr int ControlMaintPanelClose = 553;
 
 // ---- Views: the data value of each view's tab in the main tab bar ----
 constexpr int ViewPlantPage = 0;
@@ -480,7 +229,6 @@ constexpr int ImageFaceSave = 16;
 constexpr int ImageRefsNone = 86;
 constexpr int ImageRefsSome = 87;
 // Made by other builders.
-constexpr int ImageScratch = 0;
 constexpr int ImageHistoryBack = 8;
 constexpr int ImageHistoryForward = 9;
 constexpr int ImageFaceAdd = 12;
@@ -490,55 +238,7 @@ constexpr int ImageSwatchLeaf = 17;
 constexpr int ImageSwatchFlower = 18;
 constexpr int ImageSwatchFruit = 19;
 constexpr int ImageSwatchStem = 20;
-constexpr int ImageEditedPicture = 21;
-constexpr int ImageSlide = 22;
-constexpr int ImageSlideAll = 23;
-constexpr int ImageSlideAllPressed = 24;
-constexpr int ImageSlideInList = 25;
-constexpr int ImageSlideInListPressed = 26;
-constexpr int ImageSlideLess = 27;
-constexpr int ImageSlideMore = 28;
-constexpr int ImageSlideStopPlay = 29;
-constexpr int ImageConfigBackColour = 30;
 constexpr int ImageNoteTabFirst = 34;  // 34 to 48: the faces of the five note tabs
 constexpr int ImageNoteTabLast = 48;
-constexpr int ImageMaintFamilies = 49;
-constexpr int ImageMaintOrigin = 50;
-constexpr int ImageMaintColour = 51;
-constexpr int ImageMaintHabit = 52;
-constexpr int ImageMaintLeaf = 53;
-constexpr int ImageMaintTypes = 54;
-constexpr int ImageColourSample = 55;
-constexpr int ImageIconOrigin = 69;
-constexpr int ImageIconFamilies = 70;
-constexpr int ImageIconColour = 71;
-constexpr int ImageIconHabit = 72;
-constexpr int ImageIconLeaf = 73;
-constexpr int ImageIconTypes = 76;
-constexpr int ImageColourSwatches = 77;
-constexpr int ImagePreviewPage = 82;
-constexpr int ImagePreviewShadowRight = 83;
-constexpr int ImagePreviewShadowBottom = 84;
 constexpr int ImageStatusAddMode = 92;
 constexpr int ImageStatusEditMode = 93;
-
-// ---- Fonts of the font table (font 10 is never loaded) ----
-constexpr int FontMarlett12 = 0;
-constexpr int FontArial7 = 1;
-constexpr int FontArial8Bold = 2;
-constexpr int FontArial10Bold = 3;
-constexpr int FontArial12Bold = 4;
-constexpr int FontArial16Bold = 5;
-constexpr int FontSmall7 = 6;
-constexpr int FontSmall7Bold = 7;
-constexpr int FontTahoma7Bold = 8;
-constexpr int FontTahoma8 = 9;
-constexpr int FontTahoma9 = 11;
-constexpr int FontTahoma10 = 12;
-constexpr int FontTahoma10Bold = 13;
-constexpr int FontVerdana8 = 14;
-constexpr int FontVerdana8Bold = 15;
-constexpr int FontVerdana9 = 16;
-constexpr int FontVerdana9Edit = 17;
-constexpr int FontVerdana9Bold = 18;
-constexpr int FontVerdana10 = 19;

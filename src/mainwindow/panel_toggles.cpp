@@ -6,6 +6,7 @@
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/companion_program.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int PanelExpandedWidth = 80;
-constexpr int PanelCollapsedWidth = 6;
 
 // The edit lock, told by the faces of the record buttons.
 int IsRecordBeingChanged() { return runtime::GetControlImage(ControlButtonDelete) == ImageFaceSave ? 1 : 0; }
@@ -29,30 +28,25 @@ int IsRecordBeingEdited() { return runtime::GetControlImage(ControlButtonEdit) =
 
 // ---- Dispatch ----
 
-void MenuStartKeyvella(int) { StartKeyvella(); }
-void MenuToggleMenuPanel(int) { ToggleMenuPanel(); }
-void MenuToggleToolbar(int) { ToggleToolbar(); }
-void MenuToggleStatusBar(int) { ToggleStatusBar(); }
-void StripToggleMenuPanel(int, int) { ToggleMenuPanel(); }
 
 const MenuDispatchRow kMenuRows[] = {
-    {MenuKeyvella, MenuStartKeyvella, 0},
-    {MenuMenuPanel, MenuToggleMenuPanel, 0},
-    {MenuToolbar, MenuToggleToolbar, 0},
-    {MenuStatusbar, MenuToggleStatusBar, 0},
+    {MenuKeyvella, StartKeyvella, 0},
+    {MenuMenuPanel, ToggleMenuPanel, 0},
+    {MenuToolbar, ToggleToolbar, 0},
+    {MenuStatusbar, ToggleStatusBar, 0},
 };
 
 const ControlDispatchRow kControlRows[] = {
-    {WindowMain, ControlPanelCollapse, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0},
-    {WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick, StripToggleMenuPanel, 0, IsMenuPanelCollapsed},
+    {WindowMain, ControlPanelCollapse, runtime::EventTypeLeftClick, ToggleMenuPanel, 0},
+    {WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick, ToggleMenuPanel, 0, IsMenuPanelCollapsed},
 };
 
 }  // namespace
 
-int ToggleToolbar()
+void ToggleToolbar()
 {
     if (!runtime::IsToolBar(ToolBarMain))
-        return 0;
+        return;
     if (MainWindowLayout.ToolBarHeight == 0) {
         runtime::HideToolBar(ToolBarMain, 0);
         runtime::CheckMenuItem(MenuMain, MenuToolbar, 1);
@@ -63,13 +57,12 @@ int ToggleToolbar()
         MainWindowLayout.ToolBarHeight = 0;
     }
     ResizeMainWindowContent();
-    return 0;
 }
 
-int ToggleStatusBar()
+void ToggleStatusBar()
 {
     if (!runtime::IsStatusBar(StatusBarMain))
-        return 0;
+        return;
     if (MainWindowLayout.StatusBarHeight == 0) {
         runtime::HideStatusBar(StatusBarMain, 0);
         runtime::CheckMenuItem(MenuMain, MenuStatusbar, 1);
@@ -80,34 +73,32 @@ int ToggleStatusBar()
         MainWindowLayout.StatusBarHeight = 0;
     }
     ResizeMainWindowContent();
-    return 0;
 }
 
 int IsMenuPanelCollapsed()
 {
-    return runtime::ControlWidth(ControlButtonPanel) == PanelCollapsedWidth ? 1 : 0;
+    return runtime::ControlWidth(ControlButtonPanel) == CollapsedButtonPanelWidth ? 1 : 0;
 }
 
-int ToggleMenuPanel()
+void ToggleMenuPanel()
 {
-    const bool collapse = runtime::ControlWidth(ControlButtonPanel) == PanelExpandedWidth;
+    const bool collapse = runtime::ControlWidth(ControlButtonPanel) == ButtonPanelWidth;
     runtime::ResizeControl(ControlButtonPanel, runtime::Unchanged, runtime::Unchanged,
-                           collapse ? PanelCollapsedWidth : PanelExpandedWidth, runtime::Unchanged);
+                           collapse ? CollapsedButtonPanelWidth : ButtonPanelWidth, runtime::Unchanged);
     const int cursor = collapse ? runtime::CursorSizeWE : runtime::CursorDefault;
     runtime::SetControlCursor(ControlPanelCollapse, cursor);
     runtime::SetControlCursor(ControlPanelEdge, cursor);
     ResizeMainWindowContent();
-    return 0;
 }
 
-int SetRecordCommandsDisabled(int disable)
+void SetRecordCommandsDisabled(int disable)
 {
     for (int event : {MenuBack, MenuNext, MenuFirstRecord, MenuLastRecord, MenuShowRefs})
         DisableMainCommand(event, disable);
     if (disable) {
         for (int event : {MenuEdit, MenuDelete, MenuSave, MenuHistoryBack, MenuHistoryForward})
             DisableMainCommand(event, 1);
-        return 0;
+        return;
     }
     DisableMainCommand(IsRecordBeingChanged() ? MenuSave : MenuDelete, 0);
     if (!IsRecordBeingEdited())
@@ -118,7 +109,6 @@ int SetRecordCommandsDisabled(int disable)
         DisableMainCommand(MenuHistoryBack, 0);
     if (SessionState.PlantHistoryPosition > 0)
         DisableMainCommand(MenuHistoryForward, 0);
-    return 0;
 }
 
 void AddPanelCommandDispatchRows()

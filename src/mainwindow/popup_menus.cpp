@@ -127,10 +127,9 @@ const char* ThumbnailSizeItemKey()
     return ConfigSettings.SmallThumbnails ? "ThumbsLarge" : "ThumbsSmall";
 }
 
-int CreatePopupMenus()
+void CreatePopupMenus()
 {
     for (int menu : {MenuThumbnailPopup, MenuPictureWindowPopup, MenuPicMaintPopup, MenuResultsPopup,
                      MenuReferencesPopup, MenuTextPopup})
         BuildPopupMenu(menu);
-    return 0;
 }

@@ -23,5 +23,5 @@ const PopupMenuLine* PopupMenuLines(int menu, std::size_t& count);
 const char* ThumbnailSizeItemKey();
 
 // Creates pop-up menus 1, 2, 3, 6, 9 and 5, in that order, each with its items. A menu that
-// cannot be made is skipped and the next is built (nothing is shown). Returns 0.
-int CreatePopupMenus();
+// cannot be made is skipped and the next is built (nothing is shown).
+void CreatePopupMenus();

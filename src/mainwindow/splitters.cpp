@@ -5,6 +5,7 @@
 #include <map>
 
 #include "frame/program_state.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-constexpr int BarThickness = 6;
 constexpr int SplitterDragColour = 65280;  // pure green
-constexpr int SmallestSplitV = 710;
-constexpr int SmallestSplitH = 390;        // a position above it lands at SmallestSplitH + 1
 constexpr int VisibleAreaMargin = 8;
 constexpr int BarGap = 3;                  // the least distance between bars 5 and 6
 constexpr int CloseIconSize = 14;
@@ -46,7 +44,7 @@ bool IsPanelCloseIcon(int control)
     case ControlListDetailClose:
     case ControlReferencesClose:
     case ControlPicMaintClose:
-    case LookupMaintCloseIcon:
+    case ControlMaintPanelClose:
         return true;
     default:
         return false;
@@ -73,8 +71,8 @@ bool IsDragging(int bar)
 // smallest itself is kept), one beyond the visible part of the work area at that limit.
 std::int64_t LimitHorizontalBar(std::int64_t y, const SplitterDragMeasures& m)
 {
-    if (y < SmallestSplitH)
-        y = SmallestSplitH + 1;
+    if (y < DefaultSplitH)
+        y = DefaultSplitH + 1;
     const std::int64_t visible = m.workAreaHeight + m.scrollY - VisibleAreaMargin;
     if (y > visible)
         y = visible;
@@ -119,7 +117,7 @@ int StepSplitterDrag(const SplitterDragMeasures& m)
     MainWindowLayoutRecord& l = MainWindowLayout;
     const std::int64_t view = SessionState.CurrentView;
     if (l.DraggingSplitV) {
-        l.MainSplitV = std::max<std::int64_t>(m.barX + m.mouseX - l.GrabOffsetV, SmallestSplitV);
+        l.MainSplitV = std::max<std::int64_t>(m.barX + m.mouseX - l.GrabOffsetV, DefaultSplitV);
         return ControlSplitterV;
     }
     if (l.DraggingSplitH1) {
@@ -128,7 +126,7 @@ int StepSplitterDrag(const SplitterDragMeasures& m)
             l.MainSplitH1 = l.MainSplitH2 - BarGap;
         } else if ((view == ViewPlantPage || view == ViewDataView) &&
                    (SessionState.ReferencesPanelShown || SessionState.ResultsPanelShown)) {
-            l.MainSplitH2 = l.MainSplitH1 + m.stripHeight + BarThickness;
+            l.MainSplitH2 = l.MainSplitH1 + m.stripHeight + SplitterBarThickness;
             ViewSplitterPositions[view][2] = l.MainSplitH2;
         }
         return ControlSplitterH1;
@@ -207,29 +205,6 @@ void EndSplitterDrag(int)
     runtime::HideControl(bar, 1);
     LayoutMainWindow();
     runtime::HideControl(bar, 0);
-}
-
-void HandleSplitterEvent(int bar)
-{
-    switch (runtime::EventType()) {
-    case runtime::EventTypeMouseEnter:
-        SetSplitterCursor(bar);
-        break;
-    case runtime::EventTypeMouseLeave:
-        ResetSplitterCursor(bar);
-        break;
-    case runtime::EventTypeLeftButtonDown:
-        StartSplitterDrag(bar);
-        break;
-    case runtime::EventTypeMouseMove:
-        DragSplitter(bar);
-        break;
-    case runtime::EventTypeLeftButtonUp:
-        EndSplitterDrag(bar);
-        break;
-    default:
-        break;
-    }
 }
 
 void DrawPanelCloseIcon(int control, int hovered)

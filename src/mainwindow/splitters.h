@@ -44,14 +44,6 @@ int StepSplitterDrag(const SplitterDragMeasures& m);
 // current view and clears the flag. Returns the bar whose drag ended, or -1 when none.
 int FinishSplitterDrag();
 
-// The handler of the bars' events: mouse enter and leave set the cursor, the left button starts
-// and ends the drag, mouse moves drag.
-void HandleSplitterEvent(int bar);
-
-// The close icon of the lookup maintenance panel (the panel's other controls are numbered with
-// the panel).
-constexpr int LookupMaintCloseIcon = 553;
-
 // The close icons of the panels and optional views (14 x 14 canvases showing the right half of
 // the close-icons image): the hover face while the mouse is over them, and their close
 // operation on a left or right click.

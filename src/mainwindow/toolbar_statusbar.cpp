@@ -218,17 +218,11 @@ void DrawModeBadge(int image, int height, int colour, const char* key)
 
 }  // namespace
 
-const MainToolbarPlace* MainToolbarPlaces(std::size_t& count)
-{
-    count = std::size(kPlaces);
-    return kPlaces;
-}
-
-int CreateMainToolbar()
+void CreateMainToolbar()
 {
     if (!runtime::CreateToolBar(ToolBarMain, WindowMain)) {
         MainWindowLayout.ToolBarHeight = 0;
-        return 0;
+        return;
     }
     CatchBuiltinPicture(ImageHistoryBack, "history_back.png");
     CatchBuiltinPicture(ImageHistoryForward, "history_forward.png");
@@ -248,14 +242,13 @@ int CreateMainToolbar()
             runtime::DisableToolBarButton(ToolBarMain, place.event, 1);
     }
     MainWindowLayout.ToolBarHeight = runtime::ToolBarHeight(ToolBarMain);
-    return 0;
 }
 
-int CreateMainStatusBar()
+void CreateMainStatusBar()
 {
     if (!runtime::CreateStatusBar(StatusBarMain, WindowMain)) {
         MainWindowLayout.StatusBarHeight = 0;
-        return 0;
+        return;
     }
     const int height = runtime::StatusBarHeight(StatusBarMain);
     MainWindowLayout.StatusBarHeight = height;
@@ -267,14 +260,12 @@ int CreateMainStatusBar()
         runtime::SetStatusBarFieldText(StatusBarMain, field, "", runtime::StatusBarRaised);
     runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldEditMode, LookupText("Status", "NormalMode"),
                                    runtime::StatusBarRaised | runtime::StatusBarCenter);
-    return 0;
 }
 
-int ShowPictureCountStatus()
+void ShowPictureCountStatus()
 {
     const std::int64_t total = LibraryPictureCounts[1] + LibraryPictureCounts[2] + LibraryPictureCounts[3];
     runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldPictures,
                                    LookupText("Status", "pictures") + ": " + std::to_string(total),
                                    runtime::StatusBarRaised);
-    return 0;
 }

@@ -23,9 +23,6 @@ constexpr int ToolImageCut = -14;
 constexpr int ToolImagePaste = -15;
 constexpr int ToolImageReferencesLeft = -16;  // the left 16 x 16 half of the references icon
 
-// The places of the toolbar, in order, and how many there are.
-const MainToolbarPlace* MainToolbarPlaces(std::size_t& count);
-
 // The fields of status bar 12, from the left.
 constexpr int StatusFieldMessage = 0;    // transient messages
 constexpr int StatusFieldSpare = 1;      // stays empty
@@ -36,15 +33,15 @@ constexpr int StatusFieldEditMode = 4;   // normal mode text, or the add or edit
 // Creates toolbar 11 on window 0 with its 27 buttons and separators, their images, tooltips and
 // start states, makes images 8 and 9 (history back and forward) from the built-in pictures, and
 // sets MainWindowLayout.ToolBarHeight to the toolbar's height. When the toolbar cannot be made,
-// ToolBarHeight becomes 0 and nothing else happens. Returns 0.
-int CreateMainToolbar();
+// ToolBarHeight becomes 0 and nothing else happens.
+void CreateMainToolbar();
 
 // Creates status bar 12 on window 0, sets MainWindowLayout.StatusBarHeight, draws the badges 92
 // (add mode, red) and 93 (edit mode, orange) as high as the bar, adds the five fields and writes
 // their first texts (fields 0 to 3 empty, field 4 the normal-mode text). When the status bar
-// cannot be made, StatusBarHeight becomes 0 and nothing else happens. Returns 0.
-int CreateMainStatusBar();
+// cannot be made, StatusBarHeight becomes 0 and nothing else happens.
+void CreateMainStatusBar();
 
 // Writes "pictures: N" into status field 3, N being the picture count of libraries 1 to 3
-// together (LibraryPictureCounts). Returns 0.
-int ShowPictureCountStatus();
+// together (LibraryPictureCounts).
+void ShowPictureCountStatus();

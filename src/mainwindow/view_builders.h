@@ -9,13 +9,12 @@ struct RecordSetFaces {
     int pressed[3] = {-1, -1, -1};
 };
 
-// Container 35 with the plant page: scroll area 54 with the seven blocks and their rows, and the
-// bottom row of navigation buttons, set toggles, marks and characteristic icons.
-void BuildPlantPage(const RecordSetFaces& faces);
+// The faces of the record-set toggles, made by BuildMainWindow before the views are built.
+extern RecordSetFaces RecordSetFaceImages;
 
-// Container 122 with the data view: the header, the notes box with its editors and tabs, the
-// frames, the form rows with their view and edit twins, and the bottom row.
-void BuildDataView(const RecordSetFaces& faces);
+// Appends the tab of fixed view `view` (its text `key` of group `PM`, its `image`) to the main
+// tab bar and keeps its item in ViewTabs.
+void AddFixedViewTab(int view, const char* key, int image);
 
 // Container 260 with the select plants view: name and text criteria, frames, characteristics,
 // size, lookup and condition criteria, hardiness, options and the Search and Clear buttons.

@@ -7,6 +7,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_window_state.h"
@@ -24,11 +25,8 @@
 namespace {
 
 constexpr int U = runtime::Unchanged;
-constexpr int BarThickness = 6;
-constexpr int SideWidth = 194;
 constexpr int AreaEdge = 4;          // the sunken edge of the work area, both sides together
 constexpr int ScrollBarThickness = 17;
-constexpr int CollapsedPanelWidth = 6;
 constexpr int LogoRise = 82;         // the logo stands this far above the bottom of the panel
 constexpr int VersionBelowLogo = 66;
 constexpr int RoomUnderExitButton = 90;
@@ -56,10 +54,10 @@ bool IsRecordView(std::int64_t view)
 ContentAreaSize ComputeContentAreaSize(int width, int height, int view, int stripWidth)
 {
     const MainWindowLayoutRecord& l = MainWindowLayout;
-    const int side = ConfigSettings.SmallScreen ? stripWidth + SideWidth : SideWidth;
+    const int side = ConfigSettings.SmallScreen ? stripWidth + SidePanelWidth : SidePanelWidth;
     const int extra =
-        (view == ViewPlantPage || view == ViewDataView || view == ViewSelectPlants) ? static_cast<int>(l.ThumbStripHeight) + BarThickness : 0;
-    const int neededWidth = static_cast<int>(l.MainSplitV) + side + BarThickness;
+        (view == ViewPlantPage || view == ViewDataView || view == ViewSelectPlants) ? static_cast<int>(l.ThumbStripHeight) + SplitterBarThickness : 0;
+    const int neededWidth = static_cast<int>(l.MainSplitV) + side + SplitterBarThickness;
     const int neededHeight = static_cast<int>(l.MainSplitH1) + extra;
     ContentAreaSize inner{std::max(neededWidth, width - AreaEdge), std::max(neededHeight, height - AreaEdge)};
     if (inner.width > width - AreaEdge)
@@ -69,21 +67,11 @@ ContentAreaSize ComputeContentAreaSize(int width, int height, int view, int stri
     return inner;
 }
 
-int SetContentAreaSize(int width, int height)
-{
-    const int view = static_cast<int>(GetTabBarItemData(ControlMainTabBar, TabBarPosCurrent));
-    const ContentAreaSize inner =
-        ComputeContentAreaSize(width, height, view, runtime::ControlWidth(ControlThumbnailStrip));
-    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerWidth, inner.width);
-    runtime::SetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight, inner.height);
-    return 0;
-}
-
 ViewSwitchPlan PlanViewSwitch(int view, int referencesPaneExists, int resultsPaneExists, int workAreaHeight)
 {
     MainWindowLayoutRecord& l = MainWindowLayout;
     const bool small = ConfigSettings.SmallScreen != 0;
-    const int bottom = workAreaHeight - BarThickness;
+    const int bottom = workAreaHeight - SplitterBarThickness;
     ViewSwitchPlan plan;
     switch (view) {
     case ViewPlantPage:
@@ -144,12 +132,11 @@ ViewSwitchPlan PlanViewSwitch(int view, int referencesPaneExists, int resultsPan
     return plan;
 }
 
-int ShowMainPanel(int view, int shown)
+void ShowMainPanel(int view, int shown)
 {
     if (view < 0 || view >= ViewCount)
-        return 0;
+        return;
     ShowIfExists(kViewPages[view], shown ? 1 : 0);
-    return 0;
 }
 
 void ApplyMainTab()
@@ -186,7 +173,7 @@ void ApplyMainTab()
     LayoutMainWindow();
 }
 
-int CloseViewTab(int view)
+void CloseViewTab(int view)
 {
     SessionStateRecord& s = SessionState;
     const std::int64_t p = ResolveTabBarIndex(ControlMainTabBar, ViewTabs[view]);
@@ -197,7 +184,6 @@ int CloseViewTab(int view)
     }
     ShowMainPanel(view, 0);
     RemoveTabBarItem(ControlMainTabBar, ViewTabs[view]);
-    return 0;
 }
 
 void RecordMainWindowSize(int maximised, int windowWidth, int windowHeight)
@@ -221,26 +207,26 @@ ContentFramePlan PlanContentFrame(int windowHeight, int menuBarHeight, int panel
                          static_cast<int>(l.StatusBarHeight);
     const std::int64_t view = SessionState.CurrentView;
     if (IsRecordView(view) && !SessionState.ReferencesPanelShown && !SessionState.ResultsPanelShown) {
-        l.MainSplitH2 = workAreaInnerHeight - BarThickness;
+        l.MainSplitH2 = workAreaInnerHeight - SplitterBarThickness;
         ViewSplitterPositions[view][2] = l.MainSplitH2;
     }
     const int panelHeight = plan.contentHeight;
-    plan.edgeWidth = panelWidth == CollapsedPanelWidth ? 5 : 3;
+    plan.edgeWidth = panelWidth == CollapsedButtonPanelWidth ? 5 : 3;
     plan.edgeHeight = panelHeight - 16;
     plan.logoY = panelHeight - LogoRise;
     plan.versionY = plan.logoY + VersionBelowLogo;
     plan.logoHidden =
-        (panelWidth == CollapsedPanelWidth || panelHeight - exitButtonY - 36 < RoomUnderExitButton) ? 1 : 0;
+        (panelWidth == CollapsedButtonPanelWidth || panelHeight - exitButtonY - 36 < RoomUnderExitButton) ? 1 : 0;
     return plan;
 }
 
-int ResizeMainWindowContent()
+void ResizeMainWindowContent()
 {
     if (!runtime::IsWindow(WindowMain))
-        return 0;
+        return;
     const int state = runtime::GetWindowState(WindowMain);
     if (state == runtime::WindowStateMinimized)
-        return 0;
+        return;
     const int windowWidth = runtime::WindowInnerWidth(WindowMain);
     const int windowHeight = runtime::WindowInnerHeight(WindowMain);
     RecordMainWindowSize(state == runtime::WindowStateMaximized, windowWidth, windowHeight);
@@ -265,5 +251,4 @@ int ResizeMainWindowContent()
     runtime::HideControl(ControlPanelLogo, plan.logoHidden);
     runtime::HideControl(ControlVersionText, plan.logoHidden);
     LayoutMainWindow();
-    return 0;
 }

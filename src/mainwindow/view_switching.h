@@ -11,23 +11,19 @@
 void ApplyMainTab();
 
 // Shows (`shown` 1) or hides (0) the page of view `view` (0 to 6); a page that does not exist
-// and other view numbers are left alone. Returns 0.
-int ShowMainPanel(int view, int shown);
+// and other view numbers are left alone.
+void ShowMainPanel(int view, int shown);
 
 // Removes the tab of optional view `view` (3 to 6) from the main tab bar and hides its page; the
 // stored positions of the optional tabs behind it move down by one. The caller sets its own tab
-// position to -1 and selects another view. Returns 0.
-int CloseViewTab(int view);
+// position to -1 and selects another view.
+void CloseViewTab(int view);
 
 // The size callback of the main window: records the size (or the maximised state) kept for the
 // next start, places the button panel and the work area between the toolbar and the status bar,
 // sizes the panel's edge strip, places the logo and the version text (hidden when there is no
-// room) and lays the window out. Does nothing while the window is minimised. Returns 0.
-int ResizeMainWindowContent();
-
-// Sets the scrollable inner size of the work area for an area of `width` x `height` that it may
-// fill, so that it scrolls when the layout needs more room. Returns 0.
-int SetContentAreaSize(int width, int height);
+// room) and lays the window out. Does nothing while the window is minimised.
+void ResizeMainWindowContent();
 
 // The inner size the work area needs for an area of `width` x `height` on view `view`, with the
 // thumbnail strip `stripWidth` wide (it counts in small-screen mode only); a scroll bar in one

@@ -7,6 +7,8 @@
 #include "frame/preferences_file.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
+#include "frame/subsystem.h"
+#include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
@@ -15,17 +17,12 @@
 #include "runtime/numbers.h"
 #include "runtime/windows.h"
 
-WindowResetActions WindowResetHooks;
-
 namespace {
 
-constexpr int DefaultSplitV = 710;
 constexpr int WideSplitV = 800;
-constexpr int DefaultSplitH1 = 390;
 constexpr int TallSplitH1 = 500;
 constexpr int WideDesktop = 1280;
 constexpr int TallDesktop = 1024;
-constexpr int BarThickness = 6;
 constexpr int CascadeStep = 25;
 constexpr int FrameAllowance = 6;
 constexpr int BottomMargin = 120;
@@ -60,10 +57,10 @@ void ResetSplitterPositions(int desktopWidth, int desktopHeight, int maximised, 
     MainWindowLayoutRecord& l = MainWindowLayout;
     const std::int64_t view = SessionState.CurrentView;
     l.MainSplitV = (desktopWidth >= WideDesktop && maximised) ? WideSplitV : DefaultSplitV;
-    l.MainSplitH1 = (desktopHeight >= TallDesktop && maximised) ? TallSplitH1 : DefaultSplitH1;
+    l.MainSplitH1 = (desktopHeight >= TallDesktop && maximised) ? TallSplitH1 : DefaultSplitH;
     if ((view == ViewPlantPage || view == ViewDataView) && !SessionState.ReferencesPanelShown &&
         !SessionState.ResultsPanelShown)
-        l.MainSplitH2 = workAreaInnerHeight - BarThickness;
+        l.MainSplitH2 = workAreaInnerHeight - SplitterBarThickness;
     else
         l.MainSplitH2 = l.MainSplitH1 + (ConfigSettings.SmallThumbnails ? 96 : 166);
     if (view == ViewSelectPlants)
@@ -101,7 +98,7 @@ std::vector<WindowPlace> CascadeWindowPlaces(int desktopWidth, int desktopHeight
     return places;
 }
 
-int ResetWindowLayout()
+void ResetWindowLayout()
 {
     const int desktopWidth = runtime::DesktopWidth();
     const int desktopHeight = runtime::DesktopHeight();
@@ -110,28 +107,8 @@ int ResetWindowLayout()
                            runtime::GetControlAttribute(ControlWorkArea, runtime::AttributeInnerHeight));
     ResizeMainWindowContent();
 
-    // The open picture windows, cascaded in slot order.
-    if (WindowResetHooks.PictureWindowOfSlot) {
-        std::vector<CascadeWindow> windows;
-        std::vector<int> numbers;
-        for (int slot = 0; slot < WindowResetHooks.PictureWindowSlots; ++slot) {
-            const int window = WindowResetHooks.PictureWindowOfSlot(slot);
-            const int open = window >= 0 && runtime::IsWindow(window);
-            windows.push_back(CascadeWindow{slot, open, open ? runtime::WindowOuterWidth(window) : 0,
-                                            open ? runtime::WindowOuterHeight(window) : 0});
-            if (open)
-                numbers.push_back(window);
-        }
-        const std::vector<WindowPlace> places = CascadeWindowPlaces(desktopWidth, desktopHeight, windows);
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            runtime::ResizeWindow(numbers[i], places[i].x, places[i].y, runtime::Unchanged, runtime::Unchanged);
-            runtime::ActivateWindow(numbers[i]);
-        }
-        if (!places.empty())
-            runtime::ActivateWindow(WindowMain);
-    }
-    if (WindowResetHooks.CentreNextPictureWindow)
-        WindowResetHooks.CentreNextPictureWindow();
+    // The subsystems put their own windows back in place.
+    ResetSubsystemWindows();
 
     // The next start takes the default window size: the keys go from the settings file, and the
     // size kept for the exit is the default one until the window is resized again.
@@ -143,5 +120,4 @@ int ResetWindowLayout()
     }
     MainWindowLayout.MainWinW = DefaultWindowWidth;
     MainWindowLayout.MainWinH = MainWindowLayout.ThumbStripHeight + DefaultWindowHeightBase;
-    return 0;
 }

@@ -30,17 +30,8 @@ struct WindowPlace {
 std::vector<WindowPlace> CascadeWindowPlaces(int desktopWidth, int desktopHeight,
                                              const std::vector<CascadeWindow>& windows);
 
-// What the reset asks of the picture windows, set by their owner when it is built; the reset
-// skips what is not set.
-struct WindowResetActions {
-    int PictureWindowSlots = 0;                      // number of picture-window slots
-    int (*PictureWindowOfSlot)(int slot) = nullptr;  // the window of a slot, -1 when it is free
-    void (*CentreNextPictureWindow)() = nullptr;     // the next picture window opens centred
-};
-extern WindowResetActions WindowResetHooks;
-
-// The Reset window command: splitter defaults, relayout, cascade of the picture windows (the
-// main window activated again afterwards), the next picture window centred, and the keys
+// The Reset window command: splitter defaults, relayout, each subsystem's own windows put back
+// in place (picture windows cascaded with CascadeWindowPlaces), and the keys
 // `MainWinW`, `MainWinH`, `PicWinX` and `PicWinY` removed from the settings file, so that the
-// next start uses the default window size; the window keeps its current size. Returns 0.
-int ResetWindowLayout();
+// next start uses the default window size; the window keeps its current size.
+void ResetWindowLayout();

@@ -7,6 +7,8 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
+#include "plants/plant_state.h"
 #include "runtime/controls.h"
 #include "runtime/keys.h"
 #include "runtime/numbers.h"
@@ -52,7 +54,7 @@ void ShowNotePopup(int field, int w, int height)
 
 void ShowFamilyNotePopup()
 {
-    SessionState.PopupOwnerControl = ControlDataFamily;
+    PlantViewState.PopupOwnerControl = ControlDataFamily;
     const std::string family = runtime::GetControlText(ControlDataFamily);
     std::string note;
     BindDatabaseText(DbMain, 0, family);
@@ -74,7 +76,7 @@ void ShowFamilyNotePopup()
 
 void ShowNameListPopup(int control)
 {
-    SessionState.PopupOwnerControl = control;
+    PlantViewState.PopupOwnerControl = control;
     const std::string text = runtime::GetControlText(control);
     int separators = 0;
     for (size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 2))

@@ -5,6 +5,8 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
+#include "plants/plant_state.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/images.h"
@@ -89,7 +91,7 @@ void DrawNotesTabImages(int tab, const std::string& caption)
     DrawTabFace(SelectedImage(tab), w, runtime::GetControlColour(ControlDataDescription, runtime::ColourBack), true,
                 0, 0, caption, 3, SelectedCaptionColour);
     const int canvas = ControlNoteTab1 + tab - 1;
-    ShowTabFace(canvas, canvas == SessionState.CurrentNotesTab ? SelectedImage(tab) : NormalImage(tab));
+    ShowTabFace(canvas, canvas == PlantViewState.CurrentNotesTab ? SelectedImage(tab) : NormalImage(tab));
 }
 
 void DrawAllNotesTabImages()
@@ -101,14 +103,14 @@ void DrawAllNotesTabImages()
 void ShowNotesTabHover(int canvas)
 {
     const int tab = TabOfCanvas(canvas);
-    if (tab && canvas != SessionState.CurrentNotesTab)
+    if (tab && canvas != PlantViewState.CurrentNotesTab)
         ShowTabFace(canvas, HoverImage(tab));
 }
 
 void HideNotesTabHover(int canvas)
 {
     const int tab = TabOfCanvas(canvas);
-    if (tab && canvas != SessionState.CurrentNotesTab)
+    if (tab && canvas != PlantViewState.CurrentNotesTab)
         ShowTabFace(canvas, NormalImage(tab));
 }
 
@@ -117,14 +119,14 @@ void SelectNotesTab(int canvas)
     const int tab = TabOfCanvas(canvas);
     if (!tab)
         return;
-    const int current = TabOfCanvas(static_cast<int>(SessionState.CurrentNotesTab));
-    if (canvas != SessionState.CurrentNotesTab && current) {
-        ShowTabFace(static_cast<int>(SessionState.CurrentNotesTab), NormalImage(current));
+    const int current = TabOfCanvas(static_cast<int>(PlantViewState.CurrentNotesTab));
+    if (canvas != PlantViewState.CurrentNotesTab && current) {
+        ShowTabFace(static_cast<int>(PlantViewState.CurrentNotesTab), NormalImage(current));
         runtime::HideControl(kEditors[current - 1], 1);
     }
     ShowTabFace(canvas, SelectedImage(tab));
     runtime::HideControl(kEditors[tab - 1], 0);
-    SessionState.CurrentNotesTab = canvas;
+    PlantViewState.CurrentNotesTab = canvas;
     if (runtime::IsWindow(WindowNotePopup))
         runtime::CloseWindow(WindowNotePopup);
 }

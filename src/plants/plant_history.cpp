@@ -4,9 +4,11 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
+#include "plants/plant_state.h"
 #include "runtime/menus.h"
 #include "runtime/toolbar.h"
 
@@ -27,7 +29,7 @@ std::int64_t HistoryEntry(std::int64_t index)
 // Makes All current and shows entry `rowid` there. Returns 1 when All holds it.
 int ShowHistoryPlant(std::int64_t rowid)
 {
-    if (SessionState.CurrentRecordSet != RecordSetAll)
+    if (PlantViewState.CurrentRecordSet != RecordSetAll)
         SwitchRecordSet(ControlDataSetAll);
     const std::int64_t index = FindRecordInSet(RecordSetAll, rowid);
     if (index < 0)
@@ -48,7 +50,7 @@ void SetHistoryCommandEnabled(int menuEvent, int enabled)
 
 void PushPlantHistory()
 {
-    const std::int64_t rowid = RecordSetCurrentRowId(static_cast<int>(SessionState.CurrentRecordSet));
+    const std::int64_t rowid = RecordSetCurrentRowId(static_cast<int>(PlantViewState.CurrentRecordSet));
     if (rowid != PlantHistory[0]) {
         for (std::int64_t i = LastHistoryEntry; i >= 1; --i)
             PlantHistory[static_cast<size_t>(i)] = PlantHistory[static_cast<size_t>(i - 1)];

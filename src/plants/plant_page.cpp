@@ -6,6 +6,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/plant_units.h"
 #include "platform/locale_numbers.h"
 #include "runtime/clipboard.h"

@@ -7,11 +7,13 @@
 #include "lookup/code_tables.h"
 #include "lookup/colour_table.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_page.h"
 #include "plants/plant_query.h"
 #include "plants/plant_units.h"
+#include "plants/plant_state.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
@@ -19,6 +21,7 @@
 #include "runtime/images.h"
 #include "runtime/tooltips.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -71,6 +74,10 @@ constexpr int ColumnGrowthRate = 34;
 constexpr int ColumnSeason = 37;
 constexpr int ColumnFirstColourCode = 38;
 constexpr int ColumnFirstNote = 43;
+constexpr int NoteCount = 5;
+constexpr int SwatchCount = 4;
+constexpr int HardinessLevelIcons = 3;
+constexpr float HundredthsPerDegree = 100.0f;
 
 constexpr int kNoteFields[] = {ControlDataDescription, ControlDataCultivation, ControlDataPropagation,
                                ControlDataDesignUse, ControlDataOtherNotes};
@@ -112,16 +119,20 @@ void AppendWord(std::string& text, std::string& separator, const std::string& wo
     separator = ", ";
 }
 
-// A pH code field (202 or 203) from its column; adds the pH words to the soil text.
-void ShowSoilPh(int field, int column, const char* word, std::string& soil, std::string& separator)
+// A pH code field (202 or 203) from its column.
+void ShowSoilPh(int field, int column)
 {
-    if (IsPlantColumnNull(column)) {
-        runtime::SetControlText(field, "");
-        return;
-    }
-    const std::string text = LookupText("PH", std::to_string(PlantColumnInteger(column)));
-    runtime::SetControlText(field, text);
-    AppendWord(soil, separator, LookupText("PM", word) + " " + text);
+    runtime::SetControlText(field, IsPlantColumnNull(column)
+                                       ? std::string()
+                                       : LookupText("PH", std::to_string(PlantColumnInteger(column))));
+}
+
+// The value of `column`, or none when it is NULL.
+std::optional<std::int64_t> OptionalColumn(int column)
+{
+    if (IsPlantColumnNull(column))
+        return std::nullopt;
+    return PlantColumnInteger(column);
 }
 
 // A size field (193 or 194) from its column. Returns 1 when the size is given.
@@ -162,6 +173,66 @@ void PaintTickImage(int image, bool ticked)
 
 }  // namespace
 
+PlantPageTexts ComposePlantPageTexts(const PlantRowFacts& row)
+{
+    PlantPageTexts texts;
+    texts.characteristics = row.typeName == "deleted" ? std::string() : row.typeName;
+    std::string characteristicsSeparator = texts.characteristics.empty() ? "" : ", ";
+    std::string cautionSeparator, positionSeparator, soilSeparator;
+    for (const FlagRow& flag : kFlagRows) {
+        if (row.flagColumns.count(flag.column) == 0)
+            continue;
+        const std::string word = LookupText("PM", flag.word);
+        switch (flag.text) {
+        case FlagText::Characteristics: AppendWord(texts.characteristics, characteristicsSeparator, word); break;
+        case FlagText::GroundCover: texts.groundCover = word; break;
+        case FlagText::Caution: AppendWord(texts.caution, cautionSeparator, word); break;
+        case FlagText::Position: AppendWord(texts.position, positionSeparator, word); break;
+        case FlagText::Soil: AppendWord(texts.soil, soilSeparator, word); break;
+        }
+    }
+    const std::pair<const std::optional<std::int64_t>*, const char*> phRows[] = {
+        {&row.phPreference, "prefers"}, {&row.phTolerance, "tolerates"}};
+    for (const auto& [code, word] : phRows)
+        if (*code)
+            AppendWord(texts.soil, soilSeparator,
+                       LookupText("PM", word) + " " + LookupText("PH", std::to_string(**code)));
+
+    // Hardiness: the minimum temperature, then the zones.
+    std::string zoneSeparator;
+    if (row.minimumTemp) {
+        const float degrees = static_cast<float>(*row.minimumTemp) / HundredthsPerDegree;
+        std::string compact;
+        for (char c : FormatFahrenheit(degrees))
+            if (c != ' ')
+                compact += c;
+        texts.hardiness = LookupText("PM", "MinTemp") + " " +
+                          FormatMinimumTemperature(*row.minimumTemp, row.decimalSeparator) + "°C (" + compact + ")";
+        zoneSeparator = ", ";
+        texts.level = HardinessLevelOfTemperature(degrees);
+    }
+    if (row.zone) {
+        texts.hardiness += zoneSeparator + UppercaseFirstChar(LookupText("PM", "zone")) + " " + std::to_string(*row.zone);
+        if (texts.level == 0)
+            texts.level = HardinessLevelOfZone(*row.zone);
+        if (row.zoneMax)
+            texts.hardiness += " - " + std::to_string(*row.zoneMax);
+    }
+
+    // The size label.
+    if (row.heightGiven)
+        texts.sizeLabel = UppercaseFirstChar(LookupText("PM", "height"));
+    if (!row.widthGiven) {
+        if (!texts.sizeLabel.empty())
+            texts.sizeLabel += ":";
+    } else if (texts.sizeLabel.empty()) {
+        texts.sizeLabel = UppercaseFirstChar(LookupText("PM", "width")) + ":";
+    } else {
+        texts.sizeLabel += " x " + LookupText("PM", "width") + ":";
+    }
+    return texts;
+}
+
 int ShowFlagImage(int control, int column)
 {
     const int flag = PlantColumnInteger(column) != 0 ? 1 : 0;
@@ -199,94 +270,50 @@ void DrawColourSwatch(int control, int image, std::int64_t code)
 
 void ShowPlantRecordDetails()
 {
+    PlantRowFacts row;
+    row.decimalSeparator = SessionState.DecimalSeparator;
+    row.typeName = PlantColumnText(PlantColumnTypeName);
+
     // Names and notes.
     runtime::SetControlText(ControlDataName, PlantColumnText(PlantColumnName));
     runtime::SetControlText(ControlDataCommonName, PlantColumnText(ColumnCommonName));
     runtime::SetControlText(ControlDataSynonyms, PlantColumnText(ColumnSynonyms));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < NoteCount; ++i)
         runtime::SetControlText(kNoteFields[i], PlantColumnText(ColumnFirstNote + i));
     SetTextFromColumn(ControlDataFamily, PlantColumnFamilyName);
     SetTextFromColumn(ControlDataPlantType, PlantColumnTypeName);
 
-    // The yes/no columns and the words they add.
-    std::string characteristics = PlantColumnText(PlantColumnTypeName);
-    if (characteristics == "deleted")
-        characteristics.clear();
-    std::string characteristicsSeparator = characteristics.empty() ? "" : ", ";
-    std::string caution, position, soil, groundCover;
-    std::string cautionSeparator, positionSeparator, soilSeparator;
-    for (const FlagRow& row : kFlagRows) {
-        const int set = ShowFlagImage(row.tick, row.column);
-        if (row.icon >= 0)
-            runtime::HideControl(row.icon, set ? 0 : 1);
-        if (!set)
-            continue;
-        const std::string word = LookupText("PM", row.word);
-        switch (row.text) {
-        case FlagText::Characteristics: AppendWord(characteristics, characteristicsSeparator, word); break;
-        case FlagText::GroundCover: groundCover = word; break;
-        case FlagText::Caution: AppendWord(caution, cautionSeparator, word); break;
-        case FlagText::Position: AppendWord(position, positionSeparator, word); break;
-        case FlagText::Soil: AppendWord(soil, soilSeparator, word); break;
-        }
+    // The yes/no columns: their ticks and icons.
+    for (const FlagRow& flag : kFlagRows) {
+        const int set = ShowFlagImage(flag.tick, flag.column);
+        if (flag.icon >= 0)
+            runtime::HideControl(flag.icon, set ? 0 : 1);
+        if (set)
+            row.flagColumns.insert(flag.column);
     }
-    ShowSoilPh(ControlDataPhPreference, ColumnPhPreference, "prefers", soil, soilSeparator);
-    ShowSoilPh(ControlDataPhTolerance, ColumnPhTolerance, "tolerates", soil, soilSeparator);
+    ShowSoilPh(ControlDataPhPreference, ColumnPhPreference);
+    ShowSoilPh(ControlDataPhTolerance, ColumnPhTolerance);
+    row.phPreference = OptionalColumn(ColumnPhPreference);
+    row.phTolerance = OptionalColumn(ColumnPhTolerance);
 
-    // Hardiness: the minimum temperature, then the zones.
-    std::string hardiness, zoneSeparator;
-    int level = 0;
-    if (IsPlantColumnNull(ColumnMinimumTemp)) {
-        runtime::SetControlText(ControlDataMinTemp, "");
+    // Hardiness fields.
+    row.minimumTemp = OptionalColumn(ColumnMinimumTemp);
+    row.zone = OptionalColumn(ColumnZone);
+    row.zoneMax = OptionalColumn(ColumnZoneMax);
+    runtime::SetControlText(ControlDataMinTemp,
+                            row.minimumTemp ? FormatMinimumTemperature(*row.minimumTemp, row.decimalSeparator)
+                                            : std::string());
+    if (!row.minimumTemp)
         runtime::SetControlToolTip(ControlDataMinTemp, "");
-    } else {
-        const std::int64_t stored = PlantColumnInteger(ColumnMinimumTemp);
-        const float degrees = static_cast<float>(stored) / 100.0f;
-        const std::string text = FormatMinimumTemperature(stored, SessionState.DecimalSeparator);
-        runtime::SetControlText(ControlDataMinTemp, text);
-        std::string fahrenheit = FormatFahrenheit(degrees);
-        std::string compact;
-        for (char c : fahrenheit)
-            if (c != ' ')
-                compact += c;
-        hardiness = LookupText("PM", "MinTemp") + " " + text + "°C (" + compact + ")";
-        zoneSeparator = ", ";
-        level = HardinessLevelOfTemperature(degrees);
-        if (ConfigSettings.ConvTips)
-            runtime::SetControlToolTip(ControlDataMinTemp, fahrenheit);
-    }
-    if (IsPlantColumnNull(ColumnZone)) {
-        runtime::SetControlText(ControlDataZoneFrom, "");
-    } else {
-        const std::int64_t zone = PlantColumnInteger(ColumnZone);
-        runtime::SetControlText(ControlDataZoneFrom, std::to_string(zone));
-        hardiness += zoneSeparator + UppercaseFirstChar(LookupText("PM", "zone")) + " " + std::to_string(zone);
-        if (level == 0)
-            level = HardinessLevelOfZone(zone);
-    }
-    if (IsPlantColumnNull(ColumnZoneMax)) {
-        runtime::SetControlText(ControlDataZoneTo, "");
-    } else {
-        const std::string zoneMax = std::to_string(PlantColumnInteger(ColumnZoneMax));
-        runtime::SetControlText(ControlDataZoneTo, zoneMax);
-        if (!IsPlantColumnNull(ColumnZone))
-            hardiness += " - " + zoneMax;
-    }
-    for (int i = 0; i < 3; ++i)
-        runtime::HideControl(kLevelIcons[i], level - 1 > i ? 0 : 1);
+    else if (ConfigSettings.ConvTips)
+        runtime::SetControlToolTip(ControlDataMinTemp,
+                                   FormatFahrenheit(static_cast<float>(*row.minimumTemp) / HundredthsPerDegree));
+    runtime::SetControlText(ControlDataZoneFrom, row.zone ? std::to_string(*row.zone) : std::string());
+    runtime::SetControlText(ControlDataZoneTo, row.zoneMax ? std::to_string(*row.zoneMax) : std::string());
 
-    // Sizes and the size label.
-    std::string sizeLabel;
-    if (ShowSize(ControlDataHeight, ColumnHeight))
-        sizeLabel = UppercaseFirstChar(LookupText("PM", "height"));
-    if (!ShowSize(ControlDataWidth, ColumnWidth)) {
-        if (!sizeLabel.empty())
-            sizeLabel += ":";
-    } else if (sizeLabel.empty()) {
-        sizeLabel = UppercaseFirstChar(LookupText("PM", "width")) + ":";
-    } else {
-        sizeLabel += " x " + LookupText("PM", "width") + ":";
-    }
+    // Sizes.
+    row.heightGiven = ShowSize(ControlDataHeight, ColumnHeight);
+    row.widthGiven = ShowSize(ControlDataWidth, ColumnWidth);
 
     // Growth rate, season and the lookup names.
     runtime::SetControlText(ControlDataGrowthRate,
@@ -296,12 +323,12 @@ void ShowPlantRecordDetails()
     runtime::SetControlText(ControlDataSeason, IsPlantColumnNull(ColumnSeason)
                                                    ? std::string()
                                                    : GetSeasonName(PlantColumnInteger(ColumnSeason)));
-    for (const LookupRow& row : kLookupRows)
-        SetTextFromColumn(row.field, row.column);
+    for (const LookupRow& lookup : kLookupRows)
+        SetTextFromColumn(lookup.field, lookup.column);
 
     // Colour swatches.
     bool coloursPresent = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < SwatchCount; ++i) {
         const int column = ColumnFirstColourCode + i;
         if (IsPlantColumnNull(column)) {
             runtime::HideControl(kSwatches[i].swatch, 1);
@@ -311,11 +338,14 @@ void ShowPlantRecordDetails()
         coloursPresent = true;
     }
 
-    // The plant page, laid out with its note blocks hidden.
+    // The plant page, laid out from the composed texts with its note blocks hidden.
+    const PlantPageTexts texts = ComposePlantPageTexts(row);
+    for (int i = 0; i < HardinessLevelIcons; ++i)
+        runtime::HideControl(kLevelIcons[i], texts.level - 1 > i ? 0 : 1);
     for (int block : kNoteBlocks)
         runtime::HideControl(block, 1);
-    const int height = LayoutPlantPage(coloursPresent, characteristics, caution, position, soil, hardiness,
-                                       sizeLabel, groundCover);
+    const int height = LayoutPlantPage(coloursPresent, texts.characteristics, texts.caution, texts.position,
+                                       texts.soil, texts.hardiness, texts.sizeLabel, texts.groundCover);
     runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, height);
     for (int block : kNoteBlocks)
         runtime::HideControl(block, 0);
@@ -375,5 +405,5 @@ void ApplyDataBackColour()
     if (SessionState.ListDetailTab >= 0)
         runtime::SetControlColour(ControlListDetailList, runtime::ColourBack, back);
     DrawAllNotesTabImages();
-    SelectNotesTab(static_cast<int>(SessionState.CurrentNotesTab));
+    SelectNotesTab(static_cast<int>(PlantViewState.CurrentNotesTab));
 }

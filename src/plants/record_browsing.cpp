@@ -8,12 +8,14 @@
 #include "frame/program_state.h"
 #include "frame/menu_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_history.h"
 #include "plants/plant_query.h"
 #include "plants/plant_record_display.h"
 #include "plants/record_sets.h"
+#include "plants/plant_state.h"
 #include "platform/clock.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -115,8 +117,8 @@ void ShowQueriedPlant(int set, std::int64_t position)
                             SessionState.ReleaseLabel + release + "\r\n" + FormatDbDateTime(when);
     PositionTipData = CreateControlToolTip(ControlDataRecordPosition, tip, 0);
     PositionTipPage = CreateControlToolTip(ControlPageRecordPosition, tip, 0);
-    EditState.ShownRecordUpd = PlantColumnInteger(PlantColumnUpd);
-    EditState.ShownRecordWhen = when;
+    PlantViewState.ShownRecordUpd = PlantColumnInteger(PlantColumnUpd);
+    PlantViewState.ShownRecordWhen = when;
 }
 
 // Selects `row` of a list when it has rows.
@@ -149,7 +151,7 @@ void RunBrowsingCommand(int step)
     case ViewPlantPage:
     case ViewDataView:
     case ViewReferences:
-        ShowPlantRecord(static_cast<int>(SessionState.CurrentRecordSet), step);
+        ShowPlantRecord(static_cast<int>(PlantViewState.CurrentRecordSet), step);
         break;
     case ViewListDetail:
         StepListDetail(step);
@@ -220,7 +222,6 @@ void LoadAllRecordIds()
 void StartRecordBrowsing()
 {
     PreparePlantQuery();
-    SessionState.PictureWindowCount = 0;
     LoadAllRecordIds();
     if (RecordSetCounts[RecordSetAll] <= 0) {
         RecordSetPositions[RecordSetAll] = -1;
@@ -246,7 +247,7 @@ void StartRecordBrowsing()
 
 void SwitchRecordSet(int control)
 {
-    const int current = static_cast<int>(SessionState.CurrentRecordSet);
+    const int current = static_cast<int>(PlantViewState.CurrentRecordSet);
     const int target = SetOfToggle(control);
     if (IsEditLockHeld()) {
         if (target >= 0)
@@ -265,7 +266,7 @@ void SwitchRecordSet(int control)
     if (RecordSetCounts[t] <= 0) {
         // An empty set has no record to show: its text buttons stand in for its toggles.
         RecordSetPositions[t] = -1;
-        SessionState.CurrentRecordSet = target;
+        PlantViewState.CurrentRecordSet = target;
         if (target != RecordSetAll)
             ShowEmptySetTexts(target);
         ClearRecordDisplay();
@@ -279,7 +280,7 @@ void SwitchRecordSet(int control)
         if (target != RecordSetAll)
             PushPlantHistory();
     }
-    SessionState.CurrentRecordSet = target;
+    PlantViewState.CurrentRecordSet = target;
     ShowPlantRecord(target, StepCurrent);
 }
 

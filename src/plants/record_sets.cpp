@@ -1,7 +1,11 @@
 // The record sets and their small accessors.
 #include "plants/record_sets.h"
 
+#include "plants/plant_state.h"
+
 #include <cstddef>
+
+PlantViewStateRecord PlantViewState;
 
 std::vector<std::int64_t> AllRecordIds(1, 0);
 std::vector<std::int64_t> SelectedRecordIds(1, 0);
@@ -44,6 +48,7 @@ std::int64_t FindRecordInSet(int set, std::int64_t rowid)
 
 void ResetRecordSets()
 {
+    PlantViewState = PlantViewStateRecord{};
     AllRecordIds.assign(1, 0);
     SelectedRecordIds.assign(1, 0);
     ListedRecordIds.assign(1, 0);

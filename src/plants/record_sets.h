@@ -1,6 +1,6 @@
 // The three record sets that drive browsing: all plant records in SortName order, the selector
-// results and the plants of the active plant list, with their counts and positions. Subsystem 4
-// loads All; the finding and list code fills Selected and Listed.
+// results and the plants of the active plant list, with their counts and positions. Record
+// browsing loads All; the finding and list code fills Selected and Listed.
 #pragma once
 
 #include <array>
@@ -34,5 +34,6 @@ std::int64_t RecordSetCurrentRowId(int set);
 // The first index of `rowid` in `set` (a linear search from index 0), or -1.
 std::int64_t FindRecordInSet(int set, std::int64_t rowid);
 
-// Puts the three sets back to their start: one element 0 each, counts and positions 0.
+// Puts the three sets back to their start (one element 0 each, counts and positions 0) and the
+// plant views' state (PlantViewState) back to its start values.
 void ResetRecordSets();

@@ -220,9 +220,6 @@ TEST(TextHelpers, FirstLetterCaseAndTheLarger)
     EXPECT_EQ(LowercaseFirstChar("Record"), "record");
     EXPECT_EQ(LowercaseFirstChar("\xC3\x89T\xC3\x89"), "\xC3\xA9T\xC3\x89");
     EXPECT_EQ(LowercaseFirstChar(""), "");
-    EXPECT_EQ(MaxOf(-1, -5), -1);
-    EXPECT_EQ(MaxOf(3, 7), 7);
-    EXPECT_EQ(MaxOf(4, 4), 4);
 }
 
 }  // namespace

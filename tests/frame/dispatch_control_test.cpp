@@ -1,6 +1,6 @@
-// The control dispatch and the window dispatch: the frame's rows, the note pop-up rule of the
-// main window, the event-control values, the close boxes of the dialogs, the generic close
-// command, the moves and clicks of the main window and the splash timer.
+// The control dispatch and the window dispatch: the frame's rows, the subsystems' view of the
+// events, the event-control values, the close boxes of the dialogs, the generic close command,
+// the moves of the main window and the splash timer.
 #include "dispatch_test_fixture.h"
 
 #include "frame/about_window.h"
@@ -10,16 +10,14 @@
 
 using namespace dispatchtest;
 
-TEST_F(DispatchTest, HelpButtonOpensTheStartPageAndAboutControlsDoTheirWork)
+TEST_F(DispatchTest, AboutControlsDoTheirWork)
 {
-    RunControlEvent(WindowMain, ControlButtonHelp, runtime::EventTypeLeftClick);
     ConfigSettings.Tagline = "Gardens of the west";
     ConfigSettings.Taglink = "Example.org/Plants";
     ShowAboutWindow();
     RunControlEvent(WindowAbout, ControlAboutWebSite, runtime::EventTypeLeftClick);
     RunControlEvent(WindowAbout, ControlAboutTaglink, runtime::EventTypeLeftClick);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"help:/opt/help/Florivane2.chm|", "address:" + MakerWebSite(),
-                                                  "address:http://Example.org/Plants"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"address:" + MakerWebSite(), "address:http://Example.org/Plants"}));
     RunControlEvent(WindowAbout, ControlAboutClose, runtime::EventTypeLeftClick);
     EXPECT_EQ(runtime::IsWindow(WindowAbout), 0);
 }
@@ -38,26 +36,45 @@ TEST(TaglinkAddresses, SchemeIsAddedOnlyWhenMissing)
         EXPECT_EQ(TaglinkAddress(c.link), c.address) << c.link;
 }
 
-TEST_F(DispatchTest, NotePopupClosesOnMainWindowEventsExceptFromItsOwnerTheTabBarAndNoteTabs)
+namespace {
+
+// What the recording subsystem saw: "window:control:type" per control event, "menu:event" per
+// menu event.
+std::vector<std::string> subsystemSaw;
+
+void SeeControlEvent(int window, int control, int type)
 {
-    struct Case { int control; int type; int closes; };
-    const int owner = 184;
-    const Case cases[] = {
-        {30, runtime::EventTypeMouseMove, 0},     {30, runtime::EventTypeMouseEnter, 0},
-        {30, runtime::EventTypeMouseLeave, 0},    {owner, runtime::EventTypeLeftClick, 0},
-        {ControlMainTabBar, runtime::EventTypeLeftClick, 0}, {ControlNoteTab1, runtime::EventTypeLeftClick, 0},
-        {ControlNoteTab5, runtime::EventTypeFocus, 0},      {121, runtime::EventTypeLeftClick, 1},
-        {30, runtime::EventTypeLeftClick, 1},     {ControlDataName, runtime::EventTypeFocus, 1},
-    };
-    for (const Case& c : cases) {
-        SessionState.PopupOwnerControl = owner;
-        runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-        EXPECT_EQ(DispatchControlEvent(WindowMain, c.control, c.type), 0);
-        EXPECT_EQ(runtime::IsWindow(WindowNotePopup), c.closes ? 0 : 1) << "control " << c.control << " type " << c.type;
-        EXPECT_EQ(CurrentEventControl, c.control);
-        EXPECT_EQ(PreviousEventControl, c.control);
-        runtime::CloseWindow(WindowNotePopup);
-    }
+    subsystemSaw.push_back(std::to_string(window) + ":" + std::to_string(control) + ":" + std::to_string(type));
+}
+
+void SeeMenuEvent(int event)
+{
+    subsystemSaw.push_back("menu:" + std::to_string(event));
+}
+
+const Subsystem kRecordingSubsystem = {
+    .name = "recording",
+    .beforeControlEvent = SeeControlEvent,
+    .beforeMenuEvent = SeeMenuEvent,
+};
+
+}  // namespace
+
+TEST_F(DispatchTest, SubsystemsSeeEveryEventBeforeItsRowRuns)
+{
+    static const Subsystem* const kRecording[] = {&kRecordingSubsystem};
+    UseSubsystems(kRecording);
+    subsystemSaw.clear();
+    ShowAboutWindow();
+    DispatchControlEvent(WindowMain, 30, runtime::EventTypeLeftClick);  // no row
+    DispatchControlEvent(WindowAbout, ControlAboutClose, runtime::EventTypeLeftClick);
+    EXPECT_EQ(runtime::IsWindow(WindowAbout), 0);
+    DispatchMenuEvent(MenuGlossary);
+    DispatchMenuEvent(27);  // no row
+    EXPECT_EQ(subsystemSaw, (std::vector<std::string>{"0:30:" + std::to_string(runtime::EventTypeLeftClick),
+                                                      "1:490:" + std::to_string(runtime::EventTypeLeftClick),
+                                                      "menu:24", "menu:27"}));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"help:/opt/help/Florivane2.chm|html\\glossary.htm"});
 }
 
 TEST_F(DispatchTest, PreviousEventControlFollowsOnlyTheMainWindow)
@@ -111,39 +128,12 @@ TEST_F(DispatchTest, ControlRowsMatchWindowControlTypeAndCondition)
 TEST_F(DispatchTest, CloseBoxesOfTheDialogs)
 {
     // A dialog that disabled the main window gives it back its input.
-    for (int window : {WindowFreeTextOptions, WindowManageLists, WindowOpenDatabase, WindowCompactDatabase,
-                       WindowReport, WindowAbout}) {
-        OpenDialog(window, WindowMain);
-        runtime::DisableWindow(WindowMain, 1);
-        EXPECT_EQ(DispatchWindowEvent(runtime::EventKindCloseWindow, window), 1);
-        EXPECT_EQ(runtime::IsWindow(window), 0) << window;
-        EXPECT_EQ(runtime::IsWindowEnabled(WindowMain), 1) << window;
-    }
-    // The reference-target window gives its input back to the reference window instead.
-    OpenDialog(WindowEditReference);
-    OpenDialog(WindowSelectPlant);
-    runtime::DisableWindow(WindowEditReference, 1);
+    OpenDialog(WindowAbout, WindowMain);
     runtime::DisableWindow(WindowMain, 1);
-    DispatchWindowEvent(runtime::EventKindCloseWindow, WindowSelectPlant);
-    EXPECT_EQ(runtime::IsWindow(WindowSelectPlant), 0);
-    EXPECT_EQ(runtime::IsWindowEnabled(WindowEditReference), 1);
-    EXPECT_EQ(runtime::IsWindowEnabled(WindowMain), 0);
-    runtime::DisableWindow(WindowMain, 0);
-    // The entry pop-ups suppress the next pop-up once.
-    OpenDialog(WindowFahrenheit);
-    OpenDialog(WindowImperialSize);
-    DispatchWindowEvent(runtime::EventKindCloseWindow, WindowFahrenheit);
-    DispatchWindowEvent(runtime::EventKindCloseWindow, WindowImperialSize);
-    EXPECT_EQ(SessionState.SkipFahrenheitEntry, 1);
-    EXPECT_EQ(SessionState.SkipImperialEntry, 1);
-    EXPECT_EQ(runtime::IsWindow(WindowFahrenheit) + runtime::IsWindow(WindowImperialSize), 0);
-    // The note pop-up stays open; the focus goes to the plant type field.
-    runtime::SetControlFocus(TestField);
-    runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-    DispatchWindowEvent(runtime::EventKindCloseWindow, WindowNotePopup);
-    EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 1);
-    EXPECT_EQ(runtime::GetFocusedControl(), ControlDataPlantType);
-    // A window that no row names, with no picture-window handler set, stays.
+    EXPECT_EQ(DispatchWindowEvent(runtime::EventKindCloseWindow, WindowAbout), 1);
+    EXPECT_EQ(runtime::IsWindow(WindowAbout), 0);
+    EXPECT_EQ(runtime::IsWindowEnabled(WindowMain), 1);
+    // A window that no row names, with no other-window handler set, stays.
     OpenDialog(27);
     EXPECT_EQ(DispatchWindowEvent(runtime::EventKindCloseWindow, 27), 0);
     EXPECT_EQ(runtime::IsWindow(27), 1);
@@ -151,39 +141,15 @@ TEST_F(DispatchTest, CloseBoxesOfTheDialogs)
 
 TEST_F(DispatchTest, CloseCommandActsOnTheActiveDialog)
 {
-    struct Case { int window; int closed; int hidden; };
-    const Case cases[] = {
-        {WindowFindPlant, 0, 1}, {WindowFindPicture, 0, 1}, {WindowPlantListEdit, 1, 0},
-        {WindowEditReference, 1, 0}, {WindowConfigOptions, 1, 0}, {WindowExportList, 0, 0},
-    };
+    struct Case { int window; int closed; };
+    const Case cases[] = {{WindowAbout, 1}, {WindowExportList, 0}};
     for (const Case& c : cases) {
         OpenDialog(c.window, WindowMain);
-        runtime::DisableWindow(WindowMain, 1);
         Activate(c.window);
         RunMenuEvent(MenuCloseDialog);
         EXPECT_EQ(runtime::IsWindow(c.window), c.closed ? 0 : 1) << c.window;
-        if (!c.closed)
-            EXPECT_EQ(runtime::IsWindowHidden(c.window), c.hidden) << c.window;
         runtime::CloseWindow(c.window);
-        runtime::DisableWindow(WindowMain, 0);
         Activate(WindowMain);
-    }
-}
-
-TEST_F(DispatchTest, ClicksOnTheMainWindowCloseTheNotePopupOnlyOnTheDataView)
-{
-    for (int kind : {runtime::EventKindLeftClick, runtime::EventKindRightClick}) {
-        runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-        runtime::SetControlFocus(TestField);
-        PreviousEventControl = 183;
-        SessionState.CurrentView = ViewPlantPage;
-        EXPECT_EQ(DispatchWindowEvent(kind, WindowMain), 0);
-        EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 1);
-        SessionState.CurrentView = ViewDataView;
-        EXPECT_EQ(DispatchWindowEvent(kind, WindowMain), 1);
-        EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 0);
-        EXPECT_EQ(runtime::GetFocusedControl(), ControlDataPlantType);
-        EXPECT_EQ(PreviousEventControl, 0);
     }
 }
 
@@ -208,4 +174,31 @@ TEST_F(DispatchTest, SplashTimerClosesTheSplashAndFreesItsImage)
     EXPECT_EQ(DispatchWindowEvent(runtime::EventKindTimer, TimerSplash), 1);
     EXPECT_EQ(runtime::IsWindow(WindowSplash), 0);
     EXPECT_EQ(runtime::IsImage(ImageScratch), 0);
+}
+
+namespace {
+
+std::vector<std::string> commandsRan;
+void CommandOfNothing() { commandsRan.push_back("none"); }
+int CommandOfNothingWithResult() { commandsRan.push_back("none, result"); return 1; }
+void CommandOfOne(int first) { commandsRan.push_back("one " + std::to_string(first)); }
+int CommandOfOneWithResult(int first) { commandsRan.push_back("one " + std::to_string(first) + ", result"); return 0; }
+void CommandOfTwo(int first, int second)
+{
+    commandsRan.push_back("two " + std::to_string(first) + " " + std::to_string(second));
+}
+
+}  // namespace
+
+TEST(DispatchCommands, EachShapeTakesTheFirstValuesItNeeds)
+{
+    commandsRan.clear();
+    const DispatchCommand commands[] = {CommandOfNothing, CommandOfNothingWithResult, CommandOfOne,
+                                        CommandOfOneWithResult, CommandOfTwo};
+    for (const DispatchCommand& command : commands) {
+        EXPECT_TRUE(static_cast<bool>(command));
+        command(7, 9);
+    }
+    EXPECT_FALSE(static_cast<bool>(DispatchCommand(nullptr)));
+    EXPECT_EQ(commandsRan, (std::vector<std::string>{"none", "none, result", "one 7", "one 7, result", "two 7 9"}));
 }

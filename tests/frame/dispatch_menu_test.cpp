@@ -1,5 +1,5 @@
 // The menu dispatch: each menu event whose handler the frame holds reaches that handler through
-// the loop, the note pop-up is closed first, and rows of other subsystems fit in by condition.
+// the loop, and rows of other subsystems fit in by condition.
 #include "dispatch_test_fixture.h"
 
 #include "frame/about_window.h"
@@ -19,8 +19,7 @@ namespace {
 // The menu events that the frame's rows serve, in the order of the program's menu dispatch.
 const int kFrameMenuEvents[] = {MenuAbout,    MenuCloseDialog, MenuCopy,       MenuCut,
                                 MenuExit,     MenuGlossary,    MenuHelp,       MenuContextHelp,
-                                MenuTextCopy, MenuSelectText,  MenuPaste,      MenuMaintClipboardCopy,
-                                MenuMarrowickWebSite};
+                                MenuTextCopy, MenuSelectText,  MenuPaste,      MenuMarrowickWebSite};
 
 }  // namespace
 
@@ -85,19 +84,6 @@ TEST_F(DispatchTest, MenuEventsReachTheirHandlersInTableOrder)
     RunMenuEvent(MenuPaste);
     EXPECT_EQ(runtime::GetControlText(TestField), "Salix");
 
-    // 75: the picture being edited (image 21) goes to the clipboard, when there is one.
-    runtime::SetClipboardText("unchanged");
-    RunMenuEvent(MenuMaintClipboardCopy);
-    EXPECT_EQ(runtime::GetClipboardText(), "unchanged");
-    ASSERT_EQ(runtime::CreateImage(ImageEditedPicture, 24, 16, 24, runtime::MakeColour(200, 0, 0)), 1);
-    RunMenuEvent(MenuMaintClipboardCopy);
-    const int pasted = runtime::GetClipboardImage(-1);
-    ASSERT_GT(pasted, 0);
-    EXPECT_EQ(runtime::ImageWidth(pasted), 24);
-    EXPECT_EQ(runtime::ImageHeight(pasted), 16);
-    runtime::FreeImage(pasted);
-    runtime::FreeImage(ImageEditedPicture);
-
     // 120: the maker's web site, an address that reaches nothing by accident.
     Opened().clear();
     RunMenuEvent(MenuMarrowickWebSite);
@@ -115,30 +101,6 @@ TEST_F(DispatchTest, CopyAndPasteWithoutAFocusedFieldDoNothing)
     RunMenuEvent(MenuPaste);
     EXPECT_EQ(runtime::GetClipboardText(), "kept");
     EXPECT_EQ(runtime::GetControlText(TestField), "Viburnum tinus");
-}
-
-TEST_F(DispatchTest, MenuEventWithTheNotePopupOpenClosesItAndFocusesThePlantType)
-{
-    runtime::SetControlFocus(TestField);
-    ASSERT_EQ(runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate,
-                                  WindowMain),
-              1);
-    // Even an event without a row closes the pop-up first.
-    // (The focus events of the field would close the pop-up themselves: they are taken off first.)
-    Drain();
-    RunMenuEvent(MenuFind);
-    EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 0);
-    // (The offscreen platform hands the activation back to nobody when a window closes.)
-    Activate(WindowMain);
-    EXPECT_EQ(runtime::GetFocusedControl(), ControlDataPlantType);
-
-    // And then the command runs.
-    runtime::SetControlFocus(TestField);
-    runtime::OpenWindow(WindowNotePopup, 200, 200, 150, 80, "", runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-    Drain();
-    RunMenuEvent(MenuAbout);
-    EXPECT_EQ(runtime::IsWindow(WindowNotePopup), 0);
-    EXPECT_EQ(runtime::IsWindow(WindowAbout), 1);
 }
 
 namespace {

@@ -10,7 +10,9 @@
 #include "frame/frame_dispatch_rows.h"
 #include "frame/menu_dispatch.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -56,7 +58,7 @@ protected:
         ClearMenuDispatchRows();
         ClearControlDispatchRows();
         ClearWindowDispatchRows();
-        ExitActions = ExitProgramActions{};
+        ClearSubsystems();
         AddFrameDispatchRows();
         SetHelpOpeners(RecordHelpFile, RecordAddress);
         Opened().clear();
@@ -78,6 +80,17 @@ protected:
         ClearMenuDispatchRows();
         ClearControlDispatchRows();
         ClearWindowDispatchRows();
+        ClearSubsystems();
+    }
+
+    // Makes `list` the subsystems and adds their dispatch rows after the frame's.
+    template <std::size_t N>
+    static void UseSubsystems(const Subsystem* const (&list)[N])
+    {
+        SetSubsystems(list);
+        for (const Subsystem* subsystem : list)
+            if (subsystem->addDispatchRows)
+                subsystem->addDispatchRows();
     }
 
     // Shows and activates a window and waits until the runtime reports it active.

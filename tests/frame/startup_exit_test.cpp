@@ -13,6 +13,7 @@
 #include "database/kind_stamp.h"
 #include "frame/language_table.h"
 #include "frame/settings_file.h"
+#include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
 #include "platform/instance_lock.h"
 #include "runtime/requesters.h"
@@ -22,28 +23,45 @@
 #include <cstdio>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace dispatchtest;
 using testsupport::ReadBytes;
 
 namespace {
 
-std::int64_t FakeSplitter(int view, int bar)
+// A subsystem of the test: it writes PicWinX at exit unless testPictureX is -1, refuses the exit
+// while testRefusesExit is 1, and records its exit hooks in testHooksRan and, one per line, in the
+// file testHookRecord (so that an exit that ends the process leaves them behind).
+std::int64_t testPictureX = -1;
+int testRefusesExit = 0;
+std::vector<std::string> testHooksRan;
+std::string testHookRecord;
+
+void RecordHook(const std::string& hook)
 {
-    return 100 * (view + 1) + bar;
+    testHooksRan.push_back(hook);
+    if (!testHookRecord.empty())
+        std::ofstream(testHookRecord, std::ios::app) << hook << "\n";
 }
 
-void CentredPictureWindows(std::int64_t& x, std::int64_t& y)
+void WriteTestExitKeys(PreferencesFile& file)
 {
-    x = -999;
-    y = -999;
+    if (testPictureX >= 0)
+        WriteSetting(file, SettingPicWinX, testPictureX);
 }
 
-void MovedPictureWindows(std::int64_t& x, std::int64_t& y)
-{
-    x = 40;
-    y = 60;
-}
+int TestMayExit() { return testRefusesExit ? 0 : 1; }
+void TestBeforeExit() { RecordHook("before exit"); }
+void TestDatabaseClose(int connection) { RecordHook("close " + std::to_string(connection)); }
+
+const Subsystem kExitTestSubsystem = {
+    .name = "exit test",
+    .mayExit = TestMayExit,
+    .beforeExit = TestBeforeExit,
+    .writeExitSettings = WriteTestExitKeys,
+    .onDatabaseClose = TestDatabaseClose,
+};
 
 class ExitTest : public DispatchTest {
 protected:
@@ -53,19 +71,18 @@ protected:
         LoadLanguage("");
         DatabaseFiles.PrefsFile = folder.file("Florivane.prefs");
         testsupport::WriteBytes(DatabaseFiles.PrefsFile, "\xEF\xBB\xBF\r\n[Windows]\r\nPicWinX = 7\r\nPicWinY = 8\r\n");
-        runtime::UseWindowControls(WindowMain);
-        runtime::CreateCheckBox(ControlSelectIncludeCultivars, 10, 80, 100, 20, "cultivars");
-        runtime::CreateCheckBox(ControlSelectIncludeSynonyms, 10, 100, 100, 20, "synonyms");
-        runtime::CreateCheckBox(ControlSelectNearColours, 10, 120, 100, 20, "near");
-        runtime::SetControlState(ControlSelectIncludeCultivars, 1);
-        runtime::SetControlState(ControlSelectNearColours, 1);
         MainWindowLayout.WinMax = 0;
         MainWindowLayout.MainWinX = 130;
         MainWindowLayout.MainWinY = 90;
         MainWindowLayout.MainWinW = 994;
         MainWindowLayout.MainWinH = 656;
         MainWindowLayout.MainSplitV = 710;
-        ExitActions.ViewSplitterPosition = FakeSplitter;
+        testPictureX = -1;
+        testRefusesExit = 0;
+        testHooksRan.clear();
+        testHookRecord.clear();
+        static const Subsystem* const kTest[] = {&kExitTestSubsystem};
+        UseSubsystems(kTest);
     }
 
     // A main database file made by the program, open as the main connection with its stamp off.
@@ -88,24 +105,20 @@ protected:
 
 TEST_F(ExitTest, SettingsWrittenAtExit)
 {
-    ExitActions.PictureWindowPosition = CentredPictureWindows;
     ASSERT_EQ(WriteExitSettings(), 1);
     const std::string text = ReadBytes(DatabaseFiles.PrefsFile);
     for (const char* line : {"WinMax = 0\r\n", "MainWinX = 130\r\n", "MainWinY = 90\r\n", "MainWinW = 994\r\n",
-                             "MainWinH = 656\r\n", "MainSplitV = 710\r\n", "MainSplitH1-0 = 101\r\n",
-                             "MainSplitH2-0 = 102\r\n", "MainSplitH1-1 = 201\r\n", "MainSplitH2-1 = 202\r\n",
-                             "MainSplitH1-2 = 301\r\n", "SelectCultivars = 1\r\n", "SelectSynonyms = 0\r\n",
-                             "SelectNearColours = 1\r\n"})
+                             "MainWinH = 656\r\n", "MainSplitV = 710\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
-    // Picture windows that open centred keep the position the file had.
+    // A key that no subsystem writes keeps the value the file had.
     EXPECT_NE(text.find("PicWinX = 7\r\n"), std::string::npos);
-    EXPECT_NE(text.find("[Config]\r\n"), std::string::npos);
 
-    ExitActions.PictureWindowPosition = MovedPictureWindows;
+    // A subsystem's own keys go into the same file.
+    testPictureX = 40;
     ASSERT_EQ(WriteExitSettings(), 1);
     const std::string moved = ReadBytes(DatabaseFiles.PrefsFile);
     EXPECT_NE(moved.find("PicWinX = 40\r\n"), std::string::npos);
-    EXPECT_NE(moved.find("PicWinY = 60\r\n"), std::string::npos);
+    EXPECT_NE(moved.find("PicWinY = 8\r\n"), std::string::npos);
 }
 
 TEST_F(ExitTest, SettingsFileThatDoesNotOpenIsLeftAlone)
@@ -126,26 +139,17 @@ TEST_F(ExitTest, ControlRowTakesPlantListAndVersion)
               "Rosa 'Gertrude Jekyll'|Front border|2.1.6|1\n");
 }
 
-TEST_F(ExitTest, QuitQuestionWhileEditingAnsweredNoChangesNothing)
+TEST_F(ExitTest, ExitRefusedByASubsystemChangesNothing)
 {
     const std::string before = ReadBytes(DatabaseFiles.PrefsFile);
     OpenMainFile();
-    ASSERT_EQ(runtime::CreateImage(ImageFaceSave, 8, 8), 1);
-    runtime::UseWindowControls(WindowMain);
-    runtime::CreateImageButton(ControlButtonDelete, 300, 10, 70, 30, ImageFaceSave);
-    testsupport::ScriptedRequesters requesters(false);
-    runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
-    EXPECT_EQ(ExitProgram(0), runtime::MessageResultNo);
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].title, "Exit Florivane");
-    EXPECT_EQ(requesters.calls()[0].text,
-              "Do you really want to quit Florivane now?\r\n\r\nA record is being amended and your changes will be lost!");
-    EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
+    testRefusesExit = 1;
+    EXPECT_EQ(ExitProgram(0), 0);
+    EXPECT_TRUE(testHooksRan.empty());
     EXPECT_EQ(runtime::IsWindow(WindowMain), 1);
     EXPECT_EQ(IsDatabaseConnectionOpen(DbMain), 1);
     EXPECT_EQ(ReadBytes(DatabaseFiles.PrefsFile), before);
     CloseDatabaseConnection(DbMain);
-    runtime::FreeImage(ImageFaceSave);
 }
 
 TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
@@ -160,9 +164,19 @@ TEST_F(ExitTest, ExitWritesEverythingStampsTheFileAndEndsWithCodeZero)
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.substr(0, 15), "Florivane2 main");
     EXPECT_EQ(bytes[15], '\0');
-    EXPECT_NE(ReadBytes(DatabaseFiles.PrefsFile).find("MainSplitH1-0 = 101\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(DatabaseFiles.PrefsFile).find("MainSplitV = 710\r\n"), std::string::npos);
     ASSERT_EQ(UnstampDatabaseHeader(path), DatabaseKindMain);
     EXPECT_EQ(testsupport::Sqlite3(path, "SELECT Current_PlantName, ProgVer FROM Control;"), "Cornus alba|2.1.6\n");
+}
+
+TEST_F(ExitTest, SubsystemsCloseTheirWindowsThenHearTheMainDatabaseClose)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    OpenMainFile();
+    testHookRecord = folder.file("hooks");
+    EXPECT_EXIT(ExitProgram(0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(testHookRecord), "before exit\nclose " + std::to_string(DbMain) + "\n");
+    CloseDatabaseConnection(DbMain);
 }
 
 // Writes each message that the exit shows to stderr, where the death test reads it.
@@ -197,11 +211,9 @@ TEST_F(ExitTest, ExitWritesThatAnotherProgramBlocksAreReported)
     EXPECT_EQ(testsupport::Sqlite3(path, "SELECT ifnull(Current_PlantName, '') FROM Control;"), "\n");
 }
 
-TEST_F(ExitTest, ExitButtonAndExitMenuEndTheSameWay)
+TEST_F(ExitTest, ExitMenuAndMainWindowCloseBoxEndTheSameWay)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(RunControlEvent(WindowMain, ControlButtonExit, runtime::EventTypeLeftClick),
-                ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(RunMenuEvent(13), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(DispatchWindowEvent(runtime::EventKindCloseWindow, WindowMain), ::testing::ExitedWithCode(0), "");
 }

@@ -11,6 +11,7 @@
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"

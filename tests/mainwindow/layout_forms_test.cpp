@@ -8,6 +8,9 @@
 #include "layout_test_support.h"
 #include "mainwindow/form_layouts.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_views_layout.h"
+#include "plants/plants_numbers.h"
+#include "plants/plants_numbers.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_views_layout.h"
+#include "plants/plants_numbers.h"
+#include "plants/plants_numbers.h"
 #include "mainwindow/view_switching.h"
 #include "runtime/numbers.h"
 

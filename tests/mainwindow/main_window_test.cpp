@@ -17,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
@@ -27,6 +28,7 @@
 #include "support/sample_database.h"
 #include "support/scratch_folder.h"
 #include "tabbar/tabbar.h"
+#include "plants/plant_state.h"
 
 namespace {
 
@@ -232,7 +234,7 @@ TEST(MainWindowBuild, FixedViewTabsAndStartValues)
     EXPECT_EQ(SessionState.ReferencesTab, -1);
     EXPECT_EQ(SessionState.ResultsTab, -1);
     EXPECT_EQ(SessionState.ReferencesPanelShown, 0);
-    EXPECT_EQ(SessionState.CurrentNotesTab, ControlNoteTab1);
+    EXPECT_EQ(PlantViewState.CurrentNotesTab, ControlNoteTab1);
     EXPECT_EQ(SessionState.RecordLabel, "record: ");
     EXPECT_EQ(SessionState.ReleaseLabel, "release number: ");
     EXPECT_EQ(MonthAbbreviations, "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec");

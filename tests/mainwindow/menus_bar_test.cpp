@@ -372,3 +372,22 @@ TEST_F(MainMenuTest, ItemTextsComeFromTheLanguageFile)
 }
 
 }  // namespace
+
+TEST(ShortcutLabels, ModifiersInOrderThenTheKey)
+{
+    using runtime::ModifierAlt;
+    using runtime::ModifierControl;
+    using runtime::ModifierShift;
+    struct Case { int shortcut; const char* label; };
+    const Case cases[] = {
+        {runtime::KeyA + 'O' - 'A' | ModifierControl, "Ctrl+O"},
+        {runtime::KeyA + 'L' - 'A' | ModifierShift | ModifierControl, "Ctrl+Shift+L"},
+        {runtime::KeyInsert | ModifierControl | ModifierShift, "Ctrl+Shift+Ins"},
+        {runtime::KeyDelete | ModifierShift, "Shift+Del"},
+        {runtime::KeyA + 'S' - 'A' | ModifierAlt, "Alt+S"},
+        {runtime::KeyF1, "F1"},
+        {runtime::KeyF1 + 11, "F12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortcutLabel(c.shortcut), c.label) << c.label;
+}

@@ -29,6 +29,7 @@
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_switching.h"
 #include "mainwindow/window_reset.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"

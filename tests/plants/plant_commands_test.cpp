@@ -10,6 +10,7 @@
 #include "plants/notes_tabs.h"
 #include "plants/plant_dispatch_rows.h"
 #include "plants/record_browsing.h"
+#include "plants/plant_state.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
 #include "runtime/events.h"
@@ -61,7 +62,7 @@ TEST_F(PlantCommands, MenuEventsAndButtonsBrowse)
     SelectedRecordIds = {AllRecordIds[8]};
     RecordSetCounts[RecordSetSelected] = 1;
     EXPECT_EQ(DispatchControlEvent(WindowMain, ControlPageSetSelected, runtime::EventTypeLeftClick), 1);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetSelected);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetSelected);
     EXPECT_EQ(runtime::GetControlText(ControlPageRecordPosition), "1 / 1");
 }
 
@@ -87,18 +88,7 @@ protected:
     void SetUp() override
     {
         PlantCommands::SetUp();
-        runtime::OpenControlList(ControlDataView);
-        runtime::CreateContainer(ControlDataNotesBox, 300, 30, 393, 98);
-        for (int editor = ControlDataDescription; editor <= ControlDataOtherNotes; ++editor) {
-            runtime::CreateEditor(editor, 0, 0, 393, 78);
-            if (editor != ControlDataDescription)
-                runtime::HideControl(editor, 1);
-        }
-        for (int k = 0; k < 5; ++k)
-            runtime::CreateCanvas(ControlNoteTab1 + k, k * 78, 78, 78, 20);
-        runtime::CloseControlList();
-        runtime::CloseControlList();
-        SessionState.CurrentNotesTab = ControlNoteTab1;
+        PlantViewState.CurrentNotesTab = ControlNoteTab1;
         DrawAllNotesTabImages();
         SelectNotesTab(ControlNoteTab1);
     }
@@ -136,7 +126,7 @@ TEST_F(NotesTabs, HoverAndClickChangeTheFacesAndTheEditorShown)
     EXPECT_EQ(CanvasPixel(ControlNoteTab1, x, y), ImagePixel(ImageNoteTabFirst + 5, x, y));
 
     DispatchControlEvent(WindowMain, ControlNoteTab2, runtime::EventTypeLeftClick);
-    EXPECT_EQ(SessionState.CurrentNotesTab, ControlNoteTab2);
+    EXPECT_EQ(PlantViewState.CurrentNotesTab, ControlNoteTab2);
     EXPECT_TRUE(runtime::IsControlHidden(ControlDataDescription));
     EXPECT_FALSE(runtime::IsControlHidden(ControlDataCultivation));
     EXPECT_EQ(CanvasPixel(ControlNoteTab2, x, y), ImagePixel(ImageNoteTabFirst + 6, x, y));
@@ -149,7 +139,7 @@ TEST_F(NotesTabs, NameListsOpenOnePerLineAndASingleNameNone)
     DispatchControlEvent(WindowMain, ControlDataSynonyms, runtime::EventTypeFocus);
     ASSERT_TRUE(runtime::IsWindow(WindowNotePopup));
     EXPECT_FALSE(runtime::IsWindowHidden(WindowNotePopup));
-    EXPECT_EQ(SessionState.PopupOwnerControl, ControlDataSynonyms);
+    EXPECT_EQ(PlantViewState.PopupOwnerControl, ControlDataSynonyms);
     runtime::CloseWindow(WindowNotePopup);
 
     runtime::SetControlText(ControlDataCommonName, "paperbark maple");
@@ -175,7 +165,7 @@ TEST_F(NotesTabs, TheFamilyNoteShowsOnlyWhenThereIsOne)
     DispatchControlEvent(WindowMain, ControlDataPlantType, runtime::EventTypeFocus);
     DispatchControlEvent(WindowMain, ControlDataFamily, runtime::EventTypeFocus);
     ASSERT_TRUE(runtime::IsWindow(WindowNotePopup));
-    EXPECT_EQ(SessionState.PopupOwnerControl, ControlDataFamily);
+    EXPECT_EQ(PlantViewState.PopupOwnerControl, ControlDataFamily);
 }
 
 }  // namespace

@@ -254,8 +254,8 @@ TEST_F(PlantDisplay, ColourRowsFollowTheColourCodes)
     for (int swatch = ControlDataLeafSwatch; swatch <= ControlDataStemSwatch; ++swatch)
         EXPECT_TRUE(Hidden(swatch));
     const std::string copied = CopyPlantPageText();
-    EXPECT_EQ(copied.find("Main colours"), std::string::npos);
-    EXPECT_EQ(copied.find("colour.........."), std::string::npos);
+    EXPECT_EQ(copied.find("Predominant colours"), std::string::npos);
+    EXPECT_EQ(copied.find(".........."), std::string::npos);
     EXPECT_EQ(runtime::GetClipboardText(), copied);
 
     ShowProbeWith("stem_colour_code=1");
@@ -265,7 +265,7 @@ TEST_F(PlantDisplay, ColourRowsFollowTheColourCodes)
     EXPECT_EQ(Text(ControlPageStemColour), "white");
     EXPECT_EQ(runtime::ControlY(ControlPageStemColour), runtime::ControlY(ControlPageColoursLabel));
     EXPECT_TRUE(Hidden(ControlPageLeafColour));
-    EXPECT_NE(CopyPlantPageText().find("Main colours:\r\ncolour..........white\r\n"), std::string::npos);
+    EXPECT_NE(CopyPlantPageText().find("Predominant colours:\r\nstem..........white\r\n"), std::string::npos);
 }
 
 TEST_F(PlantDisplay, NoteBlocksFitTheirNotes)

@@ -9,6 +9,7 @@
 #include "frame/plant_history_store.h"
 #include "plants/plant_history.h"
 #include "plants/record_browsing.h"
+#include "plants/plant_state.h"
 #include "runtime/menus.h"
 #include "runtime/requesters.h"
 #include "runtime/toolbar.h"
@@ -115,7 +116,7 @@ TEST_F(PlantHistoryMoves, AStepBackFromTheSelectionBrowsesAll)
     SwitchRecordSet(ControlPageSetSelected);
     GoToNextRecord();  // selection's second plant
     GoHistoryBack();
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
     EXPECT_EQ(runtime::GetControlState(ControlDataSetAll), 1);
     // The selection's first plant was shown by the switch, not pushed: back goes to B.
     EXPECT_EQ(ShownIndex(), 1);
@@ -147,7 +148,7 @@ void OpenAndBrowse(const std::string& path, const std::string& prefs)
     DatabaseFiles.PrefsFile = prefs;
     ASSERT_EQ(OpenMainDatabase(), 1);
     ResetRecordSets();
-    SessionState.CurrentRecordSet = RecordSetAll;
+    PlantViewState.CurrentRecordSet = RecordSetAll;
     SessionState.CurrentPlantName.clear();
     StartRecordBrowsing();
 }

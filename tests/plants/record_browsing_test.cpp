@@ -5,6 +5,7 @@
 #include "database/database_connections.h"
 #include "plants/plant_history.h"
 #include "plants/record_browsing.h"
+#include "plants/plant_state.h"
 #include "runtime/requesters.h"
 #include "support/requesters.h"
 
@@ -186,7 +187,7 @@ TEST_F(RecordBrowsing, NothingMovesUnderTheEditLock)
     runtime::SetControlState(ControlPageSetSelected, 1);
     runtime::SetControlState(ControlPageSetAll, 0);
     SwitchRecordSet(ControlPageSetSelected);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
     EXPECT_EQ(runtime::GetControlState(ControlPageSetSelected), 0);
     EXPECT_EQ(runtime::GetControlState(ControlPageSetAll), 1);
     EXPECT_EQ(runtime::GetControlState(ControlDataSetAll), 1);
@@ -214,7 +215,7 @@ TEST_F(SwitchingSets, TheShownPlantIsKeptWhenTheOtherSetHoldsIt)
     ShowPlantRecord(RecordSetAll, StepCurrent);
     const std::string plant = Shown();
     SwitchRecordSet(ControlDataSetSelected);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetSelected);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetSelected);
     EXPECT_EQ(RecordSetPositions[RecordSetSelected], 1);
     EXPECT_EQ(Shown(), plant);
     EXPECT_EQ(Position(), "2 / 3");
@@ -226,7 +227,7 @@ TEST_F(SwitchingSets, TheShownPlantIsKeptWhenTheOtherSetHoldsIt)
     GoToNextRecord();  // browsing now moves through the selection
     EXPECT_EQ(RecordSetPositions[RecordSetSelected], 2);
     SwitchRecordSet(ControlPageSetAll);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
     EXPECT_EQ(RecordSetPositions[RecordSetAll], 20);
     EXPECT_EQ(Position(), "21 / 298");
 }
@@ -258,7 +259,7 @@ TEST_F(SwitchingSets, AnEmptySetShowsItsTextButtonsAndNoRecord)
     GoToNextRecord();
     EXPECT_EQ(Shown(), before);
     SwitchRecordSet(ControlDataSetAll);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
     EXPECT_EQ(RecordSetPositions[RecordSetAll], 0);
     EXPECT_EQ(Position(), "1 / 298");
     for (int toggle : {ControlDataSetSelected, ControlPageSetSelected})
@@ -273,7 +274,7 @@ TEST_F(SwitchingSets, AnEmptySetShowsItsTextButtonsAndNoRecord)
     RecordSetCounts[RecordSetListed] = 0;
     RecordSetPositions[RecordSetListed] = -1;
     SwitchRecordSet(ControlPageSetListed);
-    EXPECT_EQ(SessionState.CurrentRecordSet, RecordSetListed);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetListed);
     EXPECT_EQ(Position(), "0 / 0");
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(runtime::IsControlHidden(ControlPageListedText));
@@ -303,8 +304,8 @@ TEST_F(RecordBrowsing, TheShownRecordsReleaseAndDateAreKept)
     StartRecordBrowsing();
     GoToNextRecord();
     GoToNextRecord();
-    EXPECT_EQ(EditState.ShownRecordUpd, 9999);
-    EXPECT_EQ(EditState.ShownRecordWhen, "2026-03-04 05:06:07");
+    EXPECT_EQ(PlantViewState.ShownRecordUpd, 9999);
+    EXPECT_EQ(PlantViewState.ShownRecordWhen, "2026-03-04 05:06:07");
     EXPECT_NE(PositionTipData, 0);
     EXPECT_NE(PositionTipPage, 0);
 }

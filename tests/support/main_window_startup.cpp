@@ -1,6 +1,7 @@
 // Start-up state and sample database copies for the main window tests.
 #include "support/main_window_startup.h"
 
+#include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
+#include "plants/record_sets.h"
 #include "runtime/application.h"
 #include "runtime/windows.h"
 #include "support/file_bytes.h"
@@ -35,6 +38,8 @@ void PrepareStartup(const std::string& settingsText)
     CloseDatabaseConnection(DbMain);
     ResetProgramState();
     ResetMainWindowState();
+    ResetRecordSets();
+    UseProgramSubsystems();
     LoadLanguage("");
     LoadFonts();
     ReadSystemColours();

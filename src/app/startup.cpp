@@ -1,10 +1,11 @@
 // The start-up sequence of Florivane2.
-#include "frame/startup.h"
+#include "app/startup.h"
+
+#include "app/program_subsystems.h"
 
 #include "frame/database_reporter.h"
 #include "frame/event_loop.h"
 #include "frame/exit_program.h"
-#include "frame/frame_dispatch_rows.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
@@ -12,12 +13,10 @@
 #include "frame/settings_keys.h"
 #include "frame/splash_window.h"
 #include "frame/startup_steps.h"
-#include "mainwindow/layout_dispatch_rows.h"
+#include "frame/subsystem.h"
+#include "frame/window_numbers.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/panel_toggles.h"
-#include "plants/plant_dispatch_rows.h"
 #include "platform/clock.h"
 #include "platform/system_colours.h"
 #include "runtime/application.h"
@@ -32,28 +31,11 @@ namespace {
 constexpr int SplashPauseMs = 500;
 constexpr int ShowPauseMs = 20;
 
-// The remembered splitter positions of views 0 to 2, for the exit.
-std::int64_t RememberedSplitterPosition(int view, int bar)
-{
-    return ViewSplitterPositions[view][bar];
-}
-
 // Closes the splash at once before a question of the database opening (at start-up, or at a
 // switch of files while the splash is still up).
 void CloseSplashBeforeQuestion()
 {
     CloseSplashWindow(0);
-}
-
-// The dispatch rows and exit actions of every subsystem: each subsystem that builds handlers of
-// the menu, control or window dispatch adds its rows here through one function of its own.
-void AddDispatchRows()
-{
-    AddFrameDispatchRows();
-    AddPanelCommandDispatchRows();
-    AddLayoutDispatchRows();
-    AddPlantDispatchRows();
-    ExitActions.ViewSplitterPosition = RememberedSplitterPosition;
 }
 
 }  // namespace
@@ -63,7 +45,8 @@ void RunMainProgram()
     runtime::EnsureApplication();
     InstallDatabaseFailureReporter();
     ResetProgramState();
-    AddDispatchRows();
+    UseProgramSubsystems();
+    AddSubsystemDispatchRows();
     InitTabBarDefaults();
     LoadLanguage("");
     EnsureSingleInstance();
@@ -87,8 +70,7 @@ void RunMainProgram()
     if (!OpenMainDatabase())
         EndProgram();
     ReadControlRecord();
-    BuildMainWindow();
-    if (!runtime::IsWindow(WindowMain))
+    if (!BuildMainWindow())
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
         ToggleMenuPanel();

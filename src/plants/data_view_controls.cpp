@@ -6,8 +6,8 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/control_making.h"
-#include "mainwindow/mainwindow_numbers.h"
-#include "mainwindow/view_builders.h"
+#include "plants/plant_view_builders.h"
+#include "plants/plants_numbers.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 

@@ -1,0 +1,24 @@
+// The list of Florivane2's subsystems. A new subsystem adds its record here.
+#include "app/program_subsystems.h"
+
+#include "frame/frame_dispatch_rows.h"
+#include "frame/subsystem.h"
+#include "lookup/lookup_subsystem.h"
+#include "mainwindow/mainwindow_subsystem.h"
+#include "plants/plants_subsystem.h"
+
+namespace {
+
+const Subsystem* const kProgramSubsystems[] = {
+    &FrameSubsystem,
+    &MainWindowSubsystem,
+    &LookupSubsystem,
+    &PlantsSubsystem,
+};
+
+}  // namespace
+
+void UseProgramSubsystems()
+{
+    SetSubsystems(kProgramSubsystems);
+}

@@ -1,0 +1,127 @@
+// The list of subsystems and the running of their hooks in list order.
+#include "frame/subsystem.h"
+
+namespace {
+
+const Subsystem* const* subsystems = nullptr;
+std::size_t subsystemCount = 0;
+
+// Runs `call` on every listed subsystem, in list order.
+template <typename Call>
+void ForEachSubsystem(Call call)
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i)
+        call(*subsystems[i]);
+}
+
+}  // namespace
+
+void SetSubsystems(const Subsystem* const* list, std::size_t count)
+{
+    subsystems = list;
+    subsystemCount = count;
+}
+
+void ClearSubsystems()
+{
+    SetSubsystems(nullptr, 0);
+}
+
+void AddSubsystemDispatchRows()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.addDispatchRows)
+            s.addDispatchRows();
+    });
+}
+
+void BuildSubsystemsOnMainWindow()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.buildOnMainWindow)
+            s.buildOnMainWindow();
+    });
+}
+
+void StartSubsystemsOnMainWindow()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.startOnMainWindow)
+            s.startOnMainWindow();
+    });
+}
+
+void LayoutSubsystemPanes(int view)
+{
+    ForEachSubsystem([view](const Subsystem& s) {
+        if (s.layoutPanes)
+            s.layoutPanes(view);
+    });
+}
+
+void NotifySubsystemsOfControlEvent(int window, int control, int eventType)
+{
+    ForEachSubsystem([=](const Subsystem& s) {
+        if (s.beforeControlEvent)
+            s.beforeControlEvent(window, control, eventType);
+    });
+}
+
+void NotifySubsystemsOfMenuEvent(int event)
+{
+    ForEachSubsystem([event](const Subsystem& s) {
+        if (s.beforeMenuEvent)
+            s.beforeMenuEvent(event);
+    });
+}
+
+int SubsystemsAllowExit()
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i)
+        if (subsystems[i]->mayExit && !subsystems[i]->mayExit())
+            return 0;
+    return 1;
+}
+
+void CloseSubsystemsBeforeExit()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.beforeExit)
+            s.beforeExit();
+    });
+}
+
+void WriteSubsystemExitSettings(PreferencesFile& file)
+{
+    ForEachSubsystem([&file](const Subsystem& s) {
+        if (s.writeExitSettings)
+            s.writeExitSettings(file);
+    });
+}
+
+void ResetSubsystemWindows()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.onWindowReset)
+            s.onWindowReset();
+    });
+}
+
+void NotifySubsystemsOfDatabaseClose(int connection)
+{
+    ForEachSubsystem([connection](const Subsystem& s) {
+        if (s.onDatabaseClose)
+            s.onDatabaseClose(connection);
+    });
+}
+
+const char* SubsystemContextHelpTopic(int window)
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i) {
+        if (!subsystems[i]->contextHelpTopic)
+            continue;
+        if (const char* topic = subsystems[i]->contextHelpTopic(window))
+            return topic;
+    }
+    return nullptr;
+}

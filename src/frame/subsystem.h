@@ -1,0 +1,70 @@
+// The plug-in record of a subsystem: what the frame and the main window ask of each part of the
+// program at fixed moments (dispatch rows, building on the main window, events, exit, window
+// reset, a database closing). The application lists the records once, in the order their hooks
+// run; every hook may be null.
+#pragma once
+
+#include <cstddef>
+
+struct PreferencesFile;
+
+struct Subsystem {
+    const char* name;
+    // Adds the subsystem's rows to the menu, control and window dispatch.
+    void (*addDispatchRows)() = nullptr;
+    // Builds the views and panes the subsystem shows in the main window's work area (the work
+    // area is the creation list and must be left so).
+    void (*buildOnMainWindow)() = nullptr;
+    // Runs once the main window is complete, before it is laid out: fills and shows what the
+    // subsystem built.
+    void (*startOnMainWindow)() = nullptr;
+    // Lays out the panes of view `view` that the subsystem owns (nothing for a view of another).
+    void (*layoutPanes)(int view) = nullptr;
+    // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
+    void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
+    // Runs before menu event `event` is dispatched.
+    void (*beforeMenuEvent)(int event) = nullptr;
+    // Asked before the program ends: 1 to go on, 0 to keep the program running.
+    int (*mayExit)() = nullptr;
+    // Closes the windows and panels whose state is saved as they close, before the exit writes.
+    void (*beforeExit)() = nullptr;
+    // Writes the subsystem's keys of the settings file at exit into the open `file`.
+    void (*writeExitSettings)(PreferencesFile& file) = nullptr;
+    // The Reset window command: puts the subsystem's own windows back to their default places.
+    void (*onWindowReset)() = nullptr;
+    // Database connection `connection` is about to close: closes what shows its data.
+    void (*onDatabaseClose)(int connection) = nullptr;
+    // The context-help topic page of `window` when the subsystem owns that window, else nullptr.
+    const char* (*contextHelpTopic)(int window) = nullptr;
+};
+
+// Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
+// whose hooks the functions below run, in list order.
+void SetSubsystems(const Subsystem* const* list, std::size_t count);
+template <std::size_t N>
+void SetSubsystems(const Subsystem* const (&list)[N])
+{
+    SetSubsystems(list, N);
+}
+
+// Forgets the subsystem list (tests).
+void ClearSubsystems();
+
+// The hooks of every listed subsystem, in list order.
+void AddSubsystemDispatchRows();
+void BuildSubsystemsOnMainWindow();
+void StartSubsystemsOnMainWindow();
+void LayoutSubsystemPanes(int view);
+void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
+void NotifySubsystemsOfMenuEvent(int event);
+void CloseSubsystemsBeforeExit();
+void WriteSubsystemExitSettings(PreferencesFile& file);
+void ResetSubsystemWindows();
+void NotifySubsystemsOfDatabaseClose(int connection);
+
+// 1 when every subsystem lets the program end (asked in list order, stopping at the first that
+// refuses), else 0.
+int SubsystemsAllowExit();
+
+// The context-help topic page of `window` from the first subsystem that owns it, or nullptr.
+const char* SubsystemContextHelpTopic(int window);

@@ -1,0 +1,16 @@
+// The state of the plant records' views that lives for the whole process: the record set browsed,
+// the chosen notes tab, the owner of the note pop-up and what is known of the record shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct PlantViewStateRecord {
+    std::int64_t CurrentRecordSet = 0;   // 0 All, 1 Selected, 2 Listed
+    std::int64_t CurrentNotesTab = 0;    // the canvas of the notes tab whose editor is shown
+    std::int64_t PopupOwnerControl = 0;  // the data view field whose note pop-up is open
+    std::string ShownRecordWhen;         // [When] of the plant record shown
+    std::int64_t ShownRecordUpd = 0;     // Upd of the plant record shown
+};
+
+extern PlantViewStateRecord PlantViewState;
