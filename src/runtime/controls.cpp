@@ -164,6 +164,13 @@ void ResizeControl(int control, int x, int y, int w, int h)
     widget->setGeometry(x == Unchanged ? now.x() : x, y == Unchanged ? now.y() : y,
                         w == Unchanged ? now.width() : std::max(0, w),
                         h == Unchanged ? now.height() : std::max(0, h));
+    // A field whose scroll bar came while it was too low keeps it after it grew, since its lines
+    // wrap narrower beside the bar: it decides again from its whole width.
+    auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+    if (plain && plain->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !plain->verticalScrollBar()->isHidden()) {
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 namespace {
