@@ -13,6 +13,8 @@
 #include "plants/name_popups.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_history.h"
+#include "plants/plant_delete_copy.h"
+#include "plants/plant_editing.h"
 #include "plants/plant_page.h"
 #include "plants/record_browsing.h"
 #include "runtime/controls.h"
@@ -36,6 +38,12 @@ const MenuDispatchRow kPlantMenuRows[] = {
     {MenuHistoryBack, GoHistoryBack, 0},
     {MenuHistoryForward, GoHistoryForward, 0},
     {MenuCopyPage, CopyPlantPageToClipboard, 0},
+    {MenuAdd, ToggleAddMode, 0},
+    {MenuEdit, ToggleEditMode, 0},
+    {MenuDelete, SaveOrDeleteRecord, 0},
+    {MenuSave, SaveOrDeleteRecord, 0},
+    {MenuCopyRecord, CopyPlantRecord, 0},
+    {MenuPasteRecord, PastePlantRecord, 0},
 };
 
 // ---- Control handlers ----
@@ -54,6 +62,9 @@ using runtime::EventTypeMouseEnter;
 using runtime::EventTypeMouseLeave;
 
 const ControlDispatchRow kPlantControlRows[] = {
+    {WindowMain, ControlButtonAdd, DispatchAnyType, ToggleAddMode, 0},
+    {WindowMain, ControlButtonEdit, DispatchAnyType, ToggleEditMode, 0},
+    {WindowMain, ControlButtonDelete, DispatchAnyType, SaveOrDeleteRecord, 0},
     {WindowMain, ControlDataSetAll, DispatchAnyType, SwitchRecordSet, 0},
     {WindowMain, ControlPageSetAll, DispatchAnyType, SwitchRecordSet, 0},
     {WindowMain, ControlDataSetSelected, DispatchAnyType, SwitchRecordSet, 0},

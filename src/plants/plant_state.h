@@ -14,3 +14,22 @@ struct PlantViewStateRecord {
 };
 
 extern PlantViewStateRecord PlantViewState;
+
+// Modes of the record form (PlantEditStateRecord::Mode).
+constexpr int PlantFormViewing = 0;
+constexpr int PlantFormAdding = 1;
+constexpr int PlantFormEditing = 2;
+
+// What adding or editing a plant record keeps between its start and its save or cancel. Mode is
+// set together with the faces of the add, edit and save/delete buttons, which show it.
+struct PlantEditStateRecord {
+    int Mode = PlantFormViewing;
+    std::string EditOriginalName;    // the name when editing began; empty while adding
+    std::string EditOriginalFamily;  // the family shown when the edit form was entered
+    std::string EditOriginalOrigin;  // the origin area shown when the edit form was entered
+};
+
+extern PlantEditStateRecord PlantEditState;
+
+// The number of values a copied plant record holds.
+constexpr int CopiedPlantValueCount = 45;
