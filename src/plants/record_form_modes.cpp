@@ -71,6 +71,14 @@ void ShowControl(int control, int shown)
     runtime::HideControl(control, shown ? 0 : 1);
 }
 
+// Gives menu item `item` of the main menu the text `text`, keeping the shortcut shown after it.
+void SetMainMenuText(int item, const std::string& text)
+{
+    const std::string shown = runtime::GetMenuItemText(MenuMain, item);
+    const std::size_t tab = shown.find('\t');
+    runtime::SetMenuItemText(MenuMain, item, tab == std::string::npos ? text : text + shown.substr(tab));
+}
+
 }  // namespace
 
 void SwapComboDisplay(int textControl, int comboControl, int editing)
@@ -171,13 +179,13 @@ void SetRecordEditUiState(int kind, int on)
     if (!on) {
         runtime::SetToolBarButtonToolTip(ToolBarMain, MenuAdd, LookupText("TT", "AddNewRecord"));
         runtime::SetToolBarButtonToolTip(ToolBarMain, MenuEdit, LookupText("TT", "EditRecord"));
-        runtime::SetMenuItemText(MenuMain, MenuAdd, LookupText("Menu", "Add"));
-        runtime::SetMenuItemText(MenuMain, MenuEdit, LookupText("Menu", "Edit"));
+        SetMainMenuText(MenuAdd, LookupText("Menu", "Add"));
+        SetMainMenuText(MenuEdit, LookupText("Menu", "Edit"));
     } else if (kind == RecordEditAdding) {
         runtime::SetToolBarButtonToolTip(ToolBarMain, MenuAdd, LookupText("TT", "CancelAdd"));
-        runtime::SetMenuItemText(MenuMain, MenuAdd, LookupText("Menu", "CancelAdd"));
+        SetMainMenuText(MenuAdd, LookupText("Menu", "CancelAdd"));
     } else if (kind == RecordEditEditing) {
         runtime::SetToolBarButtonToolTip(ToolBarMain, MenuEdit, LookupText("TT", "CancelEdit"));
-        runtime::SetMenuItemText(MenuMain, MenuEdit, LookupText("Menu", "CancelEdit"));
+        SetMainMenuText(MenuEdit, LookupText("Menu", "CancelEdit"));
     }
 }
