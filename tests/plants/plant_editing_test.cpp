@@ -99,6 +99,41 @@ TEST_F(PlantEditing, AnAddedPlantIsSavedNormalisedShownInAllAndPushedOntoTheHist
     EXPECT_EQ(SessionState.CurrentPlantName, "Zelkova x serrata 'Green Vase'");
 }
 
+TEST_F(PlantEditing, TheNameIsCheckedBeforeAnythingIsWritten)
+{
+    const std::string other = Sql("SELECT Name FROM Plant_Master WHERE rowid=" + std::to_string(RecordSetRowId(RecordSetAll, 1)) + ";");
+    const std::string otherName = other.substr(0, other.size() - 1);
+    std::string otherLower = otherName;
+    otherLower[0] = static_cast<char>(otherLower[0] - 'A' + 'a');
+    Sql("UPDATE Plant_Master SET synonym='Aa bb, Newname cc, Dd ee' WHERE rowid=" + std::to_string(RecordSetRowId(RecordSetAll, 2)) +
+        "; UPDATE Plant_Master SET synonym='Rosa 50x1, Rosa qq' WHERE rowid=" + std::to_string(RecordSetRowId(RecordSetAll, 3)) + ";");
+    const struct { std::string typed; int answer; std::string message; bool saved; } cases[] = {
+        {"   ", runtime::MessageResultOk, LookupText("Msg", "no name"), false},
+        {otherName, runtime::MessageResultOk, LookupText("Msg", "DuplicateName-1"), false},
+        {"Newname cc", runtime::MessageResultNo, LookupText("Msg", "Synonym-1") + " 1 " + LookupText("Msg", "Synonym-2"), false},
+        {"Newname cc", runtime::MessageResultYes, LookupText("Msg", "Synonym-1"), true},
+        {otherLower, 0, "", true},
+        {"Rosa 50%1", 0, "", true},
+        {"Rosa 5_x1", 0, "", true},
+    };
+    for (const auto& c : cases) {
+        ToggleAddMode();
+        runtime::SetControlText(ControlDataName, c.typed);
+        testsupport::ScriptedRequesters requesters(false);
+        if (c.answer)
+            runtime::ScriptRequesterAnswer(c.answer);
+        SaveOrDeleteRecord();
+        ASSERT_EQ(requesters.calls().size(), c.answer ? 1u : 0u) << c.typed;
+        if (c.answer)
+            EXPECT_EQ(requesters.calls()[0].text.rfind(c.message, 0), 0u) << c.typed << ": " << requesters.calls()[0].text;
+        EXPECT_EQ(PlantEditState.Mode, c.saved ? PlantFormViewing : PlantFormAdding) << c.typed;
+        EXPECT_EQ(Sql("SELECT count(*) FROM Plant_Master WHERE Name=" + QuoteSqlString(c.typed) + ";"),
+                  c.saved ? "1\n" : (c.typed == otherName ? "1\n" : "0\n")) << c.typed;
+        if (!c.saved)
+            ToggleAddMode();
+    }
+}
+
 TEST_F(PlantEditing, AnEditIsSavedWithoutAPushAndACancelShowsTheStoredValues)
 {
     RecordSetPositions[RecordSetAll] = 3;
@@ -192,9 +227,14 @@ TEST_F(PlantEditing, ARenameMovesReferencesAndListEntriesAndJournalsTheOldName)
     const std::string quoted = QuoteSqlString(old);
     const std::int64_t upd = PlantViewState.ShownRecordUpd;
     Sql("INSERT INTO Reference (Name) VALUES (" + quoted + "); INSERT INTO Plant_List (Name) VALUES (" + quoted + ");");
+    ASSERT_EQ(Sql("INSERT INTO PictureLib1 (Name) VALUES (" +
+        quoted + "); SELECT count(*) FROM PictureLib1;"), "1\n");
+    PictureLibraryAvailable[1] = 1;  // pictures follow the rename with no thumbnails loaded
     ToggleEditMode();
     runtime::SetControlText(ControlDataName, "Renamed plant");
     SaveOrDeleteRecord();
+    PictureLibraryAvailable[1] = 0;
+    EXPECT_EQ(Sql("SELECT Name, Upd FROM PictureLib1;"), "Renamed plant|9999\n");
     EXPECT_EQ(PlantEditState.Mode, PlantFormViewing);
     EXPECT_EQ(Sql("SELECT count(*) FROM Reference WHERE Name='Renamed plant';"), "1\n");
     EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List WHERE Name='Renamed plant';"), "1\n");
@@ -238,6 +278,43 @@ TEST_F(PlantEditing, ADeleteJournalsThePlantAndShowsThePlantBeforeIt)
         EXPECT_EQ(Sql("SELECT count(*) FROM Plant_Master WHERE Name=" + QuoteSqlString(name) + ";"), "0\n") << name;
         EXPECT_EQ(Sql("SELECT count(*) FROM PM_Deletes WHERE Name=" + QuoteSqlString(name) + " AND del_when IS NOT NULL;"), "1\n");
     }
+}
+
+TEST_F(PlantEditing, WhileBrowsingSelectedADeleteDropsThePlantThereAndAnAddSwitchesToAll)
+{
+    const std::int64_t first = RecordSetRowId(RecordSetAll, 4);
+    const std::int64_t second = RecordSetRowId(RecordSetAll, 6);
+    const auto browseSelected = [](std::vector<std::int64_t> ids) {
+        SelectedRecordIds = ids;
+        RecordSetCounts[RecordSetSelected] = static_cast<std::int64_t>(ids.size());
+        RecordSetPositions[RecordSetSelected] = 0;
+        PlantViewState.CurrentRecordSet = RecordSetSelected;
+        runtime::SetControlState(ControlDataSetSelected, 1);
+        runtime::SetControlState(ControlDataSetAll, 0);
+        ShowPlantRecord(RecordSetSelected, StepCurrent);
+    };
+    browseSelected({first, second});
+    const std::string secondName = Sql("SELECT Name FROM Plant_Master WHERE rowid=" + std::to_string(second) + ";");
+    testsupport::ScriptedRequesters requesters(false);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    SaveOrDeleteRecord();
+    EXPECT_EQ(SelectedRecordIds, std::vector<std::int64_t>{second});
+    EXPECT_EQ(RecordSetCounts[RecordSetSelected], 1);
+    EXPECT_EQ(Text(ControlDataName) + "\n", secondName);
+    SaveOrDeleteRecord();
+    EXPECT_EQ(RecordSetCounts[RecordSetSelected], 0);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
+
+    browseSelected({RecordSetRowId(RecordSetAll, 8)});
+    ToggleAddMode();
+    runtime::SetControlText(ControlDataName, "Newplant");
+    SaveOrDeleteRecord();
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(Sql("SELECT rowid FROM Plant_Master WHERE Name='Newplant';"), std::to_string(Current()) + "\n");
+    EXPECT_EQ(runtime::GetControlState(ControlDataSetAll), 1);
+    EXPECT_EQ(runtime::GetControlState(ControlDataSetSelected), 0);
+    EXPECT_EQ(Text(ControlDataName), "Newplant");
 }
 
 TEST_F(PlantEditing, DeletingTheOnlyPlantClearsTheDisplay)
