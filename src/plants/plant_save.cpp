@@ -50,10 +50,11 @@ int ConfirmSynonymUse(const std::string& name)
 {
     const std::string like = EscapeLikePattern(name);
     std::string error;
+    // The name is the list's only, first, last or a middle element exactly when ", " + list + ","
+    // holds ", " + name + ",".
     const long long count = QueryInteger(
-        "SELECT count(*) FROM Plant_Master WHERE synonym = ? OR synonym LIKE ? ESCAPE '\\' OR synonym LIKE ? "
-        "ESCAPE '\\' OR synonym LIKE ? ESCAPE '\\'",
-        {TextValue(name), TextValue(like + ",%"), TextValue("%, " + like), TextValue("%, " + like + ",%")}, error);
+        "SELECT count(*) FROM Plant_Master WHERE ', ' || synonym || ',' LIKE ? ESCAPE '\\'",
+        {TextValue("%, " + like + ",%")}, error);
     if (count < 1)
         return 1;
     const std::string text = LookupText("Msg", "Synonym-1") + " " + std::to_string(count) + " " +

@@ -1,0 +1,100 @@
+// The start of the plant benchmarks: the generated database and the main window on it.
+#include "bench_plant_database.h"
+
+#include "app/program_subsystems.h"
+#include "database/database_connections.h"
+#include "database/kind_stamp.h"
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "frame/startup_steps.h"
+#include "lookup/code_tables.h"
+#include "lookup/lookup_combos.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "plants/plant_query.h"
+#include "plants/record_browsing.h"
+#include "plants/record_sets.h"
+#include "runtime/application.h"
+#include "runtime/windows.h"
+#include "tabbar/tabbar_records.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Copies the sample database to `path` and fills it up to `plants` rows with renamed copies.
+bool MakeDatabase(const std::string& path, long long plants)
+{
+    std::filesystem::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    if (UnstampDatabaseHeader(path) != DatabaseKindMain || !OpenDatabaseConnection(DbMain, path))
+        return false;
+    std::string columns, copies;
+    if (!RunDatabaseQuery(DbMain, "PRAGMA table_info(Plant_Master);"))
+        return false;
+    while (NextDatabaseRow(DbMain)) {
+        const std::string name = DatabaseColumnText(DbMain, 1);
+        columns += (columns.empty() ? "" : ", ") + ("[" + name + "]");
+        std::string copy = "[" + name + "]";
+        if (name == "Name" || name == "SortName")
+            copy += " || ' copy ' || k.n";
+        copies += (copies.empty() ? "" : ", ") + copy;
+    }
+    FinishDatabaseQuery(DbMain);
+    const std::string fill =
+        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 1000) "
+        "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
+        " FROM k, (SELECT * FROM Plant_Master) AS Plant_Master ORDER BY k.n LIMIT " +
+        std::to_string(plants) + " - (SELECT count(*) FROM Plant_Master);";
+    return RunDatabaseUpdate(DbMain, "BEGIN; " + fill + " COMMIT;") == 1;
+}
+
+std::filesystem::path BenchFolder;
+
+}  // namespace
+
+int StartPlantBench(int argc, char** argv, long long plants)
+{
+    setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    runtime::EnsureApplication(argc, argv);
+    BenchFolder = std::filesystem::temp_directory_path() / ("bench_plants_" + std::to_string(getpid()));
+    std::filesystem::create_directories(BenchFolder);
+    const std::string database = (BenchFolder / "Florivane.gvb2").string();
+
+    ResetProgramState();
+    ResetMainWindowState();
+    UseProgramSubsystems();
+    InitTabBarDefaults();
+    LoadLanguage("");
+    ReadSystemColours();
+    ReadLocaleSeparators();
+    LoadFonts();
+    DatabaseFiles.PrefsFile = (BenchFolder / "Florivane.prefs").string();
+    std::ofstream(DatabaseFiles.PrefsFile).close();
+    if (!MakeDatabase(database, plants)) {
+        std::fprintf(stderr, "cannot make the database: %s\n", DatabaseErrorText(DbMain).c_str());
+        return 0;
+    }
+    BuildMainWindow();
+    runtime::HideWindow(WindowMain, 0);
+    if (RecordSetCounts[RecordSetAll] < plants) {
+        // The main window builder has not started browsing on its own.
+        InitCodeTables();
+        FillAllLookupCombos();
+        StartRecordBrowsing();
+    }
+    return 1;
+}
+
+void FinishPlantBench()
+{
+    ReleasePlantQuery();
+    CloseDatabaseConnection(DbMain);
+    std::filesystem::remove_all(BenchFolder);
+}

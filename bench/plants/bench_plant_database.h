@@ -1,0 +1,14 @@
+// The start of the plant benchmarks: a database of many plants (the sample plants copied under
+// new names) in a folder of its own, and the main window built offscreen on it with browsing
+// started.
+#pragma once
+
+#include <string>
+
+// Makes the folder, the database of `plants` plants in it and the main window on it (hidden
+// offscreen unless QT_QPA_PLATFORM names another platform). Returns 1, or 0 with the reason on
+// standard error.
+int StartPlantBench(int argc, char** argv, long long plants);
+
+// Releases the database and removes the folder.
+void FinishPlantBench();
