@@ -104,6 +104,7 @@ void OpenFahrenheitWindow(int control)
     const std::string typed = platform::TrimBlanks(runtime::GetControlText(control));
     if (!typed.empty())
         ShowSpinEntry(ControlFahrenheitSpin, FahrenheitEntryOfText(typed));
+    runtime::ActivateWindow(WindowFahrenheit);
     runtime::SetControlFocus(ControlFahrenheitSpin);
 }
 

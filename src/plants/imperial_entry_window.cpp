@@ -162,6 +162,7 @@ void OpenImperialSizeDialog(int control)
             FillBoxes(boxes, runtime::GetControlText(boxes.field));
     }
     runtime::SetControlList(list);
+    runtime::ActivateWindow(WindowImperialSize);
     const SizeBoxes* own = BoxesOfField(control);
     if (own)
         runtime::SetControlFocus(own->feet);
