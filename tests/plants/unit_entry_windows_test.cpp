@@ -265,6 +265,12 @@ TEST_F(UnitEntryWindows, FahrenheitWindowWritesCelsiusIntoTheSpinAndTheEntry)
         EXPECT_EQ(runtime::GetControlToolTip(ControlDataMinTempEdit), c.fahrenheit);
     }
     EXPECT_EQ(Text(ControlFahrenheitSpin), "32") << "the Celsius texts write nothing back";
+
+    QTest::mouseClick(runtime::ControlWidget(ControlFahrenheitSpin)->findChild<QToolButton*>(), Qt::LeftButton);
+    RunEvents();
+    EXPECT_EQ(Text(ControlFahrenheitSpin), "33");
+    EXPECT_EQ(Text(ControlDataMinTempEdit), "0.56") << "an arrow of the spin applies as typing does";
+    EXPECT_EQ(runtime::GetControlState(ControlDataMinTempSpin), 1);
 }
 
 TEST_F(UnitEntryWindows, TypedCelsiusFollowsInTheFahrenheitSpinWithEitherDecimalPoint)
