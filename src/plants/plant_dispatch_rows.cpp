@@ -10,6 +10,8 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "plants/edit_lock.h"
+#include "plants/fahrenheit_entry_window.h"
+#include "plants/imperial_entry_window.h"
 #include "plants/name_popups.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_history.h"
@@ -56,6 +58,7 @@ int NotePopupMayOpen()
     return !IsEditLockHeld() && CurrentEventControl != PreviousEventControl && !runtime::IsWindow(WindowNotePopup);
 }
 
+using runtime::EventTypeChange;
 using runtime::EventTypeFocus;
 using runtime::EventTypeLeftClick;
 using runtime::EventTypeMouseEnter;
@@ -98,6 +101,28 @@ const ControlDispatchRow kPlantControlRows[] = {
     {WindowMain, ControlNoteTab5, EventTypeMouseEnter, ShowNotesTabHover, 0},
     {WindowMain, ControlNoteTab5, EventTypeMouseLeave, HideNotesTabHover, 0},
     {WindowMain, ControlNoteTab5, EventTypeLeftClick, SelectNotesTab, 0},
+    {WindowMain, ControlDataHeight, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlDataWidth, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlSelectHeightMin, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlSelectHeightMax, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlSelectWidthMin, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlSelectWidthMax, DispatchAnyType, HandleSizeFieldControlEvent, 0},
+    {WindowMain, ControlDataMinTempSpin, DispatchAnyType, HandleTemperatureSpinEvent, 0},
+    {WindowMain, ControlSelectMinTempSpin, DispatchAnyType, HandleTemperatureSpinEvent, 0},
+    {WindowMain, ControlDataMinTempEdit, EventTypeFocus, OpenFahrenheitWindow, 0},
+    {WindowMain, ControlDataMinTempEdit, EventTypeChange, CheckTemperatureEntry, 0},
+    {WindowMain, ControlSelectMinTemp, EventTypeFocus, OpenFahrenheitWindow, 0},
+    {WindowMain, ControlSelectMinTemp, EventTypeChange, CheckTemperatureEntry, 0},
+    {WindowImperialSize, ControlImperialHeightMinFeet, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialHeightMinInches, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialWidthMinFeet, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialWidthMinInches, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialHeightMaxFeet, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialHeightMaxInches, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialWidthMaxFeet, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowImperialSize, ControlImperialWidthMaxInches, EventTypeChange, ApplyImperialEntry, 0},
+    {WindowFahrenheit, ControlFahrenheitSpin, EventTypeChange, ApplyFahrenheitEntry, 0},
+    {WindowFahrenheit, ControlFahrenheitSpin, DispatchSpinArrow, ApplyFahrenheitEntry, 0},
 };
 
 // ---- Window handlers ----
@@ -135,6 +160,8 @@ void CloseNotePopupByClick(int)
 
 const WindowDispatchRow kPlantWindowRows[] = {
     {runtime::EventKindCloseWindow, WindowNotePopup, FocusPlantTypeField},
+    {runtime::EventKindCloseWindow, WindowFahrenheit, CloseFahrenheitEntryWindow},
+    {runtime::EventKindCloseWindow, WindowImperialSize, CloseImperialEntryWindow},
     {runtime::EventKindRightClick, WindowMain, CloseNotePopupByClick, NotePopupOpenOnDataView},
     {runtime::EventKindLeftClick, WindowMain, CloseNotePopupByClick, NotePopupOpenOnDataView},
     {runtime::EventKindRightClick, WindowMain, ShowPlantPagePopupMenu, PlantPageIsCurrent},

@@ -1,5 +1,6 @@
 // The state of the plant records' views that lives for the whole process: the record set browsed,
-// the chosen notes tab, the owner of the note pop-up and what is known of the record shown.
+// the chosen notes tab, the owner of the note pop-up, what is known of the record shown and the
+// one-shot flags of the unit entry windows.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,11 @@ struct PlantViewStateRecord {
     std::int64_t PopupOwnerControl = 0;  // the data view field whose note pop-up is open
     std::string ShownRecordWhen;         // [When] of the plant record shown
     std::int64_t ShownRecordUpd = 0;     // Upd of the plant record shown
+    // One-shot: set when the user closes the feet-and-inches (SkipImperialEntry) or the Fahrenheit
+    // (SkipFahrenheitEntry) entry window with its close box; the next request to open either
+    // window clears one of them instead of opening it.
+    std::int64_t SkipImperialEntry = 0;
+    std::int64_t SkipFahrenheitEntry = 0;
 };
 
 extern PlantViewStateRecord PlantViewState;

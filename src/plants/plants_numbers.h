@@ -237,3 +237,16 @@ constexpr int ControlDataSetListed = 109;
 constexpr int ControlDataSelectedText = 110;
 constexpr int ControlDataListedText = 111;
 constexpr int ControlDataReferencesMark = 178;
+
+// ---- Window 2: feet-and-inches entry (the maximum row only in the selector's form) ----
+constexpr int ControlImperialHeightMinFeet = 753;
+constexpr int ControlImperialWidthMinFeet = 754;
+constexpr int ControlImperialHeightMaxFeet = 755;
+constexpr int ControlImperialWidthMaxFeet = 756;
+constexpr int ControlImperialHeightMinInches = 757;
+constexpr int ControlImperialWidthMinInches = 758;
+constexpr int ControlImperialHeightMaxInches = 759;
+constexpr int ControlImperialWidthMaxInches = 760;
+
+// ---- Window 3: Fahrenheit entry ----
+constexpr int ControlFahrenheitSpin = 761;

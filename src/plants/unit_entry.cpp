@@ -2,6 +2,7 @@
 #include "plants/unit_entry.h"
 
 #include "frame/language_table.h"
+#include "frame/program_state.h"
 #include "plants/number_fields.h"
 #include "plants/plant_units.h"
 #include "platform/text_utf8.h"
@@ -29,6 +30,11 @@ SpinEntry EntryOfText(const std::string& text)
 }
 
 }  // namespace
+
+platform::LocaleSeparators UserLocaleSeparators()
+{
+    return platform::LocaleSeparators{SessionState.DecimalSeparator, SessionState.ThousandSeparator};
+}
 
 std::string ImperialTextOfSize(const std::string& sizeText, const platform::LocaleSeparators& separators)
 {

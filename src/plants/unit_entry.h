@@ -20,6 +20,9 @@ struct SpinEntry {
     int position;
 };
 
+// The decimal and thousands separators of the user's locale, as read at start-up.
+platform::LocaleSeparators UserLocaleSeparators();
+
 // The feet-and-inches text of a size field's text in metres, with the words `ft` and `ins` of
 // group `PM` ("3ft 3ins" for "1"); empty for zero, less, or a text that is no number.
 std::string ImperialTextOfSize(const std::string& sizeText, const platform::LocaleSeparators& separators);

@@ -11,9 +11,12 @@ target_program="$TEST_PROGRAM_FOLDER/keyvella_target"
 [ -x "$target_program" ] || fail "no test window program at $target_program"
 
 # frame_geometry <window>: prints "x y width height" of the window with its frame on the screen.
+# The window manager sets the frame's extents once it has framed the window.
+has_frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 frame_geometry() {
   local l t r b
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+  wait_until 5 has_frame_extents "$1" || fail "the window manager gave window $1 no frame extents"
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr ',' ' ')
   read -r x y w h < <(client_geometry "$1")
   echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
 }
