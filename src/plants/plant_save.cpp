@@ -12,6 +12,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
+#include "plants/fahrenheit_entry_window.h"
 #include "plants/number_fields.h"
 #include "plants/plant_names.h"
 #include "plants/plant_state.h"
@@ -324,6 +325,8 @@ int SavePlantRecord()
     for (const LookupOffer& offer : offers)
         if (!SettleLookupCombo(offer))
             return 0;
+    if (!runtime::GetControlText(ControlDataZoneFromSpin).empty())
+        FillMinTempFromZone();
     std::vector<std::pair<int, SqlValue>> numbers;
     for (const NumberField& field : kNumberFields) {
         SqlValue value;

@@ -168,12 +168,13 @@ TEST_F(PlantEditing, AnEditIsSavedWithoutAPushAndACancelShowsTheStoredValues)
 
 TEST_F(PlantEditing, TypedNumbersAreStoredAsTheNumberReadAndOtherTextsAreRefused)
 {
-    const struct { const char* height; const char* temperature; const char* stored; } cases[] = {
-        {"1,5", "-12.2", "1.5|-1220"},
-        {" 2 .5 ", "", "2.5|"},
-        {"", "3", "|300"},
-        {"1+1", "", nullptr},
-        {"1..5", "", nullptr},
+    const struct { const char* height; const char* temperature; const char* zone; const char* stored; } cases[] = {
+        {"1,5", "-12.2", "", "1.5|-1220"},
+        {" 2 .5 ", "", "", "2.5|"},
+        {"", "3", "7", "|300"},
+        {"", "", "7", "|-1200"},  // an empty temperature is filled from the zone
+        {"1+1", "", "", nullptr},
+        {"1..5", "", "", nullptr},
     };
     const std::string where = " FROM Plant_Master WHERE rowid=" + std::to_string(Current()) + ";";
     for (const auto& c : cases) {
@@ -181,6 +182,9 @@ TEST_F(PlantEditing, TypedNumbersAreStoredAsTheNumberReadAndOtherTextsAreRefused
         ToggleEditMode();
         runtime::SetControlText(ControlDataHeight, c.height);
         runtime::SetControlText(ControlDataMinTempSpin, c.temperature);
+        if (*c.zone)
+            runtime::SetControlState(ControlDataZoneFromSpin, std::stoi(c.zone));
+        runtime::SetControlText(ControlDataZoneFromSpin, c.zone);
         testsupport::ScriptedRequesters requesters(false);
         if (!c.stored)
             runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
