@@ -20,7 +20,7 @@ run_with() {
   pids+=($pid)
   local main
   main=$(wait_window "Florivane" 30) || fail "$name: no main window"
-  sleep 1.5
+  wait_settled
   GEOMETRY=$(client_geometry "$main")
   close_window "$main"
   wait_exit "$pid" 15 || fail "$name: closing the main window did not end the program"

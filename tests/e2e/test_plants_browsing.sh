@@ -60,7 +60,7 @@ for at in "120 200" "300 200"; do
   read -r menu _ < <(wait_popup Florivane2 "$main" 30)
   [ -n "$menu" ] || fail "a right click on the plant page at $at opened no pop-up menu"
   xdotool key Escape
-  sleep 0.3
+  wait_until 5 is_hidden "$menu" || fail "Escape did not close the pop-up menu"
 done
 icons=$E2E_DIR/../../data/pictures
 next=$(find_icon "$OUT/opened.png" "$icons/nav_next.png" "$WX" "$WY" 994 70) ||
