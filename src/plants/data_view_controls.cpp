@@ -6,6 +6,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/control_making.h"
+#include "plants/browse_bar.h"
 #include "plants/plant_view_builders.h"
 #include "plants/plants_numbers.h"
 #include "runtime/controls.h"
@@ -185,21 +186,12 @@ void BuildFormRows()
 // The bottom row; the layout places it.
 void BuildBottomRow(const RecordSetFaces& faces)
 {
-    runtime::CreateImageButton(ControlDataFirst, 0, 0, 22, 22, ImageNavFirst);
-    runtime::CreateImageButton(ControlDataPrevious, 0, 0, 22, 22, ImageNavPrevious);
-    runtime::CreateTextField(ControlDataRecordPosition, 0, 0, 90, 20, "99999  /  99999",
-                             runtime::FieldReadOnly | runtime::FieldBorderless | runtime::FieldCenter);
-    runtime::SetControlColour(ControlDataRecordPosition, runtime::ColourBack,
-                              static_cast<int>(SessionState.ColourBtnFace));
-    runtime::CreateImageButton(ControlDataNext, 0, 0, 22, 22, ImageNavNext);
-    runtime::CreateImageButton(ControlDataLast, 0, 0, 22, 22, ImageNavLast);
-    MakeRecordSetToggle(ControlDataSetAll, faces.normal[0], faces.pressed[0], false);
-    runtime::SetControlState(ControlDataSetAll, 1);
-    MakeRecordSetToggle(ControlDataSetSelected, faces.normal[1], faces.pressed[1], true);
-    MakeRecordSetToggle(ControlDataSetListed, faces.normal[2], faces.pressed[2], true);
-    MakeRecordSetTextButton(ControlDataSelectedText, "Selected");
-    MakeRecordSetTextButton(ControlDataListedText, "Listed");
-    runtime::CreateImageControl(ControlDataReferencesMark, 0, 0, 16, 16, -1);
+    BuildBrowseBar({ControlDataFirst, ControlDataPrevious, ControlDataRecordPosition, ControlDataNext,
+                    ControlDataLast, ControlDataSetAll, ControlDataSetSelected, ControlDataSetListed,
+                    ControlDataSelectedText, ControlDataListedText, ControlDataReferencesMark, 22, 20,
+                    "99999  /  99999",
+                    runtime::FieldReadOnly | runtime::FieldBorderless | runtime::FieldCenter},
+                   faces);
 }
 
 }  // namespace

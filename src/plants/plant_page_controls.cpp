@@ -5,6 +5,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/control_making.h"
+#include "plants/browse_bar.h"
 #include "plants/plant_view_builders.h"
 #include "plants/plants_numbers.h"
 #include "runtime/controls.h"
@@ -146,21 +147,11 @@ int BlocksHeight()
 // The bottom row; the layout places it.
 void BuildBottomRow(const RecordSetFaces& faces)
 {
-    runtime::CreateImageButton(ControlPageFirst, 0, 0, 20, 20, ImageNavFirst);
-    runtime::CreateImageButton(ControlPagePrevious, 0, 0, 20, 20, ImageNavPrevious);
-    runtime::CreateTextField(ControlPageRecordPosition, 0, 0, 90, 16, "99999 / 99999",
-                             ValueFlags | runtime::FieldCenter);
-    runtime::SetControlColour(ControlPageRecordPosition, runtime::ColourBack,
-                              static_cast<int>(SessionState.ColourBtnFace));
-    runtime::CreateImageButton(ControlPageNext, 0, 0, 20, 20, ImageNavNext);
-    runtime::CreateImageButton(ControlPageLast, 0, 0, 20, 20, ImageNavLast);
-    MakeRecordSetToggle(ControlPageSetAll, faces.normal[0], faces.pressed[0], false);
-    runtime::SetControlState(ControlPageSetAll, 1);
-    MakeRecordSetToggle(ControlPageSetSelected, faces.normal[1], faces.pressed[1], true);
-    MakeRecordSetToggle(ControlPageSetListed, faces.normal[2], faces.pressed[2], true);
-    MakeRecordSetTextButton(ControlPageSelectedText, "Selected");
-    MakeRecordSetTextButton(ControlPageListedText, "Listed");
-    runtime::CreateImageControl(ControlPageReferencesMark, 0, 0, 16, 16, -1);
+    BuildBrowseBar({ControlPageFirst, ControlPagePrevious, ControlPageRecordPosition, ControlPageNext,
+                    ControlPageLast, ControlPageSetAll, ControlPageSetSelected, ControlPageSetListed,
+                    ControlPageSelectedText, ControlPageListedText, ControlPageReferencesMark, 20, 16,
+                    "99999 / 99999", ValueFlags | runtime::FieldCenter},
+                   faces);
     const struct { int control; int image; const char* tip; } icons[] = {
         {ControlPagePoisonousIcon, ImageCharPoisonous, "poisonous"},
         {ControlPageSpinyIcon, ImageCharSpiny, "spiny"},
