@@ -88,6 +88,11 @@ float PlantColumnFloat(int column)
     return static_cast<float>(StatementColumnDouble(plantStatement, column));
 }
 
+double PlantColumnDouble(int column)
+{
+    return StatementColumnDouble(plantStatement, column);
+}
+
 std::string PlantColumnText(int column)
 {
     return StatementColumnText(plantStatement, column);

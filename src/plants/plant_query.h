@@ -41,4 +41,5 @@ void ReleasePlantQuery();
 int IsPlantColumnNull(int column);
 std::int64_t PlantColumnInteger(int column);
 float PlantColumnFloat(int column);
+double PlantColumnDouble(int column);
 std::string PlantColumnText(int column);

@@ -135,16 +135,20 @@ std::optional<std::int64_t> OptionalColumn(int column)
     return PlantColumnInteger(column);
 }
 
-// A size field (193 or 194) from its column. Returns 1 when the size is given.
-int ShowSize(int field, int column)
+// A size field (193 or 194) from its column; `shown` keeps the stored value and the text shown.
+// Returns 1 when the size is given.
+int ShowSize(int field, int column, PlantViewStateRecord::ShownSize& shown)
 {
+    shown = {};
     if (IsPlantColumnNull(column)) {
         runtime::SetControlText(field, "");
         runtime::SetControlToolTip(field, "");
         return 0;
     }
     const float metres = PlantColumnFloat(column);
-    runtime::SetControlText(field, FormatSizeMetres(metres, SessionState.DecimalSeparator));
+    shown.metres = PlantColumnDouble(column);
+    shown.text = FormatSizeMetres(metres, SessionState.DecimalSeparator);
+    runtime::SetControlText(field, shown.text);
     if (ConfigSettings.ConvTips) {
         const std::string imperial = FormatLengthImperial(metres);
         ControlTips[std::to_string(field)] = imperial;
@@ -312,8 +316,8 @@ void ShowPlantRecordDetails()
     runtime::SetControlText(ControlDataZoneTo, row.zoneMax ? std::to_string(*row.zoneMax) : std::string());
 
     // Sizes.
-    row.heightGiven = ShowSize(ControlDataHeight, ColumnHeight);
-    row.widthGiven = ShowSize(ControlDataWidth, ColumnWidth);
+    row.heightGiven = ShowSize(ControlDataHeight, ColumnHeight, PlantViewState.ShownHeight);
+    row.widthGiven = ShowSize(ControlDataWidth, ColumnWidth, PlantViewState.ShownWidth);
 
     // Growth rate, season and the lookup names.
     runtime::SetControlText(ControlDataGrowthRate,

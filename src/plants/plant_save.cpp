@@ -111,22 +111,29 @@ struct NumberField {
     int control;
     int temperature;  // 1: degrees Celsius stored in hundredths
     int whole;        // 1: stored as a whole number
+    const PlantViewStateRecord::ShownSize* shown;  // a size as stored with the text shown for it
 };
 
 const NumberField kNumberFields[] = {
-    {ControlDataZoneFromSpin, 0, 1},
-    {ControlDataZoneToSpin, 0, 1},
-    {ControlDataMinTempSpin, 1, 1},
-    {ControlDataHeight, 0, 0},
-    {ControlDataWidth, 0, 0},
+    {ControlDataZoneFromSpin, 0, 1, nullptr},
+    {ControlDataZoneToSpin, 0, 1, nullptr},
+    {ControlDataMinTempSpin, 1, 1, nullptr},
+    {ControlDataHeight, 0, 0, &PlantViewState.ShownHeight},
+    {ControlDataWidth, 0, 0, &PlantViewState.ShownWidth},
 };
 
 // Reads a number field as one number. Returns 1 with `value` set (NULL for an empty field), or 0
-// when the text is no number: the user is told and the field becomes the active control.
-int ReadNumberField(const NumberField& field, SqlValue& value)
+// when the text is no number: the user is told and the field becomes the active control. While
+// `editing` a stored record, a size whose field still shows the text shown for it keeps the value
+// as stored, at full precision.
+int ReadNumberField(const NumberField& field, int editing, SqlValue& value)
 {
     const platform::LocaleSeparators separators{SessionState.DecimalSeparator, SessionState.ThousandSeparator};
     const std::string text = runtime::GetControlText(field.control);
+    if (editing && field.shown && !field.shown->text.empty() && text == field.shown->text) {
+        value = RealValue(field.shown->metres);
+        return 1;
+    }
     int read = 0;
     if (field.temperature) {
         std::string literal;
@@ -330,7 +337,7 @@ int SavePlantRecord()
     std::vector<std::pair<int, SqlValue>> numbers;
     for (const NumberField& field : kNumberFields) {
         SqlValue value;
-        if (!ReadNumberField(field, value))
+        if (!ReadNumberField(field, original.empty() ? 0 : 1, value))
             return 0;
         numbers.emplace_back(field.control, value);
     }

@@ -12,6 +12,13 @@ struct PlantViewStateRecord {
     std::int64_t PopupOwnerControl = 0;  // the data view field whose note pop-up is open
     std::string ShownRecordWhen;         // [When] of the plant record shown
     std::int64_t ShownRecordUpd = 0;     // Upd of the plant record shown
+    // A size of the plant record shown as stored and the text its field shows for it (empty when
+    // not given): a save writes the stored value back while the field still shows that text.
+    struct ShownSize {
+        std::string text;
+        double metres = 0;
+    };
+    ShownSize ShownHeight, ShownWidth;
     // One-shot: set when the user closes the feet-and-inches (SkipImperialEntry) or the Fahrenheit
     // (SkipFahrenheitEntry) entry window with its close box; the next request to open either
     // window clears one of them instead of opening it.

@@ -166,6 +166,35 @@ TEST_F(PlantEditing, AnEditIsSavedWithoutAPushAndACancelShowsTheStoredValues)
     EXPECT_EQ(Sql("SELECT count(*) FROM PM_Deletes;"), "0\n");
 }
 
+TEST_F(PlantEditing, AnEditKeepsTheStoredPrecisionOfASizeLeftAsShown)
+{
+    RecordSetPositions[RecordSetAll] = 3;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    const std::string where = " FROM Plant_Master WHERE rowid=" + std::to_string(Current()) + ";";
+    Sql("UPDATE Plant_Master SET height = 1.23456789, width = 0.3333333333333333 WHERE rowid=" +
+        std::to_string(Current()) + ";");
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    ASSERT_EQ(Text(ControlDataHeight), "1.23");
+
+    ToggleEditMode();
+    runtime::SetControlText(ControlDataDescription, "Only the description changed.");
+    SaveOrDeleteRecord();
+    ASSERT_EQ(PlantEditState.Mode, PlantFormViewing);
+    EXPECT_EQ(Sql("SELECT height, width" + where), "1.23456789|0.333333333333333\n");
+
+    ToggleEditMode();
+    runtime::SetControlText(ControlDataWidth, "0.5");
+    SaveOrDeleteRecord();
+    EXPECT_EQ(Sql("SELECT height, width" + where), "1.23456789|0.5\n");
+
+    // A size typed into a new plant is read as typed, whatever the record shown before held.
+    ToggleAddMode();
+    runtime::SetControlText(ControlDataName, "Zelkova Precise");
+    runtime::SetControlText(ControlDataHeight, "1.23");
+    SaveOrDeleteRecord();
+    EXPECT_EQ(Sql("SELECT height FROM Plant_Master WHERE Name = 'Zelkova Precise';"), "1.23\n");
+}
+
 TEST_F(PlantEditing, TypedNumbersAreStoredAsTheNumberReadAndOtherTextsAreRefused)
 {
     const struct { const char* height; const char* temperature; const char* zone; const char* stored; } cases[] = {
