@@ -20,6 +20,7 @@
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
+#include "plants/synonym_lists.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -33,29 +34,12 @@ int AskSave(const std::string& text, int flags)
     return runtime::MessageRequester(LookupText("Msg", "PMUpdate"), text, flags);
 }
 
-// `text` with the LIKE wildcards "%" and "_" and the escape character "\" escaped by "\".
-std::string EscapeLikePattern(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\')
-            escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
 // Asks whether to save a name that other plants list as a synonym. Returns 1 to go on, 0 when
 // the user answered No.
 int ConfirmSynonymUse(const std::string& name)
 {
-    const std::string like = EscapeLikePattern(name);
     std::string error;
-    // The name is the list's only, first, last or a middle element exactly when ", " + list + ","
-    // holds ", " + name + ",".
-    const long long count = QueryInteger(
-        "SELECT count(*) FROM Plant_Master WHERE ', ' || synonym || ',' LIKE ? ESCAPE '\\'",
-        {TextValue("%, " + like + ",%")}, error);
+    const long long count = CountPlantsListingSynonym(name, error);
     if (count < 1)
         return 1;
     const std::string text = LookupText("Msg", "Synonym-1") + " " + std::to_string(count) + " " +
@@ -355,10 +339,12 @@ int SavePlantRecord()
     job.row = {TextValue(name), TextValue(MakeSortName(name))};
     for (const RowColumn& column : kRowColumns)
         job.row.push_back(ColumnValue(column, numbers));
+    NoteSynonymListsBeforeSave();
     if (!RunSaveJob(job, error)) {
         ReportFailedStatement(error);
         return 0;
     }
+    SynonymListSaved(job.oldName, job.name);
     if (job.adding)
         ShowNewRowInAll(job.rowid);
     return 1;

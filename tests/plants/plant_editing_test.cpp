@@ -9,6 +9,7 @@
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_state.h"
+#include "plants/plant_statements.h"
 #include "plants/record_form_modes.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace planttest {
@@ -132,6 +134,52 @@ TEST_F(PlantEditing, TheNameIsCheckedBeforeAnythingIsWritten)
         if (!c.saved)
             ToggleAddMode();
     }
+}
+
+TEST_F(PlantEditing, TheSynonymWarningFollowsEveryChangeOfTheSynonymLists)
+{
+    const std::string listedBy[] = {std::to_string(RecordSetRowId(RecordSetAll, 1)),
+                                    std::to_string(RecordSetRowId(RecordSetAll, 2))};
+    // Saves the shown plant unchanged, answering Yes to the synonym warning when `count` plants
+    // list its name; checks that the warning comes with that count, or not at all for 0.
+    const auto expectWarningOnSave = [](int count) {
+        ToggleEditMode();
+        testsupport::ScriptedRequesters requesters(false);
+        if (count)
+            runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+        SaveOrDeleteRecord();
+        EXPECT_EQ(PlantEditState.Mode, PlantFormViewing);
+        ASSERT_EQ(requesters.calls().size(), count ? 1u : 0u) << count;
+        if (count)
+            EXPECT_EQ(requesters.calls()[0].text.rfind(LookupText("Msg", "Synonym-1") + " " + std::to_string(count) + " " +
+                                                           LookupText("Msg", count == 1 ? "Synonym-2" : "Synonym-3"),
+                                                       0),
+                      0u)
+                << requesters.calls()[0].text;
+    };
+    RecordSetPositions[RecordSetAll] = 4;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    const std::string name = Text(ControlDataName);
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    expectWarningOnSave(0);
+
+    std::string error;
+    ASSERT_EQ(RunBound("UPDATE Plant_Master SET synonym = ? WHERE rowid = " + listedBy[0], {TextValue("Aa, " + upper)}, error), 1);
+    expectWarningOnSave(1);
+    Sql("UPDATE Plant_Master SET synonym = " + QuoteSqlString(name + ", Bb") + " WHERE rowid = " + listedBy[1] + ";");
+    expectWarningOnSave(2);
+
+    // A save of another plant that drops the name from its list.
+    RecordSetPositions[RecordSetAll] = 1;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    ToggleEditMode();
+    runtime::SetControlText(ControlDataSynonyms, "Aa");
+    SaveOrDeleteRecord();
+    RecordSetPositions[RecordSetAll] = 4;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    expectWarningOnSave(1);
 }
 
 TEST_F(PlantEditing, AnEditIsSavedWithoutAPushAndACancelShowsTheStoredValues)
