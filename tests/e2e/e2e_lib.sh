@@ -148,17 +148,17 @@ wait_popup() {
   done
 }
 
+# closable <id>: the window manager allows closing the window (it has set its allowed actions).
+closable() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q _NET_WM_ACTION_CLOSE; }
+
 # dialog_without_boxes <id> <name>: fails unless the window is typed a dialog and the window
 # manager allows neither minimising nor maximising it.
 dialog_without_boxes() {
   local types actions
   types=$(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null)
   case $types in *_NET_WM_WINDOW_TYPE_DIALOG*) ;; *) fail "$2 is not typed a dialog: $types" ;; esac
-  for _ in $(seq 1 50); do
-    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
-    case $actions in *_NET_WM_ACTION_CLOSE*) break ;; esac
-    sleep 0.1
-  done
+  wait_until 5 closable "$1"
+  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
   case $actions in *_NET_WM_ACTION_CLOSE*) ;; *) fail "$2 cannot be closed: $actions" ;; esac
   case $actions in *_NET_WM_ACTION_MINIMIZE*) fail "$2 may be minimised: $actions" ;; esac
   case $actions in *_NET_WM_ACTION_MAXIMIZE*) fail "$2 may be maximised: $actions" ;; esac

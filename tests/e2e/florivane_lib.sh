@@ -105,3 +105,23 @@ check_closed_state() {
   [ "$(head -c 15 "$BIN/Florivane.gvb2")" = "Florivane2 main" ] || fail "the main file is not stamped"
   [ "$(main_file_query 'SELECT ProgVer FROM Control WHERE CtrlNum = 1;')" = "2.1.6" ] || fail "ProgVer is not 2.1.6"
 }
+
+# click_in <x> <y>: a click at that place of the main window's inner area (WX, WY: its origin).
+click_in() {
+  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
+}
+
+# enter_feet_and_inches <x> <y> <feet> <inches> <screenshot>: clicks the size field at that place
+# of the main window, waits for the feet-and-inches window to take the keyboard, types the feet and
+# the inches into its boxes and takes the screenshot. Leaves the window's id in IMPERIAL.
+enter_feet_and_inches() {
+  click_in "$1" "$2"
+  IMPERIAL=$(wait_window "Enter as English Imperial / US Customary" 15) || fail "no feet-and-inches window"
+  wait_until 5 window_active "$IMPERIAL" || fail "the feet-and-inches window did not take the keyboard"
+  wait_settled
+  xdotool type --delay 100 "$3"
+  xdotool key Tab
+  xdotool type --delay 100 "$4"
+  wait_settled
+  screenshot "$5"
+}

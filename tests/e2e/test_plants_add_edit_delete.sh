@@ -15,11 +15,6 @@ make_program_folder "[Config]" "SkipSplash = 1" "Toolbar = 1" "Statusbar = 1" "S
 
 NAME="Rosa canina 'Testbloom'"
 
-# click_in <x> <y>: a click at that place of the main window's inner area.
-click_in() {
-  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-}
-
 # plant_query <statement>: runs the statement on a plain copy of the main file as it is now, with
 # :name bound to the plant's name.
 plant_query() {
@@ -56,15 +51,8 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/W
 xdotool key shift+Insert
 wait_settled
 xdotool type --delay 50 "Rosa  canina  'Testbloom'"
-click_in 378 290
-imperial=$(wait_window "Enter as English Imperial / US Customary" 15) || fail "no feet-and-inches window"
-wait_until 5 window_active "$imperial" || fail "the feet-and-inches window did not take the keyboard"
-wait_settled
-xdotool type --delay 100 "3"
-xdotool key Tab
-xdotool type --delay 100 "3"
-wait_settled
-screenshot add-imperial-entry
+enter_feet_and_inches 378 290 3 3 add-imperial-entry
+imperial=$IMPERIAL
 close_window "$imperial"
 wait_until 10 window_gone "Enter as English Imperial / US Customary" || fail "the close box left window 2 open"
 xdotool windowactivate --sync "$main"

@@ -17,11 +17,6 @@ field_region() {
   convert "$1" -crop "40x20+$((WX + $3))+$((WY + $4))" +repage "$OUT/$2.png"
 }
 
-# click_in <x> <y>: a click at that place of the main window's inner area.
-click_in() {
-  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-}
-
 start_florivane units
 pids+=($PID)
 main=$(wait_window "Florivane" 30) || fail "no main window"
@@ -30,15 +25,8 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/W
 screenshot selector
 field_region "$OUT/selector.png" height-before 153 385
 
-click_in 171 395
-imperial=$(wait_window "Enter as English Imperial / US Customary" 15) || fail "no feet-and-inches window"
-wait_until 5 window_active "$imperial" || fail "the feet-and-inches window did not take the keyboard"
-wait_settled
-xdotool type --delay 100 "3"
-xdotool key Tab
-xdotool type --delay 100 "3"
-wait_settled
-screenshot imperial-entry
+enter_feet_and_inches 171 395 3 3 imperial-entry
+imperial=$IMPERIAL
 field_region "$OUT/imperial-entry.png" height-after 153 385
 [ "$(compare -metric AE "$OUT/height-before.png" "$OUT/height-after.png" null: 2>&1)" != 0 ] ||
   fail "the feet and inches typed did not change the height field"
