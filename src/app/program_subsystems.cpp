@@ -3,6 +3,7 @@
 
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
+#include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
 #include "plants/plants_subsystem.h"
@@ -14,6 +15,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &ListsSubsystem,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_list_hooks.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_history.h"
@@ -162,6 +163,8 @@ void DeletePlantRecord()
         ReportFailedStatement(error);
         return;
     }
+    if (PlantListHooks.plantRecordChanged)
+        PlantListHooks.plantRecordChanged();
     const std::int64_t oldPosition = RecordSetPositions[set];
     LoadAllRecordIds();
     DropFromSet(RecordSetSelected, rowid);

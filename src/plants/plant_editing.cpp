@@ -11,6 +11,7 @@
 #include "mainwindow/view_switching.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_history.h"
+#include "plants/plant_list_hooks.h"
 #include "plants/plant_save.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
@@ -85,6 +86,11 @@ void ToggleAddMode()
 
 void ToggleEditMode()
 {
+    if (SessionState.CurrentView == ViewListDetail) {
+        if (PlantEditState.Mode == PlantFormViewing && PlantListHooks.editListEntry)
+            PlantListHooks.editListEntry();
+        return;
+    }
     if (PlantEditState.Mode == PlantFormAdding || !OnPlantView())
         return;
     if (PlantEditState.Mode == PlantFormEditing) {

@@ -21,6 +21,7 @@
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "plants/synonym_lists.h"
+#include "plants/plant_list_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -347,5 +348,7 @@ int SavePlantRecord()
     SynonymListSaved(job.oldName, job.name);
     if (job.adding)
         ShowNewRowInAll(job.rowid);
+    if (PlantListHooks.plantRecordChanged)
+        PlantListHooks.plantRecordChanged();
     return 1;
 }
