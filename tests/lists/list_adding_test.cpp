@@ -6,6 +6,7 @@
 #include "list_window_fixture.h"
 
 #include "frame/menu_numbers.h"
+#include "plants/plant_delete_copy.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
@@ -143,6 +144,22 @@ TEST_F(ListWindowTest, TheChooserOpensOnlyWithTwoListsAndItsAddedRowsChangeNothi
     ChooseActiveList();
     EXPECT_EQ(SessionState.CurrentListName, "Alpha");
     EXPECT_EQ(runtime::GetControlText(ControlListName), "Alpha");
+}
+
+TEST_F(ListWindowTest, DeletingAListedPlantRecordRefreshesThePanelAndTheListedSet)
+{
+    MakeActiveList("Border");
+    const std::vector<std::string> plants = PlantNames(2);
+    AddAllResultsToList(plants);
+    ASSERT_EQ(runtime::GetControlText(ControlDataName), plants[0]);
+    testsupport::ScriptedRequesters requesters;
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    DeletePlantRecord();
+    EXPECT_EQ(Sql("SELECT Name FROM Plant_List;"), plants[1] + "\n");
+    ASSERT_EQ(runtime::CountControlItems(ControlListPlants), 1);
+    EXPECT_EQ(runtime::GetControlItemText(ControlListPlants, 0), plants[1]);
+    EXPECT_EQ(RecordSetCounts[RecordSetListed], 1);
+    EXPECT_EQ(runtime::GetControlText(ControlListCount), "Listed plants: 1");
 }
 
 struct LayoutCase {

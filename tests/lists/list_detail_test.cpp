@@ -11,6 +11,7 @@
 #include "list_window_fixture.h"
 
 #include "mainwindow/main_window_state.h"
+#include "plants/plant_editing.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
@@ -114,6 +115,18 @@ TEST_F(ListDetailTest, TheEntryWindowStartsFromTheStoredValuesAndASaveOfTheNotes
     EXPECT_EQ(Sql("SELECT lat, lon, Purchase_cost, Size, Quantity IS NULL, Location, Notes FROM Plant_List WHERE Name=" + Q(plants_[0]) + ";"),
               "51.4778123|-0.0014|1234.5|2 m|1||water weekly\n");
     EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 8), "water weekly");
+}
+
+TEST_F(ListDetailTest, TheEditCommandOnTheViewEditsTheSelectedEntry)
+{
+    ToggleEditMode();
+    EXPECT_FALSE(runtime::IsWindow(WindowPlantListEdit));
+    runtime::SetControlState(ControlListDetailList, 2);
+    ToggleEditMode();
+    ASSERT_TRUE(runtime::IsWindow(WindowPlantListEdit));
+    EXPECT_EQ(runtime::GetControlText(ControlListEntryPlant), plants_[2]);
+    EXPECT_EQ(PlantEditState.Mode, PlantFormViewing);
+    CloseListEntryWindow();
 }
 
 TEST_F(ListDetailTest, ANumberThatIsNotOneNumberIsRefusedAndTheWindowStays)
