@@ -41,10 +41,12 @@ int MakeBenchList(long long plants, long long entries)
     return RunDatabaseUpdate(DbMain, fill);
 }
 
+// The median, mean and slowest of a set of times in milliseconds.
 struct Figures {
     double median, mean, slowest;
 };
 
+// The figures of `times` (at least one).
 Figures Summarise(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -54,6 +56,7 @@ Figures Summarise(std::vector<double> times)
     return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
 }
 
+// The milliseconds that one call of `fill` takes.
 double MillisecondsOf(void (*fill)())
 {
     const auto start = std::chrono::steady_clock::now();
@@ -62,6 +65,7 @@ double MillisecondsOf(void (*fill)())
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// Refills the list panel and the list-detail grid, as a change of the list's entries does.
 void FillBoth()
 {
     FillListPanel();

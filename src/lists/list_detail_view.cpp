@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int ColumnCount = 10;
+constexpr int LeastPageWidth = 706;
+constexpr int LeastPageHeight = 362;
 constexpr int TitleHeight = 20;
 constexpr int CloseIconSize = 14;
 constexpr int OrphanTextColour = 0x888888;
@@ -61,16 +63,6 @@ std::string RealCell(int column, int decimals)
                                   decimals, SessionState.DecimalSeparator);
 }
 
-// The page size of the view from the splitters (as the main window lays it out).
-int PageWidth()
-{
-    return std::max<int>(706, static_cast<int>(MainWindowLayout.MainSplitV) - 2);
-}
-int PageHeight()
-{
-    return std::max<int>(362, static_cast<int>(MainWindowLayout.MainSplitH1) - 29);
-}
-
 }  // namespace
 
 std::string FormatListDetailNumber(double value, int isNull, int decimals, const std::string& decimalSeparator)
@@ -82,6 +74,16 @@ std::string FormatListDetailNumber(double value, int isNull, int decimals, const
     if (point != std::string::npos && !decimalSeparator.empty() && decimalSeparator != ".")
         shown.replace(point, 1, decimalSeparator);
     return shown;
+}
+
+int ListDetailPageWidth()
+{
+    return std::max<int>(LeastPageWidth, static_cast<int>(MainWindowLayout.MainSplitV) - 2);
+}
+
+int ListDetailPageHeight()
+{
+    return std::max<int>(LeastPageHeight, static_cast<int>(MainWindowLayout.MainSplitH1) - 29);
 }
 
 int IsListDetailOpen()
@@ -105,8 +107,8 @@ void OpenListDetailTab()
     SessionState.ListDetailTab = AddTabBarItem(ControlMainTabBar, -1, text, ImageIconList, ViewListDetail);
     ViewTabs[ViewListDetail] = GetTabBarItem(ControlMainTabBar, SessionState.ListDetailTab);
 
-    const int width = PageWidth();
-    const int height = PageHeight();
+    const int width = ListDetailPageWidth();
+    const int height = ListDetailPageHeight();
     const runtime::ControlList creation = runtime::GetControlList();
     runtime::OpenControlList(ControlWorkArea);
     runtime::CreateContainer(ControlListDetailPage, 0, 27, width, height);

@@ -19,6 +19,11 @@ int IsListDetailOpen();
 // Gives the view's controls a page `width` x `height`; nothing while the view is closed.
 void LayoutListDetail(int width, int height);
 
+// The size of the view's page as the main window lays it out: the x of the vertical splitter less
+// 2 (at least 706) by the y of the first horizontal splitter less 29 (at least 362).
+int ListDetailPageWidth();
+int ListDetailPageHeight();
+
 // Refills the title and the grid from the database (nothing while the view is closed), keeping
 // the selected entry selected. A failed query leaves the grid empty.
 void FillListDetail();

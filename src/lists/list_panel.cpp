@@ -88,19 +88,14 @@ void SetListedTogglesShown(int shown)
     runtime::HideControl(ControlPageListedText, shown ? 1 : 0);
 }
 
-// Browsing leaves the Listed set for all records when it is current.
-void LeaveListedSet()
-{
-    if (PlantViewState.CurrentRecordSet == RecordSetListed)
-        SwitchRecordSet(ControlDataSetAll);
-}
-
-// Adds the items of the pop-up menu of one list view: the row commands in the order the menu
-// shows them (`show`, the separator-led `edit` or `detail` item, duplicate, delete, copy name).
+// The menu events of the pop-up menu of one list view; -1 for an item the menu does not have.
 struct PopupItems {
     int menu, show, detail, edit, duplicate, remove, copyName;
 };
 
+// Builds the pop-up menu of one list view anew: show plant, the detail record (panel) or the
+// entry edit (grid), duplicate (only while duplicates are allowed), remove, the duplicates switch
+// and copy name, with separators between the groups. A menu that cannot be made stays absent.
 void BuildListPopupMenu(const PopupItems& items)
 {
     if (runtime::IsMenu(items.menu))
@@ -124,6 +119,12 @@ void BuildListPopupMenu(const PopupItems& items)
 }
 
 }  // namespace
+
+void LeaveListedSet()
+{
+    if (PlantViewState.CurrentRecordSet == RecordSetListed)
+        SwitchRecordSet(ControlDataSetAll);
+}
 
 int IsListPanelShown()
 {

@@ -85,5 +85,8 @@ void ShowListedToggles();
 // set is emptied and the panel is ended as its close icon does. The control row is not written.
 void DropActiveList();
 
+// Browsing leaves the Listed set for all records when it is current (the plant shown stays).
+void LeaveListedSet();
+
 // 1 while the panel is meant to be shown (the lookup panel may cover it for a while), else 0.
 int IsListPanelShown();

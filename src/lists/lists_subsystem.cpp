@@ -20,12 +20,7 @@
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 
-#include <algorithm>
-
 namespace {
-
-constexpr int LeastPageWidth = 706;
-constexpr int LeastPageHeight = 362;
 
 // After a plant record was saved or deleted: the chooser closes and the list views show the
 // lists as stored.
@@ -55,8 +50,7 @@ void LayoutListPanes(int view)
 {
     LayoutListPanel();
     if (view == ViewListDetail)
-        LayoutListDetail(std::max<int>(LeastPageWidth, static_cast<int>(MainWindowLayout.MainSplitV) - 2),
-                         std::max<int>(LeastPageHeight, static_cast<int>(MainWindowLayout.MainSplitH1) - 29));
+        LayoutListDetail(ListDetailPageWidth(), ListDetailPageHeight());
 }
 
 // Before the exit writes the settings: the list-detail view closes, writing its column widths.

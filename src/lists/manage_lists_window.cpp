@@ -11,11 +11,7 @@
 #include "lists/list_panel.h"
 #include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/plant_state.h"
 #include "plants/plant_statements.h"
-#include "plants/plants_numbers.h"
-#include "plants/record_browsing.h"
-#include "plants/record_sets.h"
 #include "platform/text_utf8.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -101,12 +97,14 @@ void BuildRenameOrCopyPart()
     runtime::CreateButton(ControlManageListsCopy, 355, 288, ButtonWidth, RowHeight, LookupText("Menu", "Copy"));
 }
 
-// Runs `statements` (each with its values) in one transaction. Returns 1, or 0 after a rollback
-// that the user was told of once.
+// A statement with its "?" values.
 struct BoundStatement {
     std::string sql;
     std::vector<SqlValue> values;
 };
+
+// Runs `statements` in one transaction. Returns 1, or 0 after a rollback that the user was told
+// of once.
 int RunInOneTransaction(const std::vector<BoundStatement>& statements)
 {
     std::string error;
@@ -145,13 +143,6 @@ void RefreshAfterRenameOrCopy(const std::string& newName)
     FillListCombos(newName);
     runtime::SetControlText(ControlManageListsNewName, "");
     runtime::SetControlFocus(ControlManageListsExisting);
-}
-
-// Browsing leaves the Listed set for all records when it is current.
-void LeaveListedSet()
-{
-    if (PlantViewState.CurrentRecordSet == RecordSetListed)
-        SwitchRecordSet(ControlDataSetAll);
 }
 
 }  // namespace
