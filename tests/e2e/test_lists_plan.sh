@@ -5,8 +5,8 @@
 # opened with its button, one entry edited in the list entry window from the grid's pop-up menu,
 # and a double click on the panel's first row browsing the Listed set, which steps through exactly
 # the list's plants. After the exit the file holds the list, its three entries and the edited
-# values. Screenshots of the list panel, the new-list window, the list-detail view, the entry
-# window and the plant shown from the list.
+# values. Screenshots of the list panel, the new-list window, the list chooser, the list-detail
+# view, the entry window and the plant shown from the list.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
@@ -69,8 +69,16 @@ wait_until 10 window_gone "Make New Plant List" || fail "OK left the new-list wi
 wait_until 10 entries_are "" || fail "the new list holds entries"
 [ "$(list_query "SELECT Current_List FROM Control;")" = "$LIST" ] || fail "the control row does not name the new list"
 
-# Three plants from the record, stepping on between them.
+# The chooser opens over the panel under the mouse and closes with Escape.
 xdotool windowactivate --sync "$main"
+xdotool mousemove 900 300
+xdotool mousemove 898 86
+wait_settled
+screenshot list-chooser
+xdotool key Escape
+wait_settled
+
+# Three plants from the record, stepping on between them.
 for step in 1 2 3; do
   xdotool key ctrl+shift+l
   wait_settled
