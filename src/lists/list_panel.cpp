@@ -15,6 +15,7 @@
 #include "lists/list_state.h"
 #include "lists/manage_lists_window.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/splitters.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
@@ -138,6 +139,8 @@ void ShowListedToggles()
 
 void ShowListPanel()
 {
+    if (runtime::IsControl(ControlMaintPanel))
+        RunPanelCloseOperation(ControlMaintPanelClose);
     if (SessionState.CurrentListName.empty()) {
         runtime::MessageRequester(LookupText("List", "PlantList"), LookupText("Msg", "NoActiveList"),
                                   runtime::MessageButtonsOk | runtime::MessageIconInformation);

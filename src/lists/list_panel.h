@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// Shows the panel for the active list: without one, tells the user and opens the manage-lists
+// Shows the panel for the active list, closing the lookup-maintenance panel that covers it (through
+// its close icon's operation) first. Without an active list, tells the user and opens the manage-lists
 // window instead (its new-list form when no list exists). Browsing leaves the Listed set first,
 // a pending plant is added, the panel and an open list-detail view are filled, the export command
 // is enabled and the Listed toggles follow the number of listed plants.

@@ -6,6 +6,7 @@
 #include "list_window_fixture.h"
 
 #include "frame/menu_numbers.h"
+#include "mainwindow/splitters.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_sets.h"
@@ -160,6 +161,30 @@ TEST_F(ListWindowTest, DeletingAListedPlantRecordRefreshesThePanelAndTheListedSe
     EXPECT_EQ(runtime::GetControlItemText(ControlListPlants, 0), plants[1]);
     EXPECT_EQ(RecordSetCounts[RecordSetListed], 1);
     EXPECT_EQ(runtime::GetControlText(ControlListCount), "Listed plants: 1");
+}
+
+// Frees the stand-in of the lookup-maintenance panel, as that panel's close icon does.
+void FreeLookupPanelStandIn()
+{
+    runtime::FreeControl(ControlMaintPanel);
+}
+
+TEST_F(ListWindowTest, TheLookupPanelKeepsThePanelHiddenUntilShowingThePanelClosesIt)
+{
+    MakeActiveList("Covered");
+    ASSERT_FALSE(runtime::IsControlHidden(ControlListPanel));
+    runtime::OpenControlList(ControlSidePanel);
+    runtime::CreateContainer(ControlMaintPanel, 0, 0, 194, 300);
+    runtime::CloseControlList();
+    SetPanelCloseOperation(ControlMaintPanelClose, FreeLookupPanelStandIn);
+    runtime::HideControl(ControlListPanel, 1);
+    LayoutListPanel();
+    EXPECT_TRUE(runtime::IsControlHidden(ControlListPanel));
+    EXPECT_EQ(IsListPanelShown(), 1);
+    ShowListPanel();
+    EXPECT_FALSE(runtime::IsControl(ControlMaintPanel));
+    EXPECT_FALSE(runtime::IsControlHidden(ControlListPanel));
+    SetPanelCloseOperation(ControlMaintPanelClose, nullptr);
 }
 
 struct LayoutCase {
