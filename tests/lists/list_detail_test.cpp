@@ -18,7 +18,11 @@
 #include "plants/record_sets.h"
 #include "runtime/clipboard.h"
 #include "runtime/control_items.h"
+#include "platform/locale_numbers.h"
+#include "support/environment.h"
 #include "support/requesters.h"
+
+#include <clocale>
 #include "tabbar/tabbar.h"
 
 namespace {
@@ -254,6 +258,32 @@ TEST_F(ListDetailTest, AnEntryWhosePlantIsMissingShiftsNoSelection)
     ShowPlantOfListRow(ControlListDetailList);
     ASSERT_EQ(requesters.calls().size(), 1u);
     EXPECT_EQ(runtime::GetControlText(ControlDataName), plants_[1]);
+}
+
+TEST_F(ListDetailTest, UnderAGermanLocaleTheGridAndTheEntryWindowUseItsSeparators)
+{
+    locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    if (probe == static_cast<locale_t>(0))
+        GTEST_SKIP() << "no German locale installed (locale -a)";
+    freelocale(probe);
+    platform::LocaleSeparators german;
+    {
+        testsupport::ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+        german = platform::ReadLocaleSeparators();
+    }
+    ASSERT_EQ(german.decimal, ",");
+    SessionState.DecimalSeparator = german.decimal;
+    SessionState.ThousandSeparator = german.thousands;
+    Sql("UPDATE Plant_List SET lat=51.4778 WHERE Name=" + Q(plants_[0]) + ";");
+    FillListDetail();
+    EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 5), "51,477798");
+    EditRow(0);
+    EXPECT_EQ(runtime::GetControlText(ControlListEntryLatitude), "51,4778");
+    runtime::SetControlText(ControlListEntryCost, "1.234,5");
+    SavePlantListEntry();
+    EXPECT_FALSE(runtime::IsWindow(WindowPlantListEdit));
+    EXPECT_EQ(Sql("SELECT lat, Purchase_cost FROM Plant_List WHERE Name=" + Q(plants_[0]) + ";"), "51.4778|1234.5\n");
+    EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 9), "1234,50");
 }
 
 TEST(ListDetailNumbers, StoredNumbersStartTheFieldsAtFullPrecision)
