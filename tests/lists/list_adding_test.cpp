@@ -2,12 +2,14 @@
 // their order in one go, the list row made for an active list that has none, the plant kept
 // pending while no list is active, and the panel's rows, count and Listed set afterwards.
 #include "lists/list_adding.h"
+#include "lists/list_entries.h"
 #include "lists/list_panel.h"
 #include "list_window_fixture.h"
 
 #include "frame/menu_numbers.h"
 #include "mainwindow/splitters.h"
 #include "plants/plant_delete_copy.h"
+#include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
@@ -70,6 +72,34 @@ TEST_F(ListWindowTest, AddingAllResultsKeepsTheirOrderAndSkipsThoseListedWithDup
                       ids += (i ? "," : "") + std::to_string(ListedRecordIds[i]);
                   return ids + "\n";
               }());
+}
+
+TEST_F(ListWindowTest, AddToListOnTheListDetailAndReferencesViewsAddsNothing)
+{
+    MakeActiveList("Views");
+    for (int view : {ViewListDetail, ViewReferences}) {
+        SessionState.CurrentView = view;
+        AddViewedPlantToList();
+        EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List;"), "0\n") << view;
+    }
+    SessionState.CurrentView = ViewPlantPage;
+    AddViewedPlantToList();
+    EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List;"), "1\n");
+}
+
+TEST_F(ListWindowTest, ShowingThePanelWhileBrowsingTheListSwitchesBrowsingToAllRecordsAtThePlant)
+{
+    MakeActiveList("Browse");
+    const std::vector<std::string> plants = PlantNames(3);
+    AddAllResultsToList({plants[2], plants[1]});
+    runtime::SetControlState(ControlListPlants, 1);
+    ShowPlantOfListRow(ControlListPlants);
+    ASSERT_EQ(PlantViewState.CurrentRecordSet, RecordSetListed);
+    ASSERT_EQ(runtime::GetControlText(ControlDataName), plants[2]);
+    ShowListPanel();
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(runtime::GetControlText(ControlDataName), plants[2]);
+    EXPECT_EQ(RecordSetPositions[RecordSetAll], 2);
 }
 
 TEST_F(ListWindowTest, AddingAllResultsWithoutAnActiveListTellsTheUserAndAddsNothing)
