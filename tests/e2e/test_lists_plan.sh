@@ -41,7 +41,9 @@ shown_plant_is() {
 
 [ "$(list_query "SELECT count(*) FROM Plant_List_Name WHERE List_Name = :list;")" = 0 ] ||
   fail "the sample already holds the list $LIST"
-mapfile -t PLANTS < <(main_file_query "SELECT Name FROM Plant_Master ORDER BY SortName LIMIT 3;")
+# The plant shown at the start (the control row's) and the two after it by sort name.
+mapfile -t PLANTS < <(main_file_query "SELECT Name FROM Plant_Master WHERE SortName >= (SELECT SortName FROM
+  Plant_Master WHERE Name = (SELECT Current_PlantName FROM Control)) ORDER BY SortName LIMIT 3;")
 [ "${#PLANTS[@]}" = 3 ] || fail "the sample holds fewer than three plants"
 
 start_florivane lists-plan
