@@ -189,10 +189,6 @@ void FillListPanel()
             ++rows;
         }
         FinishDatabaseQuery(DbMain);
-    } else {
-        runtime::ClearControlItems(ControlListPlants);
-        ListedRecordIds.clear();
-        ListState.ListedCounters.clear();
     }
     const std::int64_t count = static_cast<std::int64_t>(ListedRecordIds.size());
     RecordSetCounts[RecordSetListed] = count;
