@@ -275,17 +275,20 @@ void MoveColourMarker()
         ChooseSwatch(index);
 }
 
-void StartColourMarkerDrag()
+void StartColourMarkerDrag() { GrabColourMarker(runtime::EventMouseX()); }
+void DragColourMarker() { MoveGrabbedColourMarker(runtime::EventMouseX()); }
+
+void GrabColourMarker(int mouseX)
 {
     C.ColourMarkerDragging = 1;
-    C.ColourMarkerGrabOffset = MarkerWidth - runtime::EventMouseX();
+    C.ColourMarkerGrabOffset = MarkerWidth - mouseX;
 }
 
-void DragColourMarker()
+void MoveGrabbedColourMarker(int mouseX)
 {
     if (!C.ColourMarkerDragging)
         return;
-    const int x = runtime::ControlX(ControlColourMarker) + runtime::EventMouseX() - C.ColourMarkerGrabOffset;
+    const int x = runtime::ControlX(ControlColourMarker) + mouseX - C.ColourMarkerGrabOffset;
     runtime::ResizeControl(ControlColourMarker, LimitColourMarkerX(x, runtime::WindowInnerWidth(WindowSelectColour)),
                            runtime::Unchanged, runtime::Unchanged, runtime::Unchanged);
 }

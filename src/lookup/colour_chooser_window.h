@@ -30,6 +30,10 @@ void MoveColourMarker();
 void StartColourMarkerDrag();
 void DragColourMarker();
 void EndColourMarkerDrag();
+// The same steps for the mouse at `mouseX` inside the marker: grabbing it, and moving it while it
+// is grabbed (its x stays between 0 and the window width less 20).
+void GrabColourMarker(int mouseX);
+void MoveGrabbedColourMarker(int mouseX);
 
 // OK: the target combo selects the chosen colour, or nothing for no choice or the none swatch;
 // the data view's swatch follows; the window closes.

@@ -512,9 +512,14 @@ int ScreenColourIndexAt(int x, int y)
 
 void ChooseScreenColour()
 {
+    ChooseScreenColourAt(runtime::EventMouseX(), runtime::EventMouseY());
+}
+
+void ChooseScreenColourAt(int x, int y)
+{
     if (!IsLookupRowPending())
         return;
-    const int index = ScreenColourIndexAt(runtime::EventMouseX(), runtime::EventMouseY());
+    const int index = ScreenColourIndexAt(x, y);
     const int chosen = runtime::ColorRequester(static_cast<int>(S.ColourScreenCodes[index]));
     if (chosen == -1)
         return;

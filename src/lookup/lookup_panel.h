@@ -64,6 +64,8 @@ int ScreenColourIndexAt(int x, int y);
 // A left button pressed on the colour sample: while adding or editing, asks for the screen colour
 // under the mouse with the colour requester and shows it; a cancelled requester changes nothing.
 void ChooseScreenColour();
+// The same for a click at (`x`, `y`) inside the sample.
+void ChooseScreenColourAt(int x, int y);
 
 // 1 while a row is being added or edited, else 0.
 int IsLookupRowPending();
