@@ -13,6 +13,7 @@
 #include "lookup/lookup_panel.h"
 #include "lookup/lookup_state.h"
 #include "lookup/lookup_tables.h"
+#include "mainwindow/mainwindow_numbers.h"
 #include "platform/locale_numbers.h"
 #include "platform/text_utf8.h"
 #include "runtime/control_items.h"
@@ -127,6 +128,20 @@ std::string CheckTextOf(const LookupTableInfo& t, std::int64_t id)
 
 }  // namespace
 
+void PrepareLookupRowInsert(const std::string& table)
+{
+    const LookupTableInfo* info = FindLookupTableNamed(table);
+    if (info && info->checkTextColumn >= 0)
+        CheckTextOf(*info, 1);
+}
+
+void ShowAddedLookupRow(const std::string& table)
+{
+    const LookupTableInfo* info = FindLookupTableNamed(table);
+    if (info && runtime::IsControl(ControlMaintPanel) && LookupMaintState.Kind == info->kind)
+        ShowLookupMaintenanceTable(info->button);
+}
+
 std::int64_t ChangedLookupUpd(std::int64_t shownUpd, std::int64_t release)
 {
     if (shownUpd == NewRowUpd)
@@ -238,14 +253,15 @@ std::string GetOrAddCheckText(const std::string& table, const std::string& idCol
         PrepareStatement(DbMain, "SELECT * FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id) + ";");
     if (statement < 0)
         return "";
-    if (StatementColumnCount(statement) == checkColumn) {
+    // The columns are counted after the first step, which prepares the query again when the
+    // table changed since it was prepared.
+    const int row = StepStatement(statement);
+    if (row >= 0 && StatementColumnCount(statement) == checkColumn) {
         FinalizeStatement(statement);
         ExecuteSql(DbMain, "ALTER TABLE " + table + " ADD COLUMN checktext TEXT(" + std::to_string(width) + ");");
         return "";
     }
-    std::string text;
-    if (StepStatement(statement) == 1)
-        text = StatementColumnText(statement, checkColumn);
+    const std::string text = row == 1 ? StatementColumnText(statement, checkColumn) : std::string();
     FinalizeStatement(statement);
     return text;
 }

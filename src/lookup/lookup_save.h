@@ -27,6 +27,13 @@ void ShowLookupInUseMessage(int kind, long long count);
 std::string GetOrAddCheckText(const std::string& table, const std::string& idColumn, std::int64_t id,
                               int checkColumn, int width);
 
+// Another part of the program (the plant save) is about to add a row to lookup table `table`:
+// makes sure the table has its checktext column.
+void PrepareLookupRowInsert(const std::string& table);
+// Another part of the program added a row to lookup table `table`: the maintenance panel lists
+// it when it shows that table and no row is being added or edited there.
+void ShowAddedLookupRow(const std::string& table);
+
 // The value a changed row's Upd gets: 9999 stays 9999; otherwise the data release of the open
 // main database when above 0, else 1.
 std::int64_t ChangedLookupUpd(std::int64_t shownUpd, std::int64_t release);

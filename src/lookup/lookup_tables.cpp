@@ -56,6 +56,14 @@ const LookupTableInfo* FindLookupTable(int kind)
     return kByKind[kind - 1];
 }
 
+const LookupTableInfo* FindLookupTableNamed(const std::string& table)
+{
+    for (const LookupTableInfo* info : kByKind)
+        if (table == info->table)
+            return info;
+    return nullptr;
+}
+
 const LookupTableInfo* FindLookupTableOfButton(int button)
 {
     for (const LookupTableInfo* table : kByKind)

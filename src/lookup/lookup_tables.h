@@ -28,6 +28,8 @@ struct LookupTableInfo {
 
 // The table of `kind`, or null for a number that is no table.
 const LookupTableInfo* FindLookupTable(int kind);
+// The table called `table` (as the database names it), or null.
+const LookupTableInfo* FindLookupTableNamed(const std::string& table);
 // The table whose button is `button`, or null.
 const LookupTableInfo* FindLookupTableOfButton(int button);
 // The six tables in the order of their buttons on the panel (which is the order of their kinds).

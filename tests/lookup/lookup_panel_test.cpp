@@ -20,6 +20,7 @@
 #include "lookup/lookup_dispatch_rows.h"
 #include "lookup/lookup_numbers.h"
 #include "lookup/lookup_panel.h"
+#include "lookup/lookup_save.h"
 #include "lookup/lookup_state.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -391,6 +392,19 @@ TEST_F(LookupPanel, TheSampleTakesTheChosenScreenColourOnlyWhileAddingOrEditing)
     EXPECT_EQ(LookupMaintState.ColourScreenCodes[1], outer);
     Press(ControlMaintSave);
     EXPECT_EQ(Sql("SELECT screen_code3, Upd FROM Colour WHERE colour_code=33;"), std::to_string(0x123456) + "|1\n");
+}
+
+TEST_F(LookupPanel, ARowAddedByThePlantSaveFindsItsColumnAndShowsInThePanel)
+{
+    Sql("ALTER TABLE Plant_Family DROP COLUMN checktext;");
+    PrepareLookupRowInsert("Plant_Family");
+    EXPECT_EQ(Sql("SELECT type FROM pragma_table_info('Plant_Family') WHERE name='checktext';"), "TEXT(50)\n");
+    DispatchMenuEvent(MenuMaintainFamilies);
+    Sql("INSERT INTO Plant_Family (Family, Upd, checktext) VALUES ('Aaa-added', 9999, 'Aaa-added');");
+    ShowAddedLookupRow("OriginArea");
+    EXPECT_EQ(CountItems(ControlMaintList, "Aaa-added"), 0);
+    ShowAddedLookupRow("Plant_Family");
+    EXPECT_EQ(CountItems(ControlMaintList, "Aaa-added"), 1);
 }
 
 TEST_F(LookupPanel, ClosingGivesTheSidePanelBackItsColourAndThePanelFollowsTheLayout)
