@@ -198,7 +198,8 @@ void BuildLookupMaintenancePanel()
 }
 
 // The common start of adding and editing: the list, Delete and the order options off, Save on,
-// the fields editable, the enclosing areas as combos and the sample caption's hint.
+// the fields editable, the enclosing areas as combos, the sample caption's hint, and the keyboard
+// in the name field.
 void StartLookupAddEdit(int mode)
 {
     S.Mode = mode;
@@ -215,14 +216,21 @@ void StartLookupAddEdit(int mode)
     }
     if (S.Kind == LookupColours)
         runtime::SetControlText(ControlMaintSampleLabel, SampleCaption(1));
+    runtime::SetControlFocus(ControlMaintName);
 }
 
-// Cancels adding or editing and shows the selected row again with its stored values.
+// Cancels adding or editing and shows the selected row again with its stored values, or empty
+// fields when no row is selected.
 void CancelLookupAddEdit()
 {
     EndLookupAddEdit();
-    if (runtime::GetControlState(ControlMaintList) >= 0)
+    if (runtime::GetControlState(ControlMaintList) >= 0) {
         ShowLookupRecord();
+    } else {
+        ClearLookupFields();
+        if (S.Kind == LookupColours)
+            ResetColourSamples();
+    }
 }
 
 // Appends the rows of an id-and-name query to the list: column `nameColumn` as the text, column
