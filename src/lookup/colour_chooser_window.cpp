@@ -66,18 +66,6 @@ constexpr SwatchRow kSwatchRows[] = {
     {ControlDataStemColourCombo, ControlDataStemSwatch, ImageSwatchStem, ControlDataStemColourPick},
 };
 
-// A colour between `from` (at 0) and `to` (at `steps`), channel by channel.
-int Blend(int from, int to, int step, int steps)
-{
-    int blended = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int a = (from >> shift) & 0xFF;
-        const int b = (to >> shift) & 0xFF;
-        blended |= ((a + (b - a) * step / steps) & 0xFF) << shift;
-    }
-    return blended;
-}
-
 // Draws the swatch of `entry` into a new 14 x 60 image and returns its number (-1 when none was
 // made): its first colour above, blending into the second and then into the third.
 int DrawColourEntrySwatch(const ColourEntry& entry)
@@ -93,11 +81,11 @@ int DrawColourEntrySwatch(const ColourEntry& entry)
         if (y <= 15)
             colour = c1;
         else if (y < 27)
-            colour = Blend(c1, c2, y - 15, 12);
+            colour = BlendScreenColours(c1, c2, y - 15, 12);
         else if (y <= 33)
             colour = c2;
         else if (y < 45)
-            colour = Blend(c2, c3, y - 33, 12);
+            colour = BlendScreenColours(c2, c3, y - 33, 12);
         runtime::Line(0, y, SwatchWidth, 1, colour);
     }
     runtime::StopDrawing();

@@ -6,6 +6,7 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lookup/colour_table.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
 #include "lookup/lookup_panel_layout.h"
@@ -75,18 +76,6 @@ std::string SampleCaption(int pending)
     return caption;
 }
 
-// A colour between `top` (at 0) and `bottom` (at `steps`), channel by channel.
-int BlendColour(int top, int bottom, int step, int steps)
-{
-    int blended = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int a = (top >> shift) & 0xFF;
-        const int b = (bottom >> shift) & 0xFF;
-        blended |= ((a + (b - a) * step / steps) & 0xFF) << shift;
-    }
-    return blended;
-}
-
 // Draws face `face`: a vertical gradient from `back` at the top to `front` at the bottom, with
 // `icon` drawn over it by its alpha channel.
 void DrawMaintButtonImage(int face, int icon, int front, int back)
@@ -94,7 +83,7 @@ void DrawMaintButtonImage(int face, int icon, int front, int back)
     if (!runtime::StartDrawing(runtime::ImageOutput(face)))
         return;
     for (int y = 0; y < FaceHeight; ++y)
-        runtime::Line(0, y, FaceWidth, 1, BlendColour(back, front, y, FaceHeight - 1));
+        runtime::Line(0, y, FaceWidth, 1, BlendScreenColours(back, front, y, FaceHeight - 1));
     if (runtime::IsImage(icon)) {
         runtime::DrawingMode(runtime::DrawingModeAlphaBlend);
         runtime::DrawAlphaImage(icon, IconX, IconY);

@@ -39,16 +39,21 @@ void ShowPanelMessage(const std::string& text, int icon)
     runtime::MessageRequester(LookupText("Maint", "DataMaintenance"), text, runtime::MessageButtonsOk | icon);
 }
 
-// Runs `statement` on the main database. A refused statement is shown with the database's error
-// text, the statement and `consequence`. Returns 1 when it ran.
-int RunLookupStatement(const BoundStatement& statement, const std::string& consequence)
+// Shows that `statement` failed on the main database: the database's error text and the statement.
+void ReportFailedLookupStatement(const std::string& statement)
+{
+    ReportDatabaseMessage(DatabaseMessageFailedStatement, LookupText("Msg", "Error"),
+                          DatabaseErrorText(DbMain) + "\r\n\r\n" + statement);
+}
+
+// Runs `statement` on the main database; a refused statement is shown. Returns 1 when it ran.
+int RunLookupStatement(const BoundStatement& statement)
 {
     for (std::size_t i = 0; i < statement.texts.size(); ++i)
         BindDatabaseText(DbMain, static_cast<int>(i), statement.texts[i]);
     if (RunDatabaseUpdate(DbMain, statement.sql))
         return 1;
-    ReportDatabaseMessage(DatabaseMessageFailedStatement, LookupText("Msg", "Error"),
-                          DatabaseErrorText(DbMain) + "\r\n\r\n" + statement.sql + "\r\n\r\n" + consequence);
+    ReportFailedLookupStatement(statement.sql);
     return 0;
 }
 
@@ -183,7 +188,7 @@ int SaveLookupRecord()
         writeCheckText = CheckTextOf(*table, id).empty() ? 1 : 0;
     const BoundStatement statement =
         ComposeSave(*table, adding, id, ChangedLookupUpd(m.LookupUpd, SessionState.DBRelease), name, writeCheckText);
-    if (!RunLookupStatement(statement, LookupText("Msg", "MaintNotSaved")))
+    if (!RunLookupStatement(statement))
         return 0;
     const std::int64_t savedId = adding ? InsertedRowId(*table) : id;
     EndLookupAddEdit();
@@ -212,8 +217,7 @@ int DeleteLookupRecord()
             : std::string(table->idColumn) + "=" + n;
     const long long count = CountTableRows(DbMain, "Plant_Master", condition);
     if (count < 0) {
-        ShowPanelMessage(LookupText("Msg", "MaintCountFailed") + "\r\n\r\n" + DatabaseErrorText(DbMain),
-                         runtime::MessageIconError);
+        ReportFailedLookupStatement("SELECT count(*) FROM Plant_Master WHERE " + condition + ";");
         return 0;
     }
     if (count > 0) {
@@ -229,7 +233,7 @@ int DeleteLookupRecord()
         retire.sql += ",checktext=''";
     }
     retire.sql += std::string(" WHERE ") + table->idColumn + "=" + n + ";";
-    if (!RunLookupStatement(retire, LookupText("Msg", "MaintNotDeleted")))
+    if (!RunLookupStatement(retire))
         return 0;
     FillLookupMaintList(table->kind);
     ClearLookupFields();

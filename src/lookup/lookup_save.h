@@ -13,9 +13,10 @@
 int SaveLookupRecord();
 
 // The Delete button: retires the row selected in the list (Upd -1, named "deleted", its note the
-// former name and " deleted") unless plant records use it; a row in use, or a use count that
-// cannot be made, is refused with a message and nothing changes. Does nothing while a row is
-// added or edited or when no row is shown. Returns 1 when the row was retired, else 0.
+// former name and " deleted") unless plant records use it. A row in use is refused with a message
+// that counts them; a use count that cannot be made, or a retiring statement the database
+// refuses, shows the database's error, and nothing changes. Does nothing while a row is added or
+// edited or when no row is shown. Returns 1 when the row was retired, else 0.
 int DeleteLookupRecord();
 
 // The refusal message of a delete: `count` plant records use a row of table `kind`.

@@ -32,6 +32,7 @@
 #include "runtime/tooltips.h"
 #include "runtime/windows.h"
 #include "support/main_window_startup.h"
+#include "support/window_events.h"
 
 namespace {
 
@@ -122,6 +123,16 @@ TEST_F(ColourChooser, TenColoursGiveA170WideWindowWithTheMarkerUnderTheNoneSwatc
     EXPECT_EQ(runtime::GetControlItemData(ControlColourChoiceCombo, 10), -99);
     EXPECT_EQ(runtime::GetControlItemData(ControlColourChoiceCombo, 4), ColourTable[4].colour_code);
     EXPECT_EQ(runtime::GetControlToolTip(Swatch(4)), ColourTable[4].ColourName);
+
+    // A swatch runs from its first colour above through the second to the third below; the none
+    // swatch is the button face in a grey frame.
+    const int image = ColourChooserState.ColourSwatchImages[4];
+    EXPECT_EQ(testsupport::ImagePixel(image, 7, 0), static_cast<int>(ColourTable[4].screen_code1));
+    EXPECT_EQ(testsupport::ImagePixel(image, 7, 30), static_cast<int>(ColourTable[4].screen_code2));
+    EXPECT_EQ(testsupport::ImagePixel(image, 7, 59), static_cast<int>(ColourTable[4].screen_code3));
+    const int none = ColourChooserState.ColourSwatchImages[10];
+    EXPECT_EQ(testsupport::ImagePixel(none, 0, 30), 0x808080);
+    EXPECT_EQ(testsupport::ImagePixel(none, 3, 30), static_cast<int>(SessionState.ColourBtnFace));
 }
 
 TEST_F(ColourChooser, TheMarkerDroppedAtEitherEndChoosesTheFirstColourOrNone)

@@ -34,6 +34,7 @@
 #include "support/commands.h"
 #include "support/main_window_startup.h"
 #include "support/requesters.h"
+#include "support/window_events.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ TEST_F(LookupPanel, AFailedUseCountRefusesTheDelete)
     Press(ControlMaintDelete);
     Sql("ALTER TABLE Plant_Master_away RENAME TO Plant_Master;");
     ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].text.rfind(LookupText("Msg", "MaintCountFailed"), 0), 0u);
+    EXPECT_EQ(requesters.calls()[0].text.rfind("no such table: Plant_Master", 0), 0u) << requesters.calls()[0].text;
     EXPECT_EQ(Sql("SELECT Upd FROM Leaf WHERE leafid=" + std::to_string(id) + ";"), "1\n");
 }
 
@@ -298,7 +299,8 @@ TEST_F(LookupPanel, ARefusedSaveKeepsWhatWasTypedAndSaysSo)
     runtime::SetControlText(ControlMaintColourCode, " 33 ");
     Press(ControlMaintSave);
     ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_NE(requesters.calls()[0].text.find(LookupText("Msg", "MaintNotSaved")), std::string::npos);
+    EXPECT_EQ(requesters.calls()[0].text.rfind("UNIQUE constraint failed", 0), 0u) << requesters.calls()[0].text;
+    EXPECT_NE(requesters.calls()[0].text.find("INSERT INTO Colour"), std::string::npos);
     EXPECT_EQ(Text(ControlMaintAdd), LookupText("Btn", "Cancel"));
     EXPECT_EQ(Text(ControlMaintName), "another grey");
     EXPECT_EQ(Text(ControlMaintColourCode), " 33 ");
@@ -390,6 +392,8 @@ TEST_F(LookupPanel, TheSampleTakesTheChosenScreenColourOnlyWhileAddingOrEditing)
     EXPECT_EQ(requesters.calls()[1].flags, outer);
     EXPECT_EQ(LookupMaintState.ColourScreenCodes[3], 0x123456);
     EXPECT_EQ(LookupMaintState.ColourScreenCodes[1], outer);
+    EXPECT_EQ(testsupport::ImagePixel(ImageColourSample, 30, 30), 0x123456);  // the centre, drawn again
+    EXPECT_EQ(testsupport::ImagePixel(ImageColourSample, 0, 30), 0xCCCCCC);   // the frame
     Press(ControlMaintSave);
     EXPECT_EQ(Sql("SELECT screen_code3, Upd FROM Colour WHERE colour_code=33;"), std::to_string(0x123456) + "|1\n");
 }
