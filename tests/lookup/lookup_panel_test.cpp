@@ -429,4 +429,19 @@ TEST_F(LookupPanel, ClosingGivesTheSidePanelBackItsColourAndThePanelFollowsTheLa
     EXPECT_EQ(runtime::GetControlColour(ControlSidePanel, runtime::ColourBack), colour);
 }
 
+TEST(LookupPanelSmallScreen, ThePanelTakesTheThumbnailStripsPlaceUntilItCloses)
+{
+    ASSERT_EQ(testsupport::BuildMainWindowOnSampleCopy("[Config]\r\nSmallScreen = 1\r\n[Windows]\r\nWinMax = 0\r\n"),
+              1);
+    ASSERT_EQ(ConfigSettings.SmallScreen, 1);
+    ASSERT_FALSE(runtime::IsControlHidden(ControlThumbnailStrip));
+    ShowLookupMaintenanceTable(ControlMaintLeafButton);
+    EXPECT_TRUE(runtime::IsControlHidden(ControlThumbnailStrip));
+    EXPECT_FALSE(runtime::IsControlHidden(ControlMaintPanel));
+    CloseLookupMaintenancePanel();
+    EXPECT_FALSE(runtime::IsControlHidden(ControlThumbnailStrip));
+    runtime::CloseWindow(WindowMain);
+    CloseDatabaseConnection(DbMain);
+}
+
 }  // namespace
