@@ -10,6 +10,7 @@
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_list_hooks.h"
 #include "plants/edit_lock.h"
@@ -221,4 +222,7 @@ void PastePlantRecord()
             break;
         }
     }
+    for (int combo : {ControlDataLeafColourCombo, ControlDataFlowerColourCombo, ControlDataFruitColourCombo,
+                      ControlDataStemColourCombo})
+        UpdateColourSwatch(combo);
 }

@@ -12,6 +12,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
+#include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
 #include "plants/number_fields.h"
 #include "plants/plant_names.h"
@@ -77,6 +78,7 @@ int SettleLookupCombo(const LookupOffer& offer)
         return 0;
     if (answer == runtime::MessageResultYes) {
         std::string error;
+        PrepareLookupRowInsert(offer.table);
         const std::string sql = std::string("INSERT INTO ") + offer.table + " (" + offer.nameColumn +
                                 ",[When],Upd,checktext) VALUES (?, datetime('now'),9999,?)";
         if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error)) {
@@ -84,6 +86,7 @@ int SettleLookupCombo(const LookupOffer& offer)
             return 0;
         }
         offer.refill();
+        ShowAddedLookupRow(offer.table);
         SelectComboItemByText(offer.combo, typed);
         return 1;
     }
