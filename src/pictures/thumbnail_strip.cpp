@@ -162,12 +162,8 @@ void PlaceThumbnailCell(int index, int box, const std::string& failure)
     runtime::SetControlFont(static_cast<int>(item.CaptionControl), FontArial7);
     runtime::CloseControlList();
     runtime::CloseControlList();
-    if (item.ImageControl) {
-        const std::string tip = "Picture library " + std::to_string(item.Library) + "\r\n" + std::to_string(item.Width) +
-                                "\xC3\x97" + std::to_string(item.Height) + " " + LookupText("Pic", "pixels") + "\r\n" +
-                                std::to_string(item.FileSize) + " " + LookupText("Pic", "bytes");
-        item.TipWindow = CreateControlToolTip(static_cast<int>(item.ImageControl), tip, 0);
-    }
+    if (item.ImageControl)
+        item.TipWindow = CreateControlToolTip(static_cast<int>(item.ImageControl), ThumbnailTipText(item), 0);
 }
 
 // The index of the thumbnail whose picture control is `control`, or -1.
@@ -180,6 +176,13 @@ int ThumbnailOfControl(int control)
 }
 
 }  // namespace
+
+std::string ThumbnailTipText(const PictureItem& item)
+{
+    return "Picture library " + std::to_string(item.Library) + "\r\n" + std::to_string(item.Width) + "\xC3\x97" +
+           std::to_string(item.Height) + " " + LookupText("Pic", "pixels") + "\r\n" + std::to_string(item.FileSize) +
+           " " + LookupText("Pic", "bytes");
+}
 
 int ThumbnailBox()
 {

@@ -3,6 +3,10 @@
 // picture window, a right click the thumbnail pop-up menu (menu 1).
 #pragma once
 
+#include <string>
+
+struct PictureItem;
+
 // The side of the square a thumbnail fits for the current setting (70 or 140).
 int ThumbnailBox();
 
@@ -31,6 +35,9 @@ void ToggleThumbnailSize();
 // The event callback of each thumbnail's picture: a left click opens its picture window, a right
 // click shows the thumbnail pop-up menu; other events are ignored.
 void HandleThumbnailEvent();
+
+// The tooltip of a thumbnail: its library, its size in pixels and in bytes, on three lines.
+std::string ThumbnailTipText(const PictureItem& item);
 
 // The thumbnail pop-up menu's Open command: opens the picture window of the thumbnail last clicked.
 void OpenClickedThumbnail();
