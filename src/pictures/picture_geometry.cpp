@@ -32,6 +32,8 @@ constexpr int DetailsBottomCheck = 350;
 constexpr int DetailsBottomGap = 20;
 // Proportions of a row and of the file that differ by more than this share disagree.
 constexpr double ProportionTolerance = 0.02;
+// A row side above this is no picture's size.
+constexpr std::int64_t MaxRowSide = 1'000'000;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ PictureSize ThumbnailSize(std::int64_t width, std::int64_t height, int box)
 PictureSize TrustedPictureSize(std::int64_t rowWidth, std::int64_t rowHeight, int ownWidth, int ownHeight)
 {
     const bool ownKnown = ownWidth > 0 && ownHeight > 0;
-    if (rowWidth <= 0 || rowHeight <= 0)
+    if (rowWidth <= 0 || rowHeight <= 0 || rowWidth > MaxRowSide || rowHeight > MaxRowSide)
         return ownKnown ? PictureSize{ownWidth, ownHeight} : PictureSize{};
     if (ownKnown) {
         const double rowRatio = static_cast<double>(rowWidth) / static_cast<double>(rowHeight);

@@ -33,7 +33,8 @@ constexpr int MaxZoomedSide = 4096;
 // (single precision, halves to even). 0 x 0 when either side is not positive.
 PictureSize ThumbnailSize(std::int64_t width, std::int64_t height, int box);
 
-// The size to scale a picture by: the size stored in its row, unless that is 0 or its proportions
+// The size to scale a picture by: the size stored in its row, unless that is 0, absurdly large
+// (a side above 1,000,000) or its proportions
 // disagree with the picture's own size read from its file (`ownWidth` x `ownHeight`, 0 when
 // unknown), which is then used instead.
 PictureSize TrustedPictureSize(std::int64_t rowWidth, std::int64_t rowHeight, int ownWidth, int ownHeight);

@@ -47,6 +47,8 @@ const TrustCase kTrustedSizes[] = {
     {"a row height of 0 takes the picture's", 640, 0, 640, 480, 640, 480},
     {"a row of other proportions takes the picture's", 400, 600, 600, 400, 600, 400},
     {"an unreadable header keeps the row", 600, 400, 0, 0, 600, 400},
+    {"an absurd row of the right proportions takes the picture's", 6'000'000'000, 4'000'000'000, 600, 400, 600, 400},
+    {"an absurd row and no header give nothing", 6'000'000'000, 4'000'000'000, 0, 0, 0, 0},
     {"nothing known", 0, 0, 0, 0, 0, 0},
 };
 
