@@ -9,6 +9,7 @@
 #include "../plants/bench_plant_database.h"
 
 #include "database/database_connections.h"
+#include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/picture_libraries.h"
@@ -122,6 +123,9 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (!StartPlantBench(argc, argv, 300))
         return 1;
+    // The sample file holds the three libraries; the bench opens it without the library search.
+    for (int library = 1; library <= 3; ++library)
+        PictureLibraryAvailable[static_cast<size_t>(library)] = 1;
     const std::vector<unsigned char> twelve = GeneratedJpeg(4000, 3000);
     const std::vector<unsigned char> twentyFour = GeneratedJpeg(6000, 4000);
     if (twelve.empty() || twentyFour.empty() || !StorePictures(kStripPlant, twelve, 4000, 3000, StripPictures) ||
