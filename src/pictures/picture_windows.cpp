@@ -65,18 +65,21 @@ const PictureShortcut kPictureShortcuts[] = {
     {runtime::ModifierControl | (runtime::KeyA + ('J' - 'A')), MenuHistoryForward},
 };
 
+// The item of slot `slot` (which must lie in PictureWindows).
 PictureItem& Slot(std::int64_t slot)
 {
     return PictureWindows[static_cast<size_t>(slot)];
 }
 
+// 1 when slot `slot` exists and holds an open (shown or hidden) window, else 0.
 int IsSlotInUse(std::int64_t slot)
 {
     return slot >= 0 && slot < static_cast<std::int64_t>(PictureWindows.size()) && Slot(slot).Counter != -1 &&
            runtime::IsWindow(static_cast<int>(Slot(slot).Window));
 }
 
-// The message of a failed picture read: `dbKey` when the query failed, else "PicReadError".
+// Shows the error of a failed picture read `result`: "Could not read the picture from the
+// database storage!" when the query failed, else "Could not read image file!".
 void ShowPictureReadError(int result)
 {
     const char* key = result == PictureQueryFailed ? "PicReadErrorDB" : "PicReadError";
