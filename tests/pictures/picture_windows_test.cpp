@@ -7,6 +7,7 @@
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "runtime/drawing.h"
+#include "runtime/registry.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
 
@@ -83,6 +84,21 @@ TEST_F(PictureWindows, WindowsCascadeAndAFreedSlotIsTakenFirst)
     EXPECT_EQ(PictureWindowCount, 0);
     for (const PictureItem& slot : ::PictureWindows)
         EXPECT_EQ(slot.Counter, -1);
+}
+
+TEST_F(PictureWindows, AClickOnAThumbnailOpensItsWindowAndADoubleClickOnThePictureClosesIt)
+{
+    AddStoredPicture(1, kPlant, MakePicture("small.png", "-size 300x200 gradient:red-blue"), 300, 200);
+    ShowThumbnailsOf(kPlant);
+    QTest::mouseClick(runtime::ControlWidget(static_cast<int>(Thumbnails[0].ImageControl)), Qt::LeftButton);
+    ASSERT_EQ(PictureWindowCount, 1);
+    EXPECT_EQ(PictureState.ClickedThumbnail, 0);
+    const int window = SlotWindow(0);
+    QTest::mouseDClick(runtime::ControlWidget(static_cast<int>(SlotItem(0).ImageControl)), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(PictureWindowCount, 0);
+    EXPECT_EQ(runtime::IsWindow(window), 0);
+    EXPECT_EQ(SlotItem(0).Counter, -1);
 }
 
 TEST_F(PictureWindows, ZoomKeepsTheCentreAndTheClosedFirstWindowRemembersItsOwnCorner)
