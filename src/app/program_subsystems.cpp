@@ -6,6 +6,7 @@
 #include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 
 namespace {
@@ -15,6 +16,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &PicturesSubsystem,
     &ListsSubsystem,
 };
 

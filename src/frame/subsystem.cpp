@@ -51,6 +51,14 @@ void StartSubsystemsOnMainWindow()
     });
 }
 
+void NotifySubsystemsOfPlantShown(int shown)
+{
+    ForEachSubsystem([shown](const Subsystem& s) {
+        if (s.onPlantShown)
+            s.onPlantShown(shown);
+    });
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {

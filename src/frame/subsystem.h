@@ -36,6 +36,9 @@ struct Subsystem {
     void (*onDatabaseClose)(int connection) = nullptr;
     // The context-help topic page of `window` when the subsystem owns that window, else nullptr.
     const char* (*contextHelpTopic)(int window) = nullptr;
+    // The plant display changed: 1 after a plant was shown, 0 when it was emptied (no record to
+    // show, or a new plant is being added).
+    void (*onPlantShown)(int shown) = nullptr;
 };
 
 // Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
@@ -61,6 +64,7 @@ void CloseSubsystemsBeforeExit();
 void WriteSubsystemExitSettings(PreferencesFile& file);
 void ResetSubsystemWindows();
 void NotifySubsystemsOfDatabaseClose(int connection);
+void NotifySubsystemsOfPlantShown(int shown);
 
 // 1 when every subsystem lets the program end (asked in list order, stopping at the first that
 // refuses), else 0.

@@ -4,6 +4,7 @@
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -73,6 +74,7 @@ void ToggleAddMode()
         SelectDataView();
         SetPlantRecordEditMode(1);
         ClearRecordForm();
+        NotifySubsystemsOfPlantShown(0);
         PlantEditState.EditOriginalName.clear();
         SetRecordEditUiState(RecordEditAdding, 1);
         return;
