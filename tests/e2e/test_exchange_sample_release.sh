@@ -14,6 +14,11 @@ cp "$PROGRAM_FOLDER/Florivane-release-2.gvb2" "$RELEASE" || fail "no sample rele
 [ "$(head -c 15 "$RELEASE")" = "Florivane2 main" ] || fail "the release is not stamped as a main file"
 plants_before=$(main_file_query "SELECT count(*) FROM Plant_Master;")
 
+# inner_origin <window id>: sets WX and WY to the screen place of the window's inner area.
+inner_origin() {
+  read -r WX WY _ < <(client_geometry "$1")
+}
+
 # bar_pixel <window id> <x>: the colour of the progress bar's middle row at x in the import window.
 bar_pixel() {
   import -window "$1" -crop "1x1+$2+464" -depth 8 txt:- 2>/dev/null | tail -1 | awk '{print $3}'
@@ -24,12 +29,13 @@ pids+=($PID)
 main=$(wait_window "Florivane" 30) || fail "no main window"
 wait_settled
 xdotool windowactivate --sync "$main"
-xdotool key alt+f
+inner_origin "$main"
+click_in 15 10
 wait_settled
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 import=$(wait_window "Import Plant Data" 15) || fail "File, Import data opened no import window"
 wait_settled
-eval "$(xdotool getwindowgeometry --shell "$import" | sed -n 's/^X=/WX=/p; s/^Y=/WY=/p')"
+inner_origin "$import"
 empty_bar=$(bar_pixel "$import" 700)
 
 click_in 735 180
