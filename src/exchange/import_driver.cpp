@@ -99,7 +99,8 @@ void ImportLibraryStep(int n, const std::string& path)
         ImportPictureLibraryRecords(n, ImportJob.mode, path);
 }
 
-// Sets the bar's maximum to the counted rows and shows it from zero.
+// Sets the bar's maximum to the counted rows (at least 1: a bar of maximum 0 shows no end) and
+// shows it from zero.
 void StartProgress()
 {
     runtime::SetControlAttribute(ControlImportProgress, runtime::AttributeMaximum,

@@ -9,7 +9,6 @@
 #include "runtime/events.h"
 #include "runtime/requesters.h"
 
-
 ImportIdMap ImportFamilyIds;
 ImportIdMap ImportHabitIds;
 ImportIdMap ImportLeafIds;

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+std::int64_t ImportedPictureByteLimit = MaxImportedPictureBytes;
+
 namespace {
 
 constexpr int LinkLibrary = 3;
@@ -94,7 +96,7 @@ int ReadSourcePicture(const PictureStatements& s, std::int64_t counter, std::vec
                                     ? StatementColumnInteger(s.blobLength, 0)
                                     : 0;
     ResetStatement(s.blobLength);
-    if (length <= 0 || length > MaxImportedPictureBytes)
+    if (length <= 0 || length > ImportedPictureByteLimit)
         return 0;
     BindStatementInteger(s.blob, 0, counter);
     if (StepStatement(s.blob) == 1)

@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <string>
 
-// The largest picture, in bytes, that an import copies; a larger stored value is left out.
+// The largest picture, in bytes, that an import copies by default; a larger stored value is left
+// out, and its length is checked before any memory is taken for it.
 constexpr std::int64_t MaxImportedPictureBytes = 256LL * 1024 * 1024;
+
+// The limit in force (MaxImportedPictureBytes unless changed).
+extern std::int64_t ImportedPictureByteLimit;
 
 // Merges the rows of PictureLib`library` (1 or 2) read on the import source connection, with the
 // bytes read through a second connection on `file`, into the own library of that number under
 // `mode`. A picture is the same when plant name, width, height, file size and path are equal; a
 // new one gets the next own counter and its bytes are copied whole, by their own length. A
-// picture whose bytes are missing or larger than MaxImportedPictureBytes is left out (counted for
+// picture whose bytes are missing or larger than ImportedPictureByteLimit is left out (counted for
 // the one notice at the end of the import). One transaction; ImportCounts.PictureRows[library]
 // counts the rows written once it committed. A library the open database lacks is told and
 // skipped; Cancel in the question or a failed write undoes the step.

@@ -144,6 +144,22 @@ TEST_F(PlantImport, ASourcePlantTableWithoutAllColumnsIsRefusedBeforeAnyRowIsRea
     EXPECT_NE(calls()[0].text.find("FamilyID"), std::string::npos) << calls()[0].text;
 }
 
+TEST_F(PlantImport, TheBarCountsTheRowsReadAndEndsAtItsMaximumWhenTablesAreMissing)
+{
+    MakeMainFile(own(), 30);
+    MakeMainFile(source(), 31,
+                 "DROP TABLE Reference; DROP TABLE Colour; DROP TABLE Leaf;" +
+                     PlantRow("Acer palmatum", 31, SourceWhen, "new") + PlantRow("Betula pendula", 31, SourceWhen, "new") +
+                     "INSERT INTO Shape (habitid,growth_habit,[When],Upd) VALUES (1,'upright','2024-06-01 00:00:00',31);");
+    StartProgram();
+    Import(ImportModeNewer);
+    EXPECT_EQ(runtime::GetControlAttribute(ControlImportProgress, runtime::AttributeMaximum), 3);
+    EXPECT_EQ(runtime::GetControlState(ControlImportProgress), 3);
+    EXPECT_EQ(runtime::IsControlHidden(ControlImportProgress), 0);
+    EXPECT_EQ(runtime::GetControlText(ControlImportStatusText), "Source records read = 3");
+    EXPECT_EQ(runtime::GetControlText(ControlImportResultText), "Records imported = 3");
+}
+
 TEST_F(PlantImport, CancelInTheQuestionUndoesEveryPlantChangeOfTheStep)
 {
     MakeMainFile(own(), 30,

@@ -6,6 +6,7 @@
 
 #include "database/kind_stamp.h"
 #include "exchange/exchange_numbers.h"
+#include "exchange/import_pictures.h"
 #include "exchange/import_rules.h"
 #include "frame/program_state.h"
 #include "runtime/controls.h"
@@ -106,6 +107,23 @@ TEST_F(PictureImport, APictureWithoutStoredBytesIsLeftOutAndToldOnce)
     EXPECT_NE(calls()[0].text.find("left out because their stored picture is missing or too large: 2"),
               std::string::npos)
         << calls()[0].text;
+}
+
+TEST_F(PictureImport, APictureLargerThanTheLimitIsLeftOutBeforeItsBytesAreRead)
+{
+    MakeMainFile(own(), 30);
+    MakeMainFile(source(), 31,
+                 Picture(1, 1, "Rosa canina", 1, "small.jpg", "", "2024-06-01 00:00:00", "01020304") +
+                     Picture(1, 2, "Rosa canina", 1, "large.jpg", "", "2024-06-01 00:00:00", "0102030405"));
+    StartWithLibraries();
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    ImportedPictureByteLimit = 4;
+    Import(ImportModeNewer);
+    ImportedPictureByteLimit = MaxImportedPictureBytes;
+    EXPECT_EQ(Sql(own(), "SELECT path, hex(Picture) FROM PictureLib1 JOIN PicBlob1 USING (Counter);"),
+              "small.jpg|01020304");
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_NE(calls()[0].text.find("too large: 1"), std::string::npos) << calls()[0].text;
 }
 
 TEST_F(PictureImport, AJournalRowDeletesThePictureItNamesOrTheOnlyOneThatMatches)
