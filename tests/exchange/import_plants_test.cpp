@@ -6,10 +6,17 @@
 #include "database/kind_stamp.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/import_rules.h"
+#include "plants/plants_numbers.h"
+#include "plants/record_sets.h"
+#include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace importtest {
 namespace {
@@ -71,6 +78,23 @@ TEST_F(PlantImport, EachModeUpdatesExactlyTheRowsItPromises)
                 EXPECT_NE(HeadBytes(source()).find("Florivane2 main."), std::string::npos) << label;
                 TearDown();
             }
+}
+
+TEST_F(PlantImport, TheRecordSetsAndTheLookupCombosShowWhatTheImportAdded)
+{
+    MakeMainFile(own(), 30, PlantRow("Acer palmatum", 30, "2024-01-01 00:00:00", "own"));
+    MakeMainFile(source(), 31,
+                 PlantRow("Betula pendula", 31, SourceWhen, "new", "7") +
+                     "INSERT INTO Plant_Family (FamilyID,Family,[When],Upd,checktext) VALUES "
+                     "(7,'Betulaceae','2024-06-01 12:00:00',31,'Betulaceae');");
+    StartProgram();
+    ASSERT_EQ(RecordSetCounts[RecordSetAll], 1);
+    Import(ImportModeNewer);
+    EXPECT_EQ(RecordSetCounts[RecordSetAll], 2);
+    std::vector<std::string> families;
+    for (int i = 0; i < runtime::CountControlItems(ControlDataFamilyCombo); ++i)
+        families.push_back(runtime::GetControlItemText(ControlDataFamilyCombo, i));
+    EXPECT_NE(std::find(families.begin(), families.end(), "Betulaceae"), families.end());
 }
 
 TEST_F(PlantImport, ADeletionJournalRowDeletesOnlyTheRowItRecordedExactly)

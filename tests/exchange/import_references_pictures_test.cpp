@@ -8,6 +8,7 @@
 #include "exchange/exchange_numbers.h"
 #include "exchange/import_pictures.h"
 #include "exchange/import_rules.h"
+#include "exchange/picture_tables.h"
 #include "frame/program_state.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
@@ -162,6 +163,43 @@ TEST_F(PictureImport, ASourceWithoutPictureJournalIsToldOnceForTheThreeLibraries
     Import(ImportModeNewer, 1);
     EXPECT_EQ(calls().size(), 1u);
     EXPECT_EQ(runtime::GetControlText(ControlImportResultText), "Records imported = 0   Records deleted = 0");
+}
+
+TEST_F(PictureImport, ALibraryFileChosenBesideTheSourceIsImportedAndKeepsItsStamp)
+{
+    MakeMainFile(own(), 30);
+    MakeMainFile(source(), 31);
+    const std::string library = folder().file("PicLib1.gvb2");
+    Exec(library, PictureLibraryTableStatements(1) +
+                      Picture(1, 4, "Rosa canina", 2, "beside.jpg", "", "2024-06-01 00:00:00", "FFD9"));
+    StampDatabaseHeader(library, DatabaseKindLibrary1);
+    const std::string stamp = HeadBytes(library);
+    StartWithLibraries();
+    runtime::SetControlState(ControlImportLib1Check, 1);
+    runtime::SetControlText(ControlImportLib1Path, library);
+    Import(ImportModeNewer);
+    EXPECT_EQ(Sql(own(), "SELECT path, hex(Picture) FROM PictureLib1 JOIN PicBlob1 USING (Counter);"), "beside.jpg|FFD9");
+    EXPECT_EQ(HeadBytes(library), stamp);
+    EXPECT_EQ(runtime::GetControlText(ControlImportStatusText), "Source records read = 1");
+    EXPECT_EQ(LibraryPictureCounts[1], 1);
+}
+
+TEST_F(PictureImport, ALibraryRowNamingTheOpenMainFileIsWarnedAndSkipped)
+{
+    MakeMainFile(own(), 30);
+    MakeMainFile(source(), 31);
+    StartWithLibraries();
+    runtime::SetControlState(ControlImportLib1Check, 1);
+    runtime::SetControlText(ControlImportLib1Path, folder().path() + "/./" + "own.gvb2");
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Import(ImportModeNewer);
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_NE(calls()[0].text.find("Picture Library 1 - source file is same as the currently open library"),
+              std::string::npos)
+        << calls()[0].text;
+    EXPECT_EQ(runtime::GetControlState(ControlImportLib1Check), 0);
+    EXPECT_EQ(runtime::IsControlEnabled(ControlImportLib1Path), 0);
+    EXPECT_EQ(HeadBytes(own()).find("Florivane2"), std::string::npos);
 }
 
 TEST_F(PictureImport, APictureLibraryFileAsSourceImportsIntoTheOwnLibraryOfItsNumberAndKeepsItsStamp)
