@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the program folder holds what a user runs and its data, and nothing else: the two
-# programs, the sample main database, the sample data release and the settings file. Test, benchmark and build programs
-# belong in their own folders. Prints each name that does not belong and fails on it; fails too
+# programs, the sample main database, the sample data release and the settings file. Test,
+# benchmark and build programs belong in their own folders. Prints each name that does not belong and fails on it; fails too
 # when a program or the sample database is missing.
 # Usage: check_program_folder.sh <program folder>
 set -u

@@ -61,6 +61,10 @@ const LookupCase kCases[] = {
     {"a user row of an older release over a release row is the same entry of release 23", 20, 20, ImportModeNewer,
      Family(10, "Rosacea", Old, 20, "Rosaceae"), Family(10, "Rosaceae", New, 9999, "Rosaceae"),
      "10|Rosaceae|23|Rosaceae", "10", ""},
+    {"a user row of an older release above the id limit is matched by check text", 20, 20, ImportModeNewer,
+     Family(300, "Fagaceae", Old, 20, "Fagaceae") + Family(20, "Rosacea", Old, 20, "Rosaceae"),
+     Family(300, "Rosaceae", New, 9999, "Rosaceae") + "UPDATE Plant_Master SET FamilyID = 300;",
+     "20|Rosaceae|20|Rosaceae\n300|Fagaceae|20|Fagaceae", "20", ""},
     {"an unmatched user row of a later release is added under a new id and mapped", 30, 31, ImportModeNewer,
      Family(10, "Fagaceae", Old, 30, "Fagaceae"), Family(10, "Rosaceae", New, 9999, "Rosaceae"),
      "10|Fagaceae|30|Fagaceae\n11|Rosaceae|9999|Rosaceae", "11", ""},
@@ -85,7 +89,7 @@ TEST_F(LookupImport, EachCaseOfSameEntryMatchAndAddGivesTheRowsAndThePlantIds)
         std::remove(source().c_str());
         MakeMainFile(own(), c.ownRelease, c.ownRows);
         MakeMainFile(source(), c.sourceRelease,
-                     c.sourceRow + PlantRow("Rosa canina", 31, New, "dog rose", "10"));
+                     PlantRow("Rosa canina", 31, New, "dog rose", "10") + c.sourceRow);
         StartProgram();
         if (*c.message)
             runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
