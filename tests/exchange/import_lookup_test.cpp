@@ -105,6 +105,26 @@ TEST_F(LookupImport, EachCaseOfSameEntryMatchAndAddGivesTheRowsAndThePlantIds)
     }
 }
 
+TEST_F(LookupImport, CancelInTheQuestionUndoesTheTableAtHandAndStopsTheImport)
+{
+    MakeMainFile(own(), 20, Family(10, "Roses", Old, 9999, "Rosaceae"));
+    MakeMainFile(source(), 20,
+                 Family(10, "Rosaceae", New, 20, "Rosaceae") + PlantRow("Rosa canina", 20, New, "dog rose", "10") +
+                     "INSERT INTO Leaf VALUES (1,'ovate','','2024-06-01 00:00:00',20,'ovate');"
+                     "INSERT INTO Shape VALUES (1,'upright','','2024-06-01 00:00:00',20,'upright');");
+    StartProgram();
+    runtime::ScriptRequesterAnswer(runtime::MessageResultCancel);
+    Import(ImportModeAskUser);
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].text, "Family ID = 10\r\nFamily  Roses > Rosaceae\r\n\r\n"
+                               "This is a user modified record. Update it anyway?");
+    EXPECT_EQ(Sql(own(), "SELECT Family, Upd FROM Plant_Family;"), "Roses|9999");
+    EXPECT_EQ(Sql(own(), "SELECT LeafShape FROM Leaf;"), "ovate");
+    EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Shape;"), "0");
+    EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Plant_Master;"), "0");
+    EXPECT_EQ(runtime::GetControlText(ControlImportResultText), "Records imported = 1");
+}
+
 TEST_F(LookupImport, AnOwnTableWithoutCheckTextsGainsTheColumnAndUpdatedRowsGetTheSourceCheckText)
 {
     MakeMainFile(own(), 30,
