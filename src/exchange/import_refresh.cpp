@@ -7,6 +7,7 @@
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
+#include "lookup/lookup_save.h"
 #include "plants/plant_state.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
@@ -80,6 +81,5 @@ void RefreshAfterImport()
                                   ImportCounts.PictureRows[3] + ImportCounts.PictureDeleteRows;
     if (pictures && ImportRefresh.reselectPictureLibraryWhenOpen)
         ImportRefresh.reselectPictureLibraryWhenOpen();
-    if (ImportRefresh.reshowLookupPanelWhenOpen)
-        ImportRefresh.reshowLookupPanelWhenOpen();
+    ShowLookupPanelTableAgain();
 }

@@ -12,14 +12,12 @@ struct ImportRefreshHooks {
     void (*refillReferencesWhenOpen)() = nullptr;
     // Shows the picture library again when the picture maintenance view is open.
     void (*reselectPictureLibraryWhenOpen)() = nullptr;
-    // Shows the lookup maintenance panel's table again when the panel exists.
-    void (*reshowLookupPanelWhenOpen)() = nullptr;
 };
 
 extern ImportRefreshHooks ImportRefresh;
 
 // After an import: refills the lookup combos of each lookup table that gained or changed rows;
 // when plants were written or deleted reloads the record sets and shows the plant again (the
-// Listed set is not shown again); then the hooks for the references, pictures and lookup panel as
-// their counters say.
+// Listed set is not shown again); then the hooks for the references and pictures as their counters
+// say, and the lookup maintenance panel's table.
 void RefreshAfterImport();
