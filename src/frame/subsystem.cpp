@@ -115,6 +115,30 @@ void NotifySubsystemsOfDatabaseClose(int connection)
     });
 }
 
+void CloseSubsystemsBeforeFilesClose(int reason)
+{
+    ForEachSubsystem([reason](const Subsystem& s) {
+        if (s.beforeFilesClose)
+            s.beforeFilesClose(reason);
+    });
+}
+
+void RefillSubsystemsAfterFilesOpen(int reason)
+{
+    ForEachSubsystem([reason](const Subsystem& s) {
+        if (s.afterFilesOpen)
+            s.afterFilesOpen(reason);
+    });
+}
+
+void ApplySubsystemOptions(int stage, const OptionChanges& changes)
+{
+    ForEachSubsystem([stage, &changes](const Subsystem& s) {
+        if (s.applyOptions)
+            s.applyOptions(stage, changes);
+    });
+}
+
 const char* SubsystemContextHelpTopic(int window)
 {
     for (std::size_t i = 0; i < subsystemCount; ++i) {
