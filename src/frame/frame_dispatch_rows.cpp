@@ -3,12 +3,14 @@
 #include "frame/frame_dispatch_rows.h"
 
 #include "frame/about_window.h"
+#include "frame/compact_window.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/exit_program.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
+#include "frame/open_database_dialog.h"
 #include "frame/options_window.h"
 #include "frame/program_state.h"
 #include "frame/splash_window.h"
@@ -69,6 +71,8 @@ void AddFrameDispatchRows()
     AddWindowDispatchRows(kFrameWindowRows);
     AddAboutWindowRows();
     AddConfigWindowRows();
+    AddOpenDatabaseDialogRows();
+    AddCompactWindowRows();
 }
 
 const Subsystem FrameSubsystem = {
