@@ -1,4 +1,4 @@
-// The lookup tables' plug-in record and the hook it names.
+// The lookup tables' plug-in record and the hooks it names.
 #include "lookup/lookup_subsystem.h"
 
 #include "lookup/code_tables.h"
@@ -13,9 +13,17 @@ void FillLookupTables()
     FillAllLookupCombos();
 }
 
+// After a switch the lookup combos are filled from the new main file.
+void RefillLookupCombosAfterSwitch(int reason)
+{
+    if (reason == FilesSwitch)
+        FillAllLookupCombos();
+}
+
 }  // namespace
 
 const Subsystem LookupSubsystem = {
     .name = "lookup",
     .startOnMainWindow = FillLookupTables,
+    .afterFilesOpen = RefillLookupCombosAfterSwitch,
 };
