@@ -127,6 +127,7 @@ void OpenCompactDatabaseWindow()
     runtime::CreateButton(ControlCompactNow, 245, 210, 150, 30, LookupText("Btn", "CompactNow"));
     runtime::CreateButton(ControlCompactClose, 520, 218, 110, 24, LookupText("Btn", "Close"));
     runtime::AddKeyboardShortcut(WindowCompactDatabase, runtime::KeyF1, MenuContextHelp);
+    runtime::ActivateWindow(WindowCompactDatabase);
 }
 
 int CompactDatabase()

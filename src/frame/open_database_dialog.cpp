@@ -12,6 +12,7 @@
 #include "frame/program_state.h"
 #include "frame/switch_databases.h"
 #include "frame/window_numbers.h"
+#include "platform/file_paths.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -55,8 +56,8 @@ int LogoImage()
     if (logoImage >= 0 && runtime::IsImage(logoImage))
         return logoImage;
     const EmbeddedFile* file = FindEmbeddedFile("logo.png");
-    const int image = file ? runtime::CatchImage(runtime::FreeNumber, file->bytes, file->size, LogoSize, LogoSize) : 0;
-    logoImage = image > 0 ? image : -1;
+    const int image = file ? runtime::CatchImage(runtime::FreeNumber, file->bytes, file->size) : 0;
+    logoImage = image > 0 && runtime::ResizeImage(image, LogoSize, LogoSize) ? image : -1;
     return logoImage;
 }
 
@@ -166,6 +167,7 @@ int OpenDatabaseFilesDialog(int libraryForm)
     runtime::CreateButton(ControlOpenDbOk, 385, 260, libraryForm ? LibraryFormButtonWidth : MainFormButtonWidth, 20,
                           libraryForm ? ContinueText() : LookupText("Btn", "OK"), runtime::ButtonDefault);
     ShowStep(step, 0);
+    runtime::ActivateWindow(WindowOpenDatabase);
     runtime::SetControlFocus(ControlOpenDbPath);
     return 0;
 }
@@ -214,8 +216,8 @@ void OpenDatabaseDialogNext()
 
 void BrowseDatabaseFile()
 {
-    const std::string chosen = runtime::OpenFileRequester(DbText("SelectDatabase"), runtime::GetControlText(ControlOpenDbPath),
-                                                          DatabaseFileFilter, 0);
+    const std::string start = platform::ResolveProgramPath(platform::TrimBlanks(runtime::GetControlText(ControlOpenDbPath)));
+    const std::string chosen = runtime::OpenFileRequester(DbText("SelectDatabase"), start, DatabaseFileFilter, 0);
     const int step = CurrentStep();
     if (chosen.empty() || step < 0)
         return;

@@ -425,6 +425,7 @@ void OpenConfigWindow()
     runtime::CreateButton(ControlConfigApply, 460, 402, 90, 24, LookupText("Btn", "Apply"));
     runtime::AddKeyboardShortcut(WindowConfigOptions, runtime::ModifierAlt | (runtime::KeyA + 'C' - 'A'), MenuCloseDialog);
     runtime::AddKeyboardShortcut(WindowConfigOptions, runtime::KeyF1, MenuContextHelp);
+    runtime::ActivateWindow(WindowConfigOptions);
 }
 
 int ApplyConfigOptions(int close)

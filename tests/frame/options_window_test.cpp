@@ -297,6 +297,7 @@ TEST_F(OptionsWindow, TheLanguageListComesFromTheProgramFolderWhateverTheCaseOfT
     EXPECT_NE(std::find(names.begin(), names.end(), "Quenta"), names.end());
     for (const char* left : {"template", "ENGLISH", "notes"})
         EXPECT_EQ(std::find(names.begin(), names.end(), left), names.end()) << left;
+    EXPECT_EQ(LanguageFilePath("Quenta"), platform::ProgramFolder() + "language/Quenta.LANG");
 }
 
 TEST_F(OptionsWindow, ANewLanguageIsLoadedAndTheRestartIsAskedInBothLanguages)
