@@ -107,6 +107,8 @@ int VacuumDatabase(int number)
 
 void OpenCompactDatabaseWindow()
 {
+    if (!SubsystemsAllowFilesClose())
+        return;
     if (!runtime::OpenWindow(WindowCompactDatabase, 0, 0, WindowWidth, WindowHeight, CompactTitle(),
                              runtime::WindowSystemMenu | runtime::WindowScreenCentered, WindowMain))
         return;

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// Opens window 30 with the files in use; the main window is disabled while it is open.
+// Opens window 30 with the files in use; the main window is disabled while it is open. Nothing
+// opens while a subsystem keeps the files open (a record being edited).
 void OpenCompactDatabaseWindow();
 
 // Compact Now: lets the subsystems close what shows data of the files, writes the current plant

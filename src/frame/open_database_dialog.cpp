@@ -10,6 +10,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/switch_databases.h"
 #include "frame/window_numbers.h"
 #include "platform/file_paths.h"
@@ -145,6 +146,8 @@ int IsValidDatabaseFileName(const std::string& path)
 int OpenDatabaseFilesDialog(int libraryForm)
 {
     const int step = libraryForm ? StepLibrary1 : StepMain;
+    if (!SubsystemsAllowFilesClose())
+        return 0;
     if (!runtime::OpenWindow(WindowOpenDatabase, 0, 0, WindowWidth, WindowHeight, DbText(kStepTitles[step]),
                              runtime::WindowSystemMenu | runtime::WindowWindowCentered, WindowMain))
         return 0;

@@ -14,7 +14,8 @@ extern std::string DialogPictureLib1;
 extern std::string DialogPictureLib2;
 
 // Opens window 14 in the main form (`libraryForm` 0) at the main step, or in the library form at
-// the library-1 step; the main window is disabled while it is open. Returns 0.
+// the library-1 step; the main window is disabled while it is open. Nothing opens while a
+// subsystem keeps the files open (a record being edited). Returns 0.
 int OpenDatabaseFilesDialog(int libraryForm);
 
 // OK or Continue: a path whose file name is empty or holds a character that file names of other

@@ -83,6 +83,14 @@ int SubsystemsAllowExit()
     return 1;
 }
 
+int SubsystemsAllowFilesClose()
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i)
+        if (subsystems[i]->mayCloseFiles && !subsystems[i]->mayCloseFiles())
+            return 0;
+    return 1;
+}
+
 void CloseSubsystemsBeforeExit()
 {
     ForEachSubsystem([](const Subsystem& s) {

@@ -50,6 +50,9 @@ struct Subsystem {
     void (*onWindowReset)() = nullptr;
     // Database connection `connection` is about to close: closes what shows its data.
     void (*onDatabaseClose)(int connection) = nullptr;
+    // Asked before the database files close for a switch or a compaction: 1 to go on, 0 to keep
+    // them open (the subsystem has told the user why).
+    int (*mayCloseFiles)() = nullptr;
     // The database files are about to close for a switch or a compaction (`reason`, Files…):
     // closes the windows and panels that show their data and leaves the Selected and Listed sets.
     void (*beforeFilesClose)(int reason) = nullptr;
@@ -93,6 +96,10 @@ void ApplySubsystemOptions(int stage, const OptionChanges& changes);
 // 1 when every subsystem lets the program end (asked in list order, stopping at the first that
 // refuses), else 0.
 int SubsystemsAllowExit();
+
+// 1 when every subsystem lets the database files close for a switch or a compaction (asked in
+// list order, stopping at the first that refuses), else 0.
+int SubsystemsAllowFilesClose();
 
 // The context-help topic page of `window` from the first subsystem that owns it, or nullptr.
 const char* SubsystemContextHelpTopic(int window);

@@ -2,7 +2,9 @@
 #include "plants/plant_files_options.h"
 
 #include "frame/control_helpers.h"
+#include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "plants/edit_lock.h"
 #include "plants/number_fields.h"
 #include "plants/plant_record_display.h"
 #include "plants/plant_state.h"
@@ -12,7 +14,17 @@
 #include "plants/record_sets.h"
 #include "plants/unit_entry.h"
 #include "runtime/controls.h"
+#include "runtime/requesters.h"
 #include "runtime/tooltips.h"
+
+int RefuseFilesCloseWhileEditing()
+{
+    if (!IsEditLockHeld())
+        return 1;
+    runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "FindLock"),
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    return 0;
+}
 
 void LeavePlantSetsBeforeFilesClose(int reason)
 {

@@ -4,6 +4,10 @@
 
 #include "frame/subsystem.h"
 
+// Asked before the files close: while a record is added or edited the user is told (`FindLock`)
+// and 0 keeps the files open; otherwise 1.
+int RefuseFilesCloseWhileEditing();
+
 // Before the files close: browsing leaves the Selected or Listed set for All (as the All toggle
 // does), both sets are emptied, and a compaction also empties the record form.
 void LeavePlantSetsBeforeFilesClose(int reason);

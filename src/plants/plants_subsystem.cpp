@@ -92,6 +92,7 @@ const Subsystem PlantsSubsystem = {
     .beforeControlEvent = CloseNotePopupOnControlEvent,
     .beforeMenuEvent = CloseNotePopupOnMenuEvent,
     .mayExit = ConfirmQuitWhileEditing,
+    .mayCloseFiles = RefuseFilesCloseWhileEditing,
     .beforeFilesClose = LeavePlantSetsBeforeFilesClose,
     .afterFilesOpen = RestartBrowsingAfterFilesOpen,
     .applyOptions = ApplyPlantOptions,
