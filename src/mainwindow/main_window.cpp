@@ -102,6 +102,8 @@ void RebuildThumbnailStrip()
     const runtime::ControlList list = runtime::GetControlList();
     runtime::FreeControl(ControlThumbnailStrip);
     runtime::UseWindowControls(WindowMain);
+    if (!ConfigSettings.SmallScreen)
+        runtime::OpenControlList(ControlWorkArea);
     CreateThumbnailStrip(ConfigSettings.SmallScreen ? runtime::ControlHeight(ControlSidePanel) : MainContentHeight());
     if (!ConfigSettings.SmallScreen)
         SetControlZOrder(ControlThumbnailStrip, -1);

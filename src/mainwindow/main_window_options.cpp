@@ -18,7 +18,8 @@ namespace {
 constexpr int SmallThumbInnerHeight = 90;
 constexpr int LargeThumbInnerHeight = 160;
 
-// The strip's inner height and the size item of the thumbnail pop-up menu follow the size.
+// The strip's inner height and the size item of the thumbnail pop-up menu follow the size (a strip
+// made again for a change of small-screen mode then takes the inner height of its new place).
 void FollowThumbnailSize()
 {
     runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight,
