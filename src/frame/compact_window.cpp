@@ -53,8 +53,10 @@ std::string RowFile(int number)
     return platform::ResolveProgramPath(platform::TrimBlanks(path));
 }
 
+// The title of the window and of its messages.
 std::string CompactTitle() { return LookupText("Config", "CompactDatabase"); }
 
+// The cursor of the window and of its Compact Now button.
 void SetJobCursors(int cursor)
 {
     runtime::SetWindowCursor(WindowCompactDatabase, cursor);
@@ -74,6 +76,7 @@ void CompactLibraryFiles(const int (&attached)[4])
     }
 }
 
+// Close: the window closes and the main window takes input again.
 void CloseCompactWindow() { CloseModalDialog(WindowCompactDatabase); }
 
 }  // namespace

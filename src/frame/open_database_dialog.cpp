@@ -37,6 +37,7 @@ constexpr int GreyText = 8421504;  // RGB 128, 128, 128
 constexpr int MainFormButtonWidth = 80;
 constexpr int LibraryFormButtonWidth = 90;
 constexpr int MainForm = 0;
+constexpr int LibraryForm = 1;
 
 // The steps, told by the window's title.
 constexpr int StepMain = 0;
@@ -49,9 +50,11 @@ const int kStepFileLines[] = {ControlDbFileMain, ControlDbFileLib1, ControlDbFil
 // The logo picture, made once and kept for every use of the dialog.
 int logoImage = -1;
 
+// The text of `key` in group `DB`, and the caption of the Continue button.
 std::string DbText(const char* key) { return LookupText("DB", key); }
 std::string ContinueText() { return LookupText("Btn", "Continue") + "..."; }
 
+// The program's logo at 64 x 64, or -1 when the program carries none that decodes.
 int LogoImage()
 {
     if (logoImage >= 0 && runtime::IsImage(logoImage))
@@ -125,9 +128,10 @@ void GreyLine(int control, int x, int y, int w, int h, const std::string& text)
     runtime::SetControlColour(control, runtime::ColourFront, GreyText);
 }
 
+// Cancel closes the dialog, leaving every path; the menu commands open its two forms.
 void CloseOpenDatabaseDialog() { CloseModalDialog(WindowOpenDatabase); }
 void OpenMainForm() { OpenDatabaseFilesDialog(MainForm); }
-void OpenLibraryForm() { OpenDatabaseFilesDialog(1); }
+void OpenLibraryForm() { OpenDatabaseFilesDialog(LibraryForm); }
 
 }  // namespace
 

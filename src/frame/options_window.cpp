@@ -121,6 +121,7 @@ FileValues ReadFileValues()
     return values;
 }
 
+// The text of `key` in group `Config`.
 std::string ConfigText(const char* key) { return LookupText("Config", key); }
 
 // A label of the page being filled, 20 pixels high.
@@ -152,6 +153,7 @@ void OptionBoxes(int page)
         }
 }
 
+// The General page: language, default view, the option boxes, the swatch and the template spot.
 void FillGeneralPage()
 {
     runtime::CreateComboBox(ControlConfigLanguage, 20, 20, 160, 20);
@@ -171,6 +173,7 @@ void FillGeneralPage()
                                 TemplateSpotSize, -1);
 }
 
+// The Pictures page: the option boxes, the auto-close pair, the five number fields and the quality.
 void FillPicturesPage(const FileValues& values)
 {
     OptionBoxes(PagePictures);
@@ -193,6 +196,7 @@ void FillPicturesPage(const FileValues& values)
     Label(60, 292, 400, "PicResizeQuality");
 }
 
+// The Startup page: the menu panel, toolbar, status bar and splash boxes and the start view.
 void FillStartupPage(const FileValues& values)
 {
     runtime::CreateCheckBox(ControlConfigMenuPanel, 20, 20, 450, 20, ConfigText("MenuPanel"));
@@ -210,6 +214,7 @@ std::string SettingsFileLine()
     return ConfigText("SettingsFile") + ": " + DatabaseFiles.PrefsFile;
 }
 
+// The title of the window and of its messages.
 std::string OptionsTitle() { return ConfigText("ConfigOptions"); }
 
 // The restart question in the texts loaded now.
@@ -320,6 +325,7 @@ int ReadNumberFields(std::int64_t (&numbers)[std::size(kNumberFields)])
     return 1;
 }
 
+// Cancel closes the window; Apply and OK take the options; Help opens the window's help page.
 void CloseConfigWindow() { CloseDialogWithShortcuts(WindowConfigOptions); }
 void ApplyOptions() { ApplyConfigOptions(0); }
 void ApplyOptionsAndClose() { ApplyConfigOptions(1); }
