@@ -1,6 +1,7 @@
 // The list of Florivane2's subsystems. A new subsystem adds its record here.
 #include "app/program_subsystems.h"
 
+#include "find/find_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
 #include "lookup/lookup_subsystem.h"
@@ -14,6 +15,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &FindSubsystem,
 };
 
 }  // namespace

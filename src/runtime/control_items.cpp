@@ -68,6 +68,31 @@ int AddControlItem(int control, int position, const std::string& text, int image
     return -1;
 }
 
+int SetControlItemRows(int control, const std::vector<std::string>& rows)
+{
+    QTreeWidget* list = ListOf(control);
+    if (!list)
+        return -1;
+    const QSignalBlocker blocker(list);
+    const bool checkBoxes = FindControlRecord(control)->flags & ListCheckBoxes;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->setUniformRowHeights(true);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) {
+        auto* item = new QTreeWidgetItem(ToQt(row).split('\n'));
+        item->setData(0, ItemDataRole, QVariant::fromValue<qlonglong>(0));
+        item->setData(0, ItemImageRole, -1);
+        if (checkBoxes)
+            item->setCheckState(0, Qt::Unchecked);
+        items.append(item);
+    }
+    list->insertTopLevelItems(0, items);
+    list->setUpdatesEnabled(true);
+    return static_cast<int>(rows.size());
+}
+
 void RemoveControlItem(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control)) {
