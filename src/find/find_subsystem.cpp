@@ -101,11 +101,11 @@ void AddFindDispatchRows()
 
 // Before each main-window control event: the Return shortcut of the selector's fields follows
 // their focus, and an emptied Selected set is left once the edit lock is released.
-void BeforeControlEvent(int window, int control, int)
+void BeforeControlEvent(int window, int control, int eventType)
 {
     SettleSelectedSetAfterEdit();
     if (window == WindowMain)
-        SetSelectReturnShortcut(control);
+        SetSelectReturnShortcut(control, eventType);
 }
 
 // Before each menu event: an emptied Selected set is left once the edit lock is released.

@@ -370,11 +370,11 @@ void ClearSelectorCriteria()
         runtime::SetControlText(ControlFahrenheitSpin, "");
 }
 
-void SetSelectReturnShortcut(int control)
+void SetSelectReturnShortcut(int control, int eventType)
 {
     if (control < FirstReturnField || control > LastReturnField)
         return;
-    const int type = runtime::EventType();
+    const int type = eventType;
     if (type == runtime::EventTypeFocus)
         runtime::AddKeyboardShortcut(WindowMain, runtime::KeyReturn, MenuSelectorReturn);
     else if (type == runtime::EventTypeLostFocus)

@@ -32,9 +32,9 @@ void UncheckYesNoPartner(int control);
 // results are left as they are.
 void ClearSelectorCriteria();
 
-// The Return shortcut of the name and size fields: added on their focus, removed on their lost
-// focus (the event of the dispatched control tells which).
-void SetSelectReturnShortcut(int control);
+// The Return shortcut of the name and size fields: added on a focus event (`eventType`) of one of
+// them, removed on its lost-focus event.
+void SetSelectReturnShortcut(int control, int eventType);
 
 // Menu event 123: Return in one of those fields runs the selector while view 2 is current.
 void RunSelectorOnReturn();
