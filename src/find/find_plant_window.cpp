@@ -215,6 +215,7 @@ void OpenFindPlantWindow()
     runtime::SetControlFocus(ControlFindText);
     AddFindShortcuts();
     ApplyFindOptionsFromSettings();
+    runtime::ActivateWindow(WindowFindPlant);
 }
 
 void FindPlants()

@@ -322,6 +322,10 @@ int RunPlantSelector()
     } else if (!SessionState.ReferencesPanelShown) {
         for (int view : {ViewPlantPage, ViewDataView})
             ViewSplitterPositions[view][2] = ViewSplitterPositions[view][1] + MainWindowLayout.ThumbStripHeight;
+        // A record view shown now gives the bottom panel to the results at once.
+        const std::int64_t view = SessionState.CurrentView;
+        if (view == ViewPlantPage || view == ViewDataView)
+            MainWindowLayout.MainSplitH2 = ViewSplitterPositions[view][2];
     }
     ShowSelectorResultsPanel();
     LayoutMainWindow();
