@@ -80,10 +80,9 @@ int SetControlItemRows(int control, const std::vector<std::string>& rows)
     list->setUniformRowHeights(true);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
+    // The item data (0) and the icon (none) are what an item without those roles reads as.
     for (const std::string& row : rows) {
         auto* item = new QTreeWidgetItem(ToQt(row).split('\n'));
-        item->setData(0, ItemDataRole, QVariant::fromValue<qlonglong>(0));
-        item->setData(0, ItemImageRole, -1);
         if (checkBoxes)
             item->setCheckState(0, Qt::Unchecked);
         items.append(item);
@@ -253,8 +252,10 @@ int GetControlItemImage(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control))
         return item >= 0 && item < combo->count() ? combo->itemData(item, ItemImageRole).toInt() : -1;
-    if (QTreeWidgetItem* row = RowOf(control, item))
-        return row->data(0, ItemImageRole).toInt();
+    if (QTreeWidgetItem* row = RowOf(control, item)) {
+        const QVariant image = row->data(0, ItemImageRole);
+        return image.isValid() ? image.toInt() : -1;
+    }
     return -1;
 }
 
