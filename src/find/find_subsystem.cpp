@@ -16,6 +16,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
+#include "plants/record_change_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
@@ -97,6 +98,7 @@ void AddFindDispatchRows()
     AddControlDispatchRows(kFindControlRows);
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
+    SetPlantRecordsChangedHook(RefreshSelectorResults);
 }
 
 // Before each main-window control event: the Return shortcut of the selector's fields follows

@@ -334,10 +334,18 @@ int RunPlantSelector()
     return 1;
 }
 
-void RefreshSelectorResults()
+void RefreshSelectorResults(std::int64_t savedRowid)
 {
-    if (runtime::IsControl(ControlResultsList) && IsControlVisible(ControlResultsList))
-        RunPlantSelector();
+    if (!runtime::IsControl(ControlResultsList) || !IsControlVisible(ControlResultsList) || !RunPlantSelector() ||
+        savedRowid < 0)
+        return;
+    const std::int64_t index = RecordSetCounts[RecordSetSelected] > 0 ? FindRecordInSet(RecordSetSelected, savedRowid) : -1;
+    RecordSetPositions[RecordSetSelected] = index;
+    if (index >= 0 || PlantViewState.CurrentRecordSet != RecordSetSelected)
+        return;
+    PlantViewState.CurrentRecordSet = RecordSetAll;
+    RecordSetPositions[RecordSetAll] = FindRecordInSet(RecordSetAll, savedRowid);
+    PressRecordSetToggles(RecordSetAll);
 }
 
 void UncheckYesNoPartner(int control)

@@ -3,6 +3,7 @@
 // SortName order, fill the results list and become the Selected set.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The WHERE condition of the criteria the view shows now ("1" when none has a value). Returns 1
@@ -20,9 +21,11 @@ std::string SelectorQuery(const std::string& where, int joinsOrigin);
 // replaced, else 0.
 int RunPlantSelector();
 
-// Reruns the selector while the results list is shown (after a plant record was saved or
-// deleted, or an import).
-void RefreshSelectorResults();
+// Reruns the selector while the results list is shown on the screen, after a plant record was
+// saved (`savedRowid`) or deleted (-1). After a save the Selected position moves to the saved
+// plant; when the plant is no longer among the results while they are browsed, browsing moves to
+// all records at that plant.
+void RefreshSelectorResults(std::int64_t savedRowid);
 
 // The Yes/No boxes: ticking one unticks its partner; unticking changes nothing.
 void UncheckYesNoPartner(int control);

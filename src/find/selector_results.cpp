@@ -242,10 +242,17 @@ void ShowPlantOfResult()
     PushPlantHistory();
     SelectDefaultRecordView();
     SetSelectedTogglesAvailable(1);
-    for (int control : {ControlDataSetSelected, ControlPageSetSelected})
-        runtime::SetControlState(control, 1);
-    for (int control : {ControlDataSetAll, ControlDataSetListed, ControlPageSetAll, ControlPageSetListed})
-        runtime::SetControlState(control, 0);
+    PressRecordSetToggles(RecordSetSelected);
+}
+
+void PressRecordSetToggles(int set)
+{
+    const int toggles[][2] = {{ControlDataSetAll, ControlPageSetAll},
+                              {ControlDataSetSelected, ControlPageSetSelected},
+                              {ControlDataSetListed, ControlPageSetListed}};
+    for (int s = RecordSetAll; s <= RecordSetListed; ++s)
+        for (int control : toggles[s])
+            runtime::SetControlState(control, s == set ? 1 : 0);
 }
 
 void ShowResultsPopupMenu()

@@ -45,6 +45,10 @@ void ShowResultsPopupMenu();
 // each event).
 void SettleSelectedSetAfterEdit();
 
+// Shows the record-set toggles of `set` (0 All, 1 Selected, 2 Listed) pressed and the others
+// released, on the plant page and the data view.
+void PressRecordSetToggles(int set);
+
 // Makes the Selected set's toggles available (`available` 1) or shows their text buttons (0).
 void SetSelectedTogglesAvailable(int available);
 

@@ -10,6 +10,8 @@
 #include "frame/preferences_file.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/view_switching.h"
+#include "plants/plant_delete_copy.h"
+#include "plants/plant_editing.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
@@ -18,6 +20,9 @@
 #include "runtime/control_items.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
+#include "runtime/requesters.h"
+#include "runtime/windows.h"
+#include "support/requesters.h"
 #include "tabbar/tabbar.h"
 
 namespace findtest {
@@ -205,6 +210,65 @@ TEST_F(SelectorResults, TheExitWritesTheOptionBoxesAndTheColumnWidths)
     EXPECT_EQ(ReadPreferenceInteger(file, "MainSR1", -1), 150);
     ClosePreferences(file);
     EXPECT_EQ(runtime::IsControl(ControlResultsPane), 0);
+}
+
+}  // namespace
+}  // namespace findtest
+
+namespace findtest {
+namespace {
+
+class ResultsAfterRecordChange : public SelectorResults {
+protected:
+    void SetUp() override
+    {
+        SelectorResults::SetUp();
+        runtime::HideWindow(WindowMain, 0);  // the results are refreshed only while shown
+    }
+};
+
+TEST_F(ResultsAfterRecordChange, ASavedPlantLeavingTheResultsMovesBrowsingToAllRecords)
+{
+    runtime::SetControlText(ControlSelectBotanicalName, "malus d");
+    ASSERT_EQ(RunPlantSelector(), 1);
+    ASSERT_EQ(RecordSetCounts[RecordSetSelected], 1);
+    SelectRow(0);
+    ShowPlantOfResult();
+    ASSERT_EQ(PlantViewState.CurrentRecordSet, RecordSetSelected);
+    ToggleEditMode();
+    runtime::SetControlText(ControlDataName, "Pyrus communis");
+    SaveRecordAndLeaveEdit();
+    EXPECT_EQ(RecordSetCounts[RecordSetSelected], 0);
+    EXPECT_EQ(runtime::GetControlText(ControlResultsTitle), "Selector Results - 0 records found");
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(RecordSetCurrentRowId(RecordSetAll), 8);
+    EXPECT_EQ(runtime::GetControlText(ControlDataName), "Pyrus communis");
+    EXPECT_EQ(runtime::GetControlState(ControlDataSetAll), 1);
+}
+
+TEST_F(ResultsAfterRecordChange, ASavedPlantStayingInTheResultsKeepsItsPlaceInThem)
+{
+    SelectRow(1);  // Malus domestica
+    ShowPlantOfResult();
+    ToggleEditMode();
+    runtime::SetControlText(ControlDataName, "Zelkova serrata");
+    SaveRecordAndLeaveEdit();
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetSelected);
+    EXPECT_EQ(SelectedRecordIds[RecordSetPositions[RecordSetSelected]], 8);
+    EXPECT_EQ(RecordSetPositions[RecordSetSelected], 5);  // last by sort name now
+    EXPECT_EQ(runtime::GetControlItemText(ControlResultsList, 5, 0), "Zelkova serrata");
+}
+
+TEST_F(ResultsAfterRecordChange, ADeletedPlantLeavesTheResults)
+{
+    SelectRow(2);
+    ShowPlantOfResult();
+    testsupport::ScriptedRequesters requesters(false);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    DeletePlantRecord();
+    EXPECT_EQ(RecordSetCounts[RecordSetSelected], 5);
+    EXPECT_EQ(runtime::CountControlItems(ControlResultsList), 5);
+    EXPECT_EQ(FindRecordInSet(RecordSetSelected, 4), -1);
 }
 
 }  // namespace
