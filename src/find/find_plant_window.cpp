@@ -315,3 +315,14 @@ int IsFindPlantWindowActive()
 {
     return runtime::IsWindow(WindowFindPlant) && runtime::GetActiveWindow() == WindowFindPlant;
 }
+
+void CentreFindPlantWindow()
+{
+    if (!runtime::IsWindow(WindowFindPlant))
+        return;
+    const int x = runtime::WindowX(WindowMain) +
+                  (runtime::WindowOuterWidth(WindowMain) - runtime::WindowOuterWidth(WindowFindPlant)) / 2;
+    const int y = runtime::WindowY(WindowMain) +
+                  (runtime::WindowOuterHeight(WindowMain) - runtime::WindowOuterHeight(WindowFindPlant)) / 2;
+    runtime::ResizeWindow(WindowFindPlant, x, y, runtime::Unchanged, runtime::Unchanged);
+}

@@ -32,5 +32,8 @@ void CloseFindPlantWindow();
 // Hides window 17 (Close button, Alt+C).
 void HideFindPlantWindow();
 
+// The Reset window command: puts window 17, when it exists, in the middle of the main window.
+void CentreFindPlantWindow();
+
 // 1 while window 17 is the active window (the find commands of menu events 18 to 20 go to it).
 int IsFindPlantWindowActive();

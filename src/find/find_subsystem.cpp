@@ -140,5 +140,6 @@ const Subsystem FindSubsystem = {
     .beforeControlEvent = BeforeControlEvent,
     .beforeMenuEvent = BeforeMenuEvent,
     .beforeExit = CloseFindWindowsBeforeExit,
+    .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
 };

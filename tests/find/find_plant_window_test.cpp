@@ -112,6 +112,18 @@ TEST_F(FindPlantWindow, TheCloseBoxKeepsThePositionAndCloseOnlyHides)
     EXPECT_EQ(runtime::WindowY(WindowFindPlant), y);
 }
 
+TEST_F(FindPlantWindow, TheWindowResetCentresItOnTheMainWindow)
+{
+    OpenFindPlantWindow();
+    runtime::ResizeWindow(WindowMain, 100, 80, 1000, 700);
+    runtime::ResizeWindow(WindowFindPlant, 5, 900, runtime::Unchanged, runtime::Unchanged);
+    ResetSubsystemWindows();
+    const int middle = runtime::WindowX(WindowFindPlant) + runtime::WindowOuterWidth(WindowFindPlant) / 2;
+    EXPECT_NEAR(middle, 100 + runtime::WindowOuterWidth(WindowMain) / 2, 2);
+    const int centre = runtime::WindowY(WindowFindPlant) + runtime::WindowOuterHeight(WindowFindPlant) / 2;
+    EXPECT_NEAR(centre, 80 + runtime::WindowOuterHeight(WindowMain) / 2, 2);
+}
+
 // The finder's hits against sqlite3 running the condition as the finder documents it.
 struct FindHitsCase {
     const char* text;
