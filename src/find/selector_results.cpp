@@ -104,7 +104,8 @@ void LeaveSelectedSet()
     SwitchRecordSet(ControlDataSetAll);
 }
 
-// Removes the results tab (small-screen mode) and frees the panel.
+// Frees the panel. In small-screen mode its tab goes too, and the select plants view becomes
+// current (`selectSelectView` 1) or, when the results tab was current, the DefaultTab view.
 void FreeResultsPanel(int selectSelectView)
 {
     runtime::HideControl(ControlResultsPane, 1);
