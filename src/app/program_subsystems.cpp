@@ -1,11 +1,14 @@
 // The list of Florivane2's subsystems. A new subsystem adds its record here.
 #include "app/program_subsystems.h"
 
+#include "exchange/exchange_subsystem.h"
 #include "find/find_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
+#include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 
 namespace {
@@ -16,6 +19,9 @@ const Subsystem* const kProgramSubsystems[] = {
     &LookupSubsystem,
     &PlantsSubsystem,
     &FindSubsystem,
+    &PicturesSubsystem,
+    &ListsSubsystem,
+    &ExchangeSubsystem,
 };
 
 }  // namespace

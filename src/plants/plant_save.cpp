@@ -13,6 +13,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
+#include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
 #include "plants/number_fields.h"
 #include "plants/plant_names.h"
@@ -22,6 +23,7 @@
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "plants/synonym_lists.h"
+#include "plants/plant_list_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -77,6 +79,7 @@ int SettleLookupCombo(const LookupOffer& offer)
         return 0;
     if (answer == runtime::MessageResultYes) {
         std::string error;
+        PrepareLookupRowInsert(offer.table);
         const std::string sql = std::string("INSERT INTO ") + offer.table + " (" + offer.nameColumn +
                                 ",[When],Upd,checktext) VALUES (?, datetime('now'),9999,?)";
         if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error)) {
@@ -84,6 +87,7 @@ int SettleLookupCombo(const LookupOffer& offer)
             return 0;
         }
         offer.refill();
+        ShowAddedLookupRow(offer.table);
         SelectComboItemByText(offer.combo, typed);
         return 1;
     }
@@ -348,6 +352,8 @@ int SavePlantRecord()
     SynonymListSaved(job.oldName, job.name);
     if (job.adding)
         ShowNewRowInAll(job.rowid);
+    if (PlantListHooks.plantRecordChanged)
+        PlantListHooks.plantRecordChanged();
     NotifyPlantRecordsChanged(job.rowid);
     return 1;
 }
