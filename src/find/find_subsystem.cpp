@@ -2,6 +2,7 @@
 #include "find/find_subsystem.h"
 
 #include "database/database_connections.h"
+#include "exchange/import_refresh.h"
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
@@ -14,6 +15,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "lists/list_adding.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "plants/record_change_hooks.h"
@@ -42,6 +44,9 @@ const MenuDispatchRow kFindMenuRows[] = {
     {MenuRunSelector, RunPlantSelector, 0},
     {MenuSelectorReturn, RunSelectorOnReturn, 0},
     {MenuResultCopyName, CopySelectedResultName, 0},
+    {MenuResultAddtoList, AddSelectedResultToActiveList, 0},
+    {MenuResultAddalltoList, AddAllResultsToActiveList, 0},
+    {MenuAddalltoList, AddAllResultsToActiveList, 0},
     {MenuResultShowPlant, ShowPlantOfResult, 0},
     {MenuFreeTextSearch, BuildFreeTextCondition, 0},
 };
@@ -91,7 +96,8 @@ const WindowDispatchRow kFindWindowRows[] = {
 };
 
 // The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel.
+// icon of the results panel; the selector's part in the refresh after a save, a delete or an
+// import, and in Add to list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
@@ -99,6 +105,8 @@ void AddFindDispatchRows()
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
     SetPlantRecordsChangedHook(RefreshSelectorResults);
+    ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
+    SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
 }
 
 // Before each main-window control event: the Return shortcut of the selector's fields follows

@@ -334,10 +334,16 @@ int RunPlantSelector()
     return 1;
 }
 
+int RerunSelectorWhenShown()
+{
+    if (!runtime::IsControl(ControlResultsList) || !IsControlVisible(ControlResultsList))
+        return 0;
+    return RunPlantSelector();
+}
+
 void RefreshSelectorResults(std::int64_t savedRowid)
 {
-    if (!runtime::IsControl(ControlResultsList) || !IsControlVisible(ControlResultsList) || !RunPlantSelector() ||
-        savedRowid < 0)
+    if (!RerunSelectorWhenShown() || savedRowid < 0)
         return;
     const std::int64_t index = RecordSetCounts[RecordSetSelected] > 0 ? FindRecordInSet(RecordSetSelected, savedRowid) : -1;
     RecordSetPositions[RecordSetSelected] = index;

@@ -27,6 +27,10 @@ int RunPlantSelector();
 // all records at that plant.
 void RefreshSelectorResults(std::int64_t savedRowid);
 
+// After an import: reruns the selector while its results list is shown on the screen. Returns 1
+// when it ran and replaced the results, else 0.
+int RerunSelectorWhenShown();
+
 // The Yes/No boxes: ticking one unticks its partner; unticking changes nothing.
 void UncheckYesNoPartner(int control);
 

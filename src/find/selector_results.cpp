@@ -13,6 +13,7 @@
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
+#include "lists/list_adding.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/main_layout.h"
@@ -224,10 +225,34 @@ void DiscardSelectorResultsPanel()
 
 void CopySelectedResultName()
 {
+    if (SelectedResultRow() >= 0)
+        runtime::SetClipboardText(SelectedResultName());
+}
+
+std::string SelectedResultName()
+{
     const int row = SelectedResultRow();
-    if (row < 0)
-        return;
-    runtime::SetClipboardText(runtime::GetControlItemText(ControlResultsList, row, 0));
+    return row < 0 ? std::string() : runtime::GetControlItemText(ControlResultsList, row, 0);
+}
+
+std::string ResultNameForList()
+{
+    return SessionState.ResultsPanelShown ? SelectedResultName() : std::string();
+}
+
+void AddSelectedResultToActiveList()
+{
+    AddSelectedResultToList(SelectedResultName());
+}
+
+void AddAllResultsToActiveList()
+{
+    std::vector<std::string> names;
+    const int rows = runtime::IsControl(ControlResultsList) ? runtime::CountControlItems(ControlResultsList) : 0;
+    names.reserve(static_cast<std::size_t>(std::max(0, rows)));
+    for (int row = 0; row < rows; ++row)
+        names.push_back(runtime::GetControlItemText(ControlResultsList, row, 0));
+    AddAllResultsToList(names);
 }
 
 void ShowPlantOfResult()

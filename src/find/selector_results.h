@@ -38,6 +38,20 @@ void CopySelectedResultName();
 // view. Refused under the edit lock (message); nothing without a selected row.
 void ShowPlantOfResult();
 
+// The botanical name of the selected result, or empty when no row is selected (or no panel
+// exists).
+std::string SelectedResultName();
+
+// The name the Add to list command takes on the select plants view: the selected result's while
+// the results panel is shown, else empty.
+std::string ResultNameForList();
+
+// Add to list of the results pop-up: the selected result goes to the active list.
+void AddSelectedResultToActiveList();
+
+// Add all to list: every result, in the order of the list, goes to the active list.
+void AddAllResultsToActiveList();
+
 // A right click on the results list shows the results pop-up menu at the mouse.
 void ShowResultsPopupMenu();
 

@@ -273,3 +273,22 @@ TEST_F(ResultsAfterRecordChange, ADeletedPlantLeavesTheResults)
 
 }  // namespace
 }  // namespace findtest
+
+namespace findtest {
+namespace {
+
+TEST_F(SelectorResults, AddToListTakesTheSelectedResultOrEveryResult)
+{
+    SessionState.CurrentListName = "Sunny";
+    DispatchMenuEvent(MenuResultAddalltoList);
+    EXPECT_EQ(testsupport::Sqlite3(path_, "SELECT Name FROM Plant_List WHERE List_Name = 'Sunny' ORDER BY Counter;"),
+              "+ Crataegomespilus dardarii\nMalus domestica\nRosa 'Albertine'\nRosa canina\nRosmarinus officinalis\n"
+              "Xanthoceras sorbifolium\n");
+    SessionState.CurrentListName = "Pick";
+    SelectRow(3);
+    DispatchMenuEvent(MenuResultAddtoList);
+    EXPECT_EQ(testsupport::Sqlite3(path_, "SELECT Name FROM Plant_List WHERE List_Name = 'Pick';"), "Rosa canina\n");
+}
+
+}  // namespace
+}  // namespace findtest
