@@ -392,10 +392,9 @@ void SetSelectReturnShortcut(int control, int eventType)
 {
     if (control < FirstReturnField || control > LastReturnField)
         return;
-    const int type = eventType;
-    if (type == runtime::EventTypeFocus)
+    if (eventType == runtime::EventTypeFocus)
         runtime::AddKeyboardShortcut(WindowMain, runtime::KeyReturn, MenuSelectorReturn);
-    else if (type == runtime::EventTypeLostFocus)
+    else if (eventType == runtime::EventTypeLostFocus)
         runtime::RemoveKeyboardShortcut(WindowMain, runtime::KeyReturn);
 }
 
