@@ -138,6 +138,23 @@ void DiscardResultsOnDatabaseClose(int connection)
         DiscardSelectorResultsPanel();
 }
 
+// Whether the options window closed the results panel and the selector runs again afterwards.
+int RerunSelectorAfterOptions = 0;
+
+// The options window changes the small-screen mode: the results panel closes before the main
+// window is made again and the selector runs again afterwards, in the new layout.
+void ApplyFindOptions(int stage, const OptionChanges& changes)
+{
+    if (stage == OptionStageClose) {
+        RerunSelectorAfterOptions = changes.smallScreen && runtime::IsControl(ControlResultsPane);
+        if (RerunSelectorAfterOptions)
+            CloseSelectorResultsPanel();
+    } else if (stage == OptionStageReload && RerunSelectorAfterOptions) {
+        RerunSelectorAfterOptions = 0;
+        RunPlantSelector();
+    }
+}
+
 }  // namespace
 
 const Subsystem FindSubsystem = {
@@ -150,4 +167,5 @@ const Subsystem FindSubsystem = {
     .beforeExit = CloseFindWindowsBeforeExit,
     .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
+    .applyOptions = ApplyFindOptions,
 };

@@ -292,3 +292,31 @@ TEST_F(SelectorResults, AddToListTakesTheSelectedResultOrEveryResult)
 
 }  // namespace
 }  // namespace findtest
+
+namespace findtest {
+namespace {
+
+// A change of the small-screen mode in the options window closes the results and runs the
+// selector again in the new layout; other options leave the panel as it is.
+TEST_F(SelectorResults, TheOptionsWindowRunsTheSelectorAgainAfterAChangeOfTheScreenMode)
+{
+    runtime::SetControlColumnWidth(ControlResultsList, 0, 123);
+    OptionChanges colourOnly;
+    colourOnly.backColour = 1;
+    for (int stage : {OptionStageClose, OptionStageApply, OptionStageReload})
+        ApplySubsystemOptions(stage, colourOnly);
+    EXPECT_EQ(runtime::GetControlColumnWidth(ControlResultsList, 0), 123);
+
+    OptionChanges screenMode;
+    screenMode.smallScreen = 1;
+    ApplySubsystemOptions(OptionStageClose, screenMode);
+    EXPECT_FALSE(runtime::IsControl(ControlResultsPane));
+    ApplySubsystemOptions(OptionStageApply, screenMode);
+    ApplySubsystemOptions(OptionStageReload, screenMode);
+    ASSERT_TRUE(runtime::IsControl(ControlResultsPane));
+    EXPECT_EQ(runtime::CountControlItems(ControlResultsList), 6);
+    EXPECT_EQ(runtime::GetControlColumnWidth(ControlResultsList, 0), 123);
+}
+
+}  // namespace
+}  // namespace findtest
