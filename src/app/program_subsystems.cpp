@@ -5,6 +5,7 @@
 #include "frame/subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "output/output_subsystem.h"
 #include "plants/plants_subsystem.h"
 
 namespace {
@@ -14,6 +15,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &OutputSubsystem,
 };
 
 }  // namespace

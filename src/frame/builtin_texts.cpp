@@ -258,6 +258,7 @@ const BuiltinText kMsgTexts[] = {
     {"QuitWarn", "Do you really want to quit Florivane now?"},
     {"RecAmendWarn", "A record is being amended and your changes will be lost!"},
     {"ReportMax", "A maximum of 200 plant records can be output to the report."},
+    {"ReportFileErr", "The report file cannot be created!"},
     {"Select database", "Select main database file"},
     {"Select PicLib1", "Select Picture Library 1 database file"},
     {"Select PicLib2", "Select Picture Library 2 database file"},
@@ -765,6 +766,8 @@ const BuiltinText kReportTexts[] = {
     {"PicSizePercent", "Picture size (%):"},
     {"RunReport", "Create Report"},
     {"RecsReported", "plant records reported"},
+    {"AllPlants", "All plants"},
+    {"SelectedPlants", "Plant Selector results"},
 };
 
 // The deletions journal window.
