@@ -82,6 +82,7 @@ const char* const kHtml5Style[] = {
     ".rec p {padding-left:40px;padding-right:40px;}",
     ".pic {margin-right:20px;margin-bottom:10px;font-size:x-small;line-height:120%;float:left;}",
     ".greytext { color:#666666; }",
+    "h2 {font-size:1.17em;}",
     "</style>",
 };
 
@@ -323,7 +324,10 @@ void WritePlantBlock(ReportText& out, const ReportRequest& request, ReportPictur
 {
     const std::string name = out.Text(ColumnName);
     out.Line(request.html5 ? "<div class=\"rec\">" : "<blockquote>");
-    out.Line("<h3>" + EscapeHtmlName(name) + "</h3>");
+    // HTML 5 wants no heading level skipped: the plant's heading is a second-level one there,
+    // styled as the third-level heading of HTML 4.01.
+    const std::string heading = request.html5 ? "h2" : "h3";
+    out.Line("<" + heading + ">" + EscapeHtmlName(name) + "</" + heading + ">");
     if (request.includePictures && request.picturesBefore)
         WritePlantPictures(out, pictures, name);
     WriteNames(out, request);

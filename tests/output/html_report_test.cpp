@@ -16,12 +16,12 @@ namespace {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-// The <h3> headings of the report at `path`, in order.
+// The plant headings (h2 in HTML 5, h3 in HTML 4.01) of the report's lines, in order.
 std::vector<std::string> Headings(const std::vector<std::string>& lines)
 {
     std::vector<std::string> names;
     for (const std::string& line : lines)
-        if (line.rfind("<h3>", 0) == 0)
+        if (line.rfind("<h2>", 0) == 0 || line.rfind("<h3>", 0) == 0)
             names.push_back(line.substr(4, line.size() - 9));
     return names;
 }
@@ -48,7 +48,7 @@ TEST_F(HtmlReport, AListReportIsUtf8WithAByteOrderMarkAndCrLfLinesHoldingItsPlan
     EXPECT_EQ(head, (std::vector<std::string>{"<!DOCTYPE HTML>", "<html lang=\"en\">", "<head>",
                                               "<title>Winter garden</title>", "<meta charset=\"utf-8\">",
                                               "<style type=\"text/css\">"}));
-    EXPECT_EQ(lines[16], "<h1>Winter garden</h1>");
+    EXPECT_EQ(lines[17], "<h1>Winter garden</h1>");
     EXPECT_EQ(Headings(lines), expected);
     EXPECT_EQ(lines[lines.size() - 2], "</body>");
     EXPECT_EQ(lines.back(), "</html>");
@@ -132,7 +132,9 @@ TEST_F(HtmlReport, TextsFromTheDatabaseAreEscapedInTheTitleHeadingsAndFields)
         const std::string escapedList = "Tom &amp; Jerry's &lt;list&gt; &quot;best&quot;";
         EXPECT_NE(bytes.find("<title>" + escapedList + "</title>"), std::string::npos);
         EXPECT_NE(bytes.find("<h1>" + escapedList + "</h1>"), std::string::npos);
-        EXPECT_NE(bytes.find("<h3>../Evil &amp; &lt;b&gt;bold&lt;/b&gt; &quot;quoted&quot;</h3>"), std::string::npos);
+        const std::string heading = html5 ? "h2>" : "h3>";
+        EXPECT_NE(bytes.find("<" + heading + "../Evil &amp; &lt;b&gt;bold&lt;/b&gt; &quot;quoted&quot;</" + heading),
+                  std::string::npos);
         EXPECT_NE(bytes.find("a &lt; b"), std::string::npos);
         EXPECT_NE(bytes.find("x &quot;y&quot; &amp; z"), std::string::npos);
         EXPECT_NE(bytes.find("Fam&lt;i&gt;ly&lt;/i&gt; &amp; co"), std::string::npos);
@@ -158,9 +160,9 @@ TEST_F(HtmlReport, APlantListedTwiceIsWrittenOnceAndAnEmptyListGivesACompleteDoc
     EXPECT_EQ(none.result, ReportWritten);
     EXPECT_EQ(none.count, 0);
     const std::vector<std::string> lines = ReportLines(empty.path);
-    ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[16], "<h1>Empty</h1>");
-    EXPECT_EQ(lines[19], "</html>");
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[17], "<h1>Empty</h1>");
+    EXPECT_EQ(lines[20], "</html>");
 }
 
 TEST_F(HtmlReport, AReportOfMoreThan200PlantsSaysSoOnceAndHoldsTheFirst200BySortName)

@@ -202,7 +202,7 @@ TEST_F(ReportWindow, ARunWritesTheReportShowsTheCountOpensItsAddressAndStoresAll
         SqlLines("SELECT count(DISTINCT Name) FROM Plant_List WHERE List_Name = 'Winter garden';").at(0);
     EXPECT_EQ(runtime::GetControlText(ControlReportResult), count + " plant records reported");
     EXPECT_EQ(runtime::IsControlHidden(ControlReportResult), 0);
-    EXPECT_EQ(Count(ReadBytes(path), "<h3>"), std::stoi(count));
+    EXPECT_EQ(Count(ReadBytes(path), "<h2>"), std::stoi(count));
     EXPECT_EQ(openedPath, path);
     EXPECT_EQ(openedAddress, "file://" + PercentEncodePath(path));
     EXPECT_NE(openedAddress.find("my%20garden.html"), std::string::npos);
