@@ -215,6 +215,7 @@ void OpenReportWindow()
     FillReportSubjects();
     runtime::DisableWindow(WindowMain, 1);
     runtime::AddKeyboardShortcut(WindowReport, runtime::KeyF1, MenuContextHelp);
+    runtime::ActivateWindow(WindowReport);
 }
 
 void CloseReportWindow()
