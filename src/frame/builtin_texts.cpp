@@ -259,6 +259,7 @@ const BuiltinText kMsgTexts[] = {
     {"RecAmendWarn", "A record is being amended and your changes will be lost!"},
     {"ReportMax", "A maximum of 200 plant records can be output to the report."},
     {"ReportFileErr", "The report file cannot be created!"},
+    {"ReportPicsLeftOut", "pictures could not be written to the report's pictures folder and were left out."},
     {"Select database", "Select main database file"},
     {"Select PicLib1", "Select Picture Library 1 database file"},
     {"Select PicLib2", "Select Picture Library 2 database file"},

@@ -371,6 +371,11 @@ void WriteHtmlReport()
         runtime::SetControlText(ControlReportResult,
                                 std::to_string(outcome.count) + " " + LookupText("Report", "RecsReported"));
         runtime::HideControl(ControlReportResult, 0);
+        if (outcome.picturesFailed > 0)
+            runtime::MessageRequester(LookupText("Report", "WinTitle"),
+                                      std::to_string(outcome.picturesFailed) + " " +
+                                          LookupText("Msg", "ReportPicsLeftOut"),
+                                      runtime::MessageIconWarning);
         if (IsControlChecked(ControlReportOpenBrowser))
             (reportOpener ? reportOpener : OpenReportWithSystem)(request.path, ReportFileAddress(request.path));
     }

@@ -29,8 +29,9 @@ void EnableReportRun();
 
 // Writes the report that the window describes (Run button): refuses a missing list or file name,
 // an invalid file name and the program's own files with a message, asks before replacing an
-// existing file, writes the report, shows the count, opens the report in the browser when asked
-// and stores the window's choices in the settings.
+// existing file, writes the report, shows the count, tells once how many pictures could not be
+// written, opens the report in the browser when asked and stores the window's choices in the
+// settings.
 void WriteHtmlReport();
 
 // The choices of the report window as a report request (the list, title and path included).

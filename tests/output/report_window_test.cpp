@@ -252,6 +252,22 @@ TEST_F(ReportWindow, AnExistingFileIsReplacedOnlyAfterYes)
     EXPECT_EQ(StoredValue("HTML5"), "1");
 }
 
+TEST_F(ReportWindow, PicturesLeftOutAreToldOnceWithTheirCount)
+{
+    const std::string plant =
+        SqlLines("SELECT Name FROM Plant_List WHERE List_Name = 'Winter garden' ORDER BY Name LIMIT 1;").at(0);
+    AddLinkedPicture(plant, folder_ / "gone1.jpg", 10, 10);
+    AddLinkedPicture(plant, folder_ / "gone2.jpg", 10, 10);
+    OpenWithSettings("[Report]\r\nOpenBrowser = 0\r\n");
+    runtime::SetControlText(ControlReportFile, folder_ / "left-out.html");
+    DispatchControlEvent(WindowReport, ControlReportFile, runtime::EventTypeChange);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Click(ControlReportRun);
+    EXPECT_EQ(AskedTexts(), std::vector<std::string>{
+                                "2 pictures could not be written to the report's pictures folder and were left out."});
+    EXPECT_TRUE(openedPath.empty());
+}
+
 TEST_F(ReportWindow, AnEmptyFileFieldIsRefused)
 {
     OpenWithSettings("");
