@@ -14,6 +14,7 @@
 #include "output/report_formatting.h"
 #include "frame/language_table.h"
 #include "platform/file_paths.h"
+#include "platform/files.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -266,6 +267,22 @@ TEST_F(ReportWindow, PicturesLeftOutAreToldOnceWithTheirCount)
     EXPECT_EQ(AskedTexts(), std::vector<std::string>{
                                 "2 pictures could not be written to the report's pictures folder and were left out."});
     EXPECT_TRUE(openedPath.empty());
+}
+
+TEST_F(ReportWindow, AFailedQueryIsToldShowsNoCountAndOpensNoBrowser)
+{
+    OpenWithSettings("");
+    ASSERT_EQ(Sql("ALTER TABLE Plant_List RENAME TO Plant_List_Gone;"), "");
+    runtime::SetControlText(ControlReportFile, folder_ / "failed.html");
+    DispatchControlEvent(WindowReport, ControlReportFile, runtime::EventTypeChange);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Click(ControlReportRun);
+    ASSERT_EQ(requesters_->calls().size(), 1u);
+    EXPECT_EQ(requesters_->calls()[0].title, "Florivane Error");
+    EXPECT_EQ(runtime::IsControlHidden(ControlReportResult), 1);
+    EXPECT_TRUE(openedPath.empty());
+    EXPECT_EQ(platform::FileExists(folder_ / "failed.html"), 0);
+    EXPECT_EQ(StoredValue("HTML5"), "1") << "the choices are stored all the same";
 }
 
 TEST_F(ReportWindow, AnEmptyFileFieldIsRefused)
