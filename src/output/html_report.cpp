@@ -459,6 +459,8 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
         }
         WritePlantBlock(out, request, pictures);
         ++outcome.count;
+        if (request.progress && outcome.count % ReportProgressStep == 0)
+            request.progress(outcome.count);
     }
     const std::string stepError = step < 0 ? StatementErrorText(out.statement) : std::string();
     FinalizeStatement(out.statement);

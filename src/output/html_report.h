@@ -51,7 +51,12 @@ struct ReportRequest {
     int picturePercent = 100;
     int pageBreak = 0;
     std::array<int, ReportFieldCount> fields{};
+    // Told the number of plant blocks written so far, every ReportProgressStep blocks (may be null).
+    void (*progress)(int written) = nullptr;
 };
+
+// How many plant blocks are written between two progress calls.
+constexpr int ReportProgressStep = 10;
 
 // Results of WriteReportFile.
 constexpr int ReportWritten = 1;

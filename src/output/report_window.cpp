@@ -21,6 +21,7 @@
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
+#include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/keys.h"
 #include "runtime/requesters.h"
@@ -189,6 +190,14 @@ void BuildReportControls()
     runtime::CreateButton(ControlReportClose, 530, 508, 100, 26, LookupText("Btn", "Close"));
 }
 
+// Shows `count` plant records reported so far in the result text, painted at once.
+void ShowReportCount(int count)
+{
+    runtime::SetControlText(ControlReportResult, std::to_string(count) + " " + LookupText("Report", "RecsReported"));
+    runtime::HideControl(ControlReportResult, 0);
+    runtime::RepaintNow();
+}
+
 // The path of the file field as the report uses it: "\" read as "/", a relative path taken from
 // the program folder.
 std::string ReportFieldPath()
@@ -342,7 +351,8 @@ void WriteHtmlReport()
         ShowReportError("NoListGiven", "Report", "SelectList");
         return;
     }
-    const ReportRequest request = ReadReportRequest();
+    ReportRequest request = ReadReportRequest();
+    request.progress = ShowReportCount;
     if (runtime::GetControlText(ControlReportFile).empty()) {
         ShowReportError("NoOutputFile", "Ref", "SelectFileName");
         return;
@@ -365,12 +375,12 @@ void WriteHtmlReport()
     runtime::BeginWaitCursor();
     const ReportOutcome outcome = WriteReportFile(request);
     runtime::EndWaitCursor();
+    runtime::HideControl(ControlReportResult, 1);
+    runtime::SetControlText(ControlReportResult, "");
     if (outcome.result == ReportReplaceFailed)
         return;
     if (outcome.result == ReportWritten) {
-        runtime::SetControlText(ControlReportResult,
-                                std::to_string(outcome.count) + " " + LookupText("Report", "RecsReported"));
-        runtime::HideControl(ControlReportResult, 0);
+        ShowReportCount(outcome.count);
         if (outcome.picturesFailed > 0)
             runtime::MessageRequester(LookupText("Report", "WinTitle"),
                                       std::to_string(outcome.picturesFailed) + " " +

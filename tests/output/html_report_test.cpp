@@ -165,15 +165,27 @@ TEST_F(HtmlReport, APlantListedTwiceIsWrittenOnceAndAnEmptyListGivesACompleteDoc
     EXPECT_EQ(lines[20], "</html>");
 }
 
+std::vector<int> progressShown;
+void RecordProgress(int written)
+{
+    progressShown.push_back(written);
+}
+
 TEST_F(HtmlReport, AReportOfMoreThan200PlantsSaysSoOnceAndHoldsTheFirst200BySortName)
 {
     ReportRequest request = ListRequest("all.html", 1);
     request.source = ReportSourceAll;
     request.title = "All plants";
+    request.progress = RecordProgress;
+    progressShown.clear();
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     const ReportOutcome outcome = WriteReportFile(request);
     ASSERT_EQ(outcome.result, ReportWritten);
     EXPECT_EQ(outcome.count, 200);
+    std::vector<int> steps;
+    for (int written = 10; written <= 200; written += 10)
+        steps.push_back(written);
+    EXPECT_EQ(progressShown, steps);
     ASSERT_EQ(requesters_->calls().size(), 1u);
     EXPECT_EQ(requesters_->calls()[0].text, "A maximum of 200 plant records can be output to the report.");
     std::vector<std::string> first200;
