@@ -1,11 +1,14 @@
 // The list of Florivane2's subsystems. A new subsystem adds its record here.
 #include "app/program_subsystems.h"
 
+#include "exchange/exchange_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
+#include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
 #include "output/output_subsystem.h"
+#include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 
 namespace {
@@ -15,6 +18,9 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &PicturesSubsystem,
+    &ListsSubsystem,
+    &ExchangeSubsystem,
     &OutputSubsystem,
 };
 

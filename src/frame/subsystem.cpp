@@ -51,6 +51,22 @@ void StartSubsystemsOnMainWindow()
     });
 }
 
+void NotifySubsystemsOfPlantShown(int shown)
+{
+    ForEachSubsystem([shown](const Subsystem& s) {
+        if (s.onPlantShown)
+            s.onPlantShown(shown);
+    });
+}
+
+void NotifySubsystemsOfPlantDeleted(const std::string& name)
+{
+    ForEachSubsystem([&name](const Subsystem& s) {
+        if (s.onPlantDeleted)
+            s.onPlantDeleted(name);
+    });
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {

@@ -3,11 +3,9 @@
 #include "output/report_neighbour_services.h"
 
 #include "frame/program_state.h"
+#include "pictures/picture_libraries.h"
 #include "plants/record_sets.h"
 #include "platform/file_paths.h"
-#include "platform/files.h"
-#include "platform/special_folders.h"
-#include "platform/text_utf8.h"
 
 #include <algorithm>
 
@@ -27,12 +25,5 @@ std::vector<std::int64_t> ReportSelectedRowIds()
 
 std::string ReportLinkedPictureFile(const std::string& storedPath)
 {
-    const std::string fileName = platform::FilePart(storedPath);
-    if (ConfigSettings.Portable && !fileName.empty()) {
-        const std::string portable = platform::ProgramFolder() + "PicLib3/" +
-                                     platform::LowerCase(platform::LeftCodePoints(fileName, 1)) + "/" + fileName;
-        if (platform::FileSize(portable) >= 0)
-            return portable;
-    }
-    return platform::ResolveProgramPath(storedPath);
+    return platform::ResolveProgramPath(LinkedPicturePath(storedPath));
 }

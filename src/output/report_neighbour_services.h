@@ -14,8 +14,7 @@ std::string ReportActiveListName();
 // found nothing.
 std::vector<std::int64_t> ReportSelectedRowIds();
 
-// The file that a picture of the link library whose record holds `storedPath` is read from: in
-// portable mode the file of that name in the program folder's "PicLib3" folder, in the subfolder
-// named by the lower-case first letter of the file name, when it is there; otherwise the stored
-// path ("\" read as "/", a relative path taken from the program folder).
+// The file that a picture of the link library whose record holds `storedPath` is read from: the
+// picture libraries' own lookup (in portable mode the program folder's "PicLib3" folder first),
+// a relative path taken from the program folder.
 std::string ReportLinkedPictureFile(const std::string& storedPath);
