@@ -25,16 +25,21 @@ EOF
 chmod 755 "$OUT/opener/xdg-open"
 export PATH="$OUT/opener:$PATH"
 
-# One picture (a 1200 x 800 JPEG) of the list's first plant by sort name, stored in library 1.
+# One picture (a 1200 x 800 JPEG) of the list's first plant by sort name that has no picture yet,
+# stored in library 1.
 convert -size 1200x800 gradient:green-yellow "$OUT/stored.jpg" || fail "ImageMagick made no picture"
 PLANT=$(main_file_query "SELECT m.Name FROM Plant_Master m JOIN Plant_List l ON m.Name = l.Name
-                         WHERE l.List_Name = 'Winter garden' ORDER BY m.SortName LIMIT 1;")
-[ -n "$PLANT" ] || fail "the sample list 'Winter garden' is empty"
+                         WHERE l.List_Name = 'Winter garden' AND m.Name NOT IN
+                           (SELECT Name FROM PictureLib1 UNION SELECT Name FROM PictureLib2
+                            UNION SELECT Name FROM PictureLib3)
+                         ORDER BY m.SortName LIMIT 1;")
+[ -n "$PLANT" ] || fail "every plant of the sample list 'Winter garden' has pictures"
 plain=$OUT/main-plain.sqlite
 unstamp_copy "$BIN/Florivane.gvb2" "$plain"
-(sql_query "$plain" "INSERT INTO PictureLib1 (Counter, Name, picwidth, picheight, filesize, path, Photo)
-                                  VALUES (1, :name, 1200, 800, 0, 'garden.jpg', 'Photo: the e2e run');
-                                  INSERT INTO PicBlob1 (Counter, Picture) VALUES (1, readfile('../stored.jpg'));" \
+(sql_query "$plain" "INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, path, Photo)
+                                  VALUES (:name, 1200, 800, 0, 'garden.jpg', 'Photo: the e2e run');
+                                  INSERT INTO PicBlob1 (Counter, Picture)
+                                  VALUES (last_insert_rowid(), readfile('../stored.jpg'));" \
                                   name "$PLANT") || fail "the picture could not be stored"
 restamp "$plain"
 mv "$plain" "$BIN/Florivane.gvb2"

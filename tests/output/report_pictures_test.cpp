@@ -47,6 +47,10 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
+        ASSERT_EQ(Sql("DELETE FROM PictureLib1; DELETE FROM PicBlob1; DELETE FROM PictureLib2; DELETE FROM PicBlob2;"
+                      " DELETE FROM PictureLib3;"),
+                  "")
+            << "each test makes the pictures it reports";
         const std::vector<std::string> names =
             SqlLines("SELECT m.Name FROM Plant_Master m JOIN Plant_List l ON m.Name = l.Name WHERE l.List_Name ="
                      " 'Winter garden' ORDER BY m.SortName LIMIT 1;");
