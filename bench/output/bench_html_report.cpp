@@ -23,7 +23,7 @@ namespace {
 constexpr int PictureBytes = 100 * 1024;
 
 // Copies the sample database to `path`, opens it as the main database and makes the list "Bench"
-// of the first 200 plants by sort name, each with two stored pictures.
+// of the first 200 plants by sort name, each with two stored pictures (and no other picture).
 bool MakeDatabase(const std::string& path)
 {
     std::filesystem::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", path,
@@ -33,7 +33,8 @@ bool MakeDatabase(const std::string& path)
     const std::string bytes = std::to_string(PictureBytes);
     return RunDatabaseUpdate(
                DbMain,
-               "BEGIN; INSERT INTO Plant_List_Name (List_Name) VALUES ('Bench');"
+               "BEGIN; DELETE FROM PictureLib1; DELETE FROM PicBlob1; DELETE FROM PictureLib2; DELETE FROM PicBlob2;"
+               " DELETE FROM PictureLib3; INSERT INTO Plant_List_Name (List_Name) VALUES ('Bench');"
                " INSERT INTO Plant_List (List_Name, Name) SELECT 'Bench', Name FROM Plant_Master ORDER BY SortName"
                " LIMIT 200;"
                " WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 2)"
