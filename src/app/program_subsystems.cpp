@@ -8,6 +8,7 @@
 #include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "output/output_subsystem.h"
 #include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 
@@ -22,6 +23,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &PicturesSubsystem,
     &ListsSubsystem,
     &ExchangeSubsystem,
+    &OutputSubsystem,
 };
 
 }  // namespace

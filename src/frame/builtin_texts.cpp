@@ -259,6 +259,8 @@ const BuiltinText kMsgTexts[] = {
     {"QuitWarn", "Do you really want to quit Florivane now?"},
     {"RecAmendWarn", "A record is being amended and your changes will be lost!"},
     {"ReportMax", "A maximum of 200 plant records can be output to the report."},
+    {"ReportFileErr", "The report file cannot be created!"},
+    {"ReportPicsLeftOut", "pictures could not be written to the report's pictures folder and were left out."},
     {"Select database", "Select main database file"},
     {"Select PicLib1", "Select Picture Library 1 database file"},
     {"Select PicLib2", "Select Picture Library 2 database file"},
@@ -775,6 +777,8 @@ const BuiltinText kReportTexts[] = {
     {"PicSizePercent", "Picture size (%):"},
     {"RunReport", "Create Report"},
     {"RecsReported", "plant records reported"},
+    {"AllPlants", "All plants"},
+    {"SelectedPlants", "Plant Selector results"},
 };
 
 // The deletions journal window.
