@@ -16,7 +16,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer
-  poppler-utils libclang-rt-14-dev clang locales
+  poppler-utils libclang-rt-14-dev clang locales python3 xxd
 )
 
 missing=()
