@@ -13,6 +13,7 @@
 #include "lists/list_entries.h"
 #include "lists/list_entry_window.h"
 #include "lists/list_export_window.h"
+#include "lists/list_import_window.h"
 #include "lists/list_panel.h"
 #include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
@@ -80,4 +81,5 @@ void AddListDispatchRows()
     AddControlDispatchRows(kListControlRows);
     AddWindowDispatchRows(kListWindowRows);
     AddExportListDispatchRows();
+    AddImportListDispatchRows();
 }

@@ -199,3 +199,10 @@ int FinishListImport(ListImportJob& job)
         ReloadAllRecordsKeepingPosition();
     return 1;
 }
+
+void AbandonListImport(ListImportJob& job)
+{
+    FreeStatements(job);
+    RollBackTransaction();
+    job.stored = job.placeholders = 0;
+}

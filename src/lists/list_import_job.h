@@ -49,3 +49,6 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
 // and an open list-detail view when the active list was a target, and reloads the all-records set
 // (keeping the plant shown) when placeholders were added. Returns 1 when committed, else 0.
 int FinishListImport(ListImportJob& job);
+
+// Ends the import without keeping anything: frees the statements and rolls the transaction back.
+void AbandonListImport(ListImportJob& job);
