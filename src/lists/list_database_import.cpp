@@ -105,20 +105,15 @@ void ShowSourceMessage(const char* key, const std::string& path)
                               runtime::MessageButtonsOk | runtime::MessageIconError);
 }
 
-// The text of a source column, "" for NULL.
-std::string SourceText(int statement, int column)
-{
-    return StatementColumnText(statement, column);
-}
-
-// The entry of the current source row, its numbers as stored.
+// The entry of the current source row: its numbers as stored (NULL stays NULL), its texts with
+// NULL read as the empty text.
 ListEntryValues ReadSourceEntry(int statement)
 {
     ListEntryValues entry;
     entry.name = StatementColumnText(statement, SrcName);
-    entry.size = SourceText(statement, SrcSize);
-    entry.location = SourceText(statement, SrcLocation);
-    entry.notes = SourceText(statement, SrcNotes);
+    entry.size = StatementColumnText(statement, SrcSize);
+    entry.location = StatementColumnText(statement, SrcLocation);
+    entry.notes = StatementColumnText(statement, SrcNotes);
     const auto integer = [statement](int column) -> std::optional<long long> {
         if (IsStatementColumnNull(statement, column))
             return std::nullopt;
@@ -139,7 +134,7 @@ ListEntryValues ReadSourceEntry(int statement)
     return entry;
 }
 
-// The query of the source entries: all lists, or the list `sourceList`.
+// The query of the source entries, its columns named: all lists, or one list (bound as "?").
 std::string SourceQuery(int allLists)
 {
     std::string columns;

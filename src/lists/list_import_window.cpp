@@ -60,7 +60,7 @@ int IsDatabaseSource()
     return IsControlChecked(ControlImportListDBFile);
 }
 
-// The texts of the new-list item.
+// The text of the new-list item.
 std::string NewListItem()
 {
     return LookupText("ImportList", "NewList");
