@@ -202,7 +202,7 @@ void ImportListFromDatabase()
     const int statement = source.open && HasListColumns() ? PrepareStatement(DbImportSource, SourceQuery(allLists)) : -1;
     if (statement < 0) {
         CloseListSource(source);
-        ShowSourceMessage("ImportListOpenErr", path);
+        ShowSourceMessage("ImportListDBErr", path);
         return;
     }
     if (!allLists)
@@ -221,7 +221,7 @@ void ImportListFromDatabase()
         CloseListSource(source);
         if (step < 0) {
             AbandonListImport(job);
-            ShowSourceMessage("ImportListOpenErr", path + "\r\n\r\n" + readError);
+            ShowSourceMessage("ImportListDBErr", path + "\r\n\r\n" + readError);
         } else if (FinishListImport(job)) {
             ShowListImportCounts(job.stored, job.placeholders);
         }

@@ -166,7 +166,7 @@ void ExportListToTextFile()
         return;
     }
     if (result == ListExportFileFailed) {
-        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ExportListFileErr") + "\r\n\r\n" + path,
+        runtime::MessageRequester(LookupText("Msg", "Error"), path + "\r\n\r\n" + LookupText("Msg", "FileOpenErr"),
                                   runtime::MessageButtonsOk | runtime::MessageIconError);
         return;
     }

@@ -12,6 +12,7 @@
 #include "plants/plant_statements.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
+#include "runtime/cursors.h"
 #include "runtime/requesters.h"
 
 #include <iostream>
@@ -115,6 +116,7 @@ int BeginListImport(ListImportJob& job)
         ReportFailedStatement(error);
         return 0;
     }
+    runtime::BeginWaitCursor();
     return 1;
 }
 
@@ -173,6 +175,7 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
 
 int FinishListImport(ListImportJob& job)
 {
+    runtime::EndWaitCursor();
     FreeStatements(job);
     std::string error;
     const int committed = RunBound("COMMIT", {}, error);
@@ -202,6 +205,7 @@ int FinishListImport(ListImportJob& job)
 
 void AbandonListImport(ListImportJob& job)
 {
+    runtime::EndWaitCursor();
     FreeStatements(job);
     RollBackTransaction();
     job.stored = job.placeholders = 0;

@@ -26,8 +26,8 @@ struct ListImportJob {
     std::string firstError;            // the database's error text of the first failed insert
 };
 
-// Starts a list import on the main database: opens its transaction and prepares its statements.
-// Returns 1, or 0 when the transaction cannot start (the user is told; nothing is to be finished).
+// Starts a list import on the main database: opens its transaction, prepares its statements and
+// shows the wait cursor until the import is finished or abandoned. Returns 1, or 0 when the transaction cannot start (the user is told; nothing is to be finished).
 int BeginListImport(ListImportJob& job);
 
 // Adds a placeholder plant record for `name` (description "< NEED INFORMATION >", type 12,

@@ -181,7 +181,7 @@ TEST_F(ListDatabaseImportTest, ASourceGoneAtImportTimeIsToldAndNothingIsStored)
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     ImportPlantList();
     ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].text, "The plant lists of this database file cannot be read: " + source_);
+    EXPECT_EQ(requesters.calls()[0].text, "No plant lists can be read from this database file: " + source_);
     EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List;"), "0\n");
     EXPECT_FALSE(IsDatabaseConnectionOpen(DbImportSource));
 }
