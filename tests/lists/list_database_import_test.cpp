@@ -170,20 +170,28 @@ TEST_F(ListDatabaseImportTest, FilesWithoutUsableListsAreRefusedAndKeepTheirStam
     EXPECT_EQ(requesters.calls()[1].text, "Cannot import from myself! Please select a different data source file.");
 }
 
-TEST_F(ListDatabaseImportTest, ASourceGoneAtImportTimeIsToldAndNothingIsStored)
+TEST_F(ListDatabaseImportTest, ASourceGoneOrChangedAtImportTimeIsToldNothingIsStoredAndItKeepsItsStamp)
 {
     {
         testsupport::ScriptedRequesters requesters;
         Browse(source_);
     }
+    // Replaced by a file whose list table lacks columns, then removed.
     std::filesystem::remove(source_);
-    testsupport::ScriptedRequesters requesters;
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
-    ImportPlantList();
-    ASSERT_EQ(requesters.calls().size(), 1u);
-    EXPECT_EQ(requesters.calls()[0].text, "No plant lists can be read from this database file: " + source_);
-    EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List;"), "0\n");
-    EXPECT_FALSE(IsDatabaseConnectionOpen(DbImportSource));
+    MakeSource("source.gvb2", "CREATE TABLE Plant_List (List_Name TEXT, Name TEXT);", "", "Florivane2 main");
+    for (int removed : {0, 1}) {
+        if (removed)
+            std::filesystem::remove(source_);
+        testsupport::ScriptedRequesters requesters;
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        ImportPlantList();
+        ASSERT_EQ(requesters.calls().size(), 1u) << removed;
+        EXPECT_EQ(requesters.calls()[0].text, "No plant lists can be read from this database file: " + source_);
+        EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List;"), "0\n");
+        EXPECT_FALSE(IsDatabaseConnectionOpen(DbImportSource));
+        if (!removed)
+            EXPECT_EQ(FirstBytes(source_), "Florivane2 main");
+    }
 }
 
 }  // namespace
