@@ -9,6 +9,7 @@
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
 #include "plants/plant_names.h"
+#include "plants/plant_state.h"
 #include "plants/plant_statements.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
@@ -83,13 +84,16 @@ void FreeStatements(ListImportJob& job)
     }
 }
 
-// Reloads the all-records set after placeholders were added, keeping the plant shown current.
+// Reloads the all-records set after placeholders were added, keeping the plant shown current;
+// while all records are browsed the plant is shown again, so its position text counts them.
 void ReloadAllRecordsKeepingPosition()
 {
     const std::int64_t shown = RecordSetCurrentRowId(RecordSetAll);
     LoadAllRecordIds();
     const std::int64_t index = FindRecordInSet(RecordSetAll, shown);
     RecordSetPositions[RecordSetAll] = index >= 0 ? index : (RecordSetCounts[RecordSetAll] > 0 ? 0 : -1);
+    if (PlantViewState.CurrentRecordSet == RecordSetAll)
+        ShowPlantRecord(RecordSetAll, 0);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
 // Ends the import: commits (a failed commit rolls back, is told and zeroes the counts), frees the
 // statements, tells the user once how many entries could not be written, refreshes the list panel
 // and an open list-detail view when the active list was a target, and reloads the all-records set
-// (keeping the plant shown) when placeholders were added. Returns 1 when committed, else 0.
+// when placeholders were added (keeping the plant shown, shown again while all records are
+// browsed). Returns 1 when committed, else 0.
 int FinishListImport(ListImportJob& job);
 
 // Ends the import without keeping anything: frees the statements and rolls the transaction back.
