@@ -4,6 +4,7 @@
 // imports it through the list import window into a new list, as Import Now does, and exports
 // that list again to a CSV file, as Export Now does. Each round imports into a list of its own;
 // prints the median, mean and slowest time of the import and of the export.
+// The two files live in the program's private temporary folder and are removed at the end.
 // Usage: bench_list_exchange [plants] [lines] [rounds]   (QT_QPA_PLATFORM=offscreen when unset)
 #include "bench_plant_database.h"
 
@@ -14,6 +15,7 @@
 #include "lists/list_import_window.h"
 #include "lists/lists_numbers.h"
 #include "plants/record_sets.h"
+#include "platform/files.h"
 #include "runtime/controls.h"
 
 #include <algorithm>
@@ -81,10 +83,9 @@ int main(int argc, char** argv)
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
     if (!StartPlantBench(argc, argv, plants))
         return 1;
-    const std::string folder = DatabaseFiles.PlantDataBase.substr(0, DatabaseFiles.PlantDataBase.rfind('/') + 1);
-    const std::string source = folder + "import.csv";
-    const std::string exported = folder + "export.csv";
-    if (!WriteBenchFile(source, plants, lines)) {
+    const std::string source = MakeTempFileName("csv");
+    const std::string exported = MakeTempFileName("csv");
+    if (source.empty() || exported.empty() || !WriteBenchFile(source, plants, lines)) {
         std::fprintf(stderr, "cannot write the import file\n");
         FinishPlantBench();
         return 1;
@@ -119,6 +120,8 @@ int main(int argc, char** argv)
     for (const auto& row : rows)
         std::printf("%s: median %.2f ms, mean %.2f ms, slowest %.2f ms\n", row.what, row.f.median, row.f.mean,
                     row.f.slowest);
+    platform::DeleteFile(source);
+    platform::DeleteFile(exported);
     FinishPlantBench();
     return ok ? 0 : 1;
 }
