@@ -200,6 +200,7 @@ const BuiltinText kMsgTexts[] = {
     {"FindRecord", "Find Record"},
     {"ImportFileErr", "The selected import file does not appear to be in Florivane format. Please check name and re-select."},
     {"ImportListDBErr", "No plant lists can be read from this database file: "},
+    {"ImportListLinesErr", "Some list entries could not be stored. Entries not stored:"},
     {"ImportLookupErr1", "You appear to be importing from a file based on a later release than the current database. You should update your database first, then try the import again."},
     {"ImportPicDBErr", "Problem accessing database picture storage table - import skipped!"},
     {"ImportSamePicLib", "source file is same as the currently open library. It will be ignored for this run."},

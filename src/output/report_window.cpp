@@ -2,6 +2,7 @@
 #include "output/report_window.h"
 
 #include "database/files_in_use.h"
+#include "frame/own_files.h"
 #include "frame/control_helpers.h"
 #include "frame/context_help.h"
 #include "frame/language_table.h"
@@ -248,18 +249,6 @@ int IsValidReportFileName(const std::string& path)
             return 0;
     }
     return 1;
-}
-
-int IsProgramOwnFile(const std::string& path)
-{
-    if (IsFileInUse(path))
-        return 1;
-    const std::string* own[] = {&DatabaseFiles.PlantDataBase, &DatabaseFiles.PictureLib1, &DatabaseFiles.PictureLib2,
-                                &DatabaseFiles.PictureLib3, &DatabaseFiles.PrefsFile};
-    for (const std::string* file : own)
-        if (!file->empty() && platform::IsSameFile(path, platform::ResolveProgramPath(*file)))
-            return 1;
-    return 0;
 }
 
 void ChooseReportFile()

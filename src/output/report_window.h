@@ -45,9 +45,6 @@ int StoreReportSettings();
 // control characters and none of < > : " | ? *, at most 255 bytes. Else 0.
 int IsValidReportFileName(const std::string& path);
 
-// 1 when `path` names one of the program's own files (the main database, a picture library, the
-// settings file, or any file an open connection holds), however it is spelt. Else 0.
-int IsProgramOwnFile(const std::string& path);
 
 // What opens the finished report: the system's opener of the report's file address unless set
 // (tests record the address). Null puts the system's back.
