@@ -4,6 +4,7 @@
 // output file choice and the refusal of the program's own files; a file that cannot be made; a
 // round trip through the import into a fresh database.
 #include "import_fixture.h"
+#include "sql_output.h"
 
 #include "database/database_connections.h"
 #include "exchange/exchange_numbers.h"
@@ -113,13 +114,7 @@ protected:
     }
 
     // The sqlite3 command line's output on `file` for `sql`, without the final line break.
-    static std::string Sql(const std::string& file, const std::string& sql)
-    {
-        std::string out = testsupport::Sqlite3(file, sql);
-        while (!out.empty() && out.back() == '\n')
-            out.pop_back();
-        return out;
-    }
+    static std::string Sql(const std::string& file, const std::string& sql) { return SqlOutput(file, sql); }
 
     // The total the window shows after "Records extracted = ".
     static long long ShownTotal()
