@@ -309,3 +309,34 @@ TEST_F(Extract, AnExtractImportedIntoAFreshDatabaseGivesItTheSameRows)
 
 }  // namespace
 }  // namespace importtest
+
+namespace importtest {
+namespace {
+
+TEST_F(Extract, ARowThatCannotBeWrittenIsToldOnceAndLeftOutOfTheTotal)
+{
+    MakeMainFile(own(), 30,
+                 "DROP TABLE Plant_List; CREATE TABLE Plant_List (Counter INTEGER, List_Name TEXT, Name TEXT, "
+                 "SortName TEXT, Supply_as TEXT, Quantity INTEGER, [Size] TEXT, Location TEXT, Plan_Ref INTEGER, lat REAL, "
+                 "lon REAL, ele REAL, Notes TEXT, Purchase_cost REAL, Sale_price REAL, [When] DATETIME);"
+                 "INSERT INTO Plant_List (Counter,List_Name,Name) VALUES (10,'Border','Rosa canina'),"
+                 "(10,'Border','Malus domestica'),(11,'Border','Acer campestre');");
+    testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+    requesters_ = std::make_unique<testsupport::ScriptedRequesters>();
+    DatabaseFiles.PlantDataBase = own();
+    ASSERT_EQ(OpenMainDatabase(), 1);
+    ReadControlRecord();
+    BuildMainWindow();
+    OpenExtractWindow();
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Start(output());
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0].text, "Rows that could not be written to the extract file: 1");
+    EXPECT_EQ(Sql(Unstamped(output()), "SELECT group_concat(Name) FROM (SELECT Name FROM Plant_List ORDER BY Counter);"),
+              "Rosa canina,Acer campestre");
+    EXPECT_EQ(ExtractCounts.ListRows, 2);
+    EXPECT_EQ(ShownTotal(), 2);
+}
+
+}  // namespace
+}  // namespace importtest
