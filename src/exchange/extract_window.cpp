@@ -5,7 +5,6 @@
 #include "database/files_in_use.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/extract_driver.h"
-#include "exchange/import_window.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
 #include "frame/control_helpers.h"
