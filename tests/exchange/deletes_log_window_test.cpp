@@ -1,13 +1,16 @@
 // The deletions journal window: the cells of the three journals (user-modified rows, whole
 // deleted lists, the empty row of an empty journal), removal of a row by the Delete key's
 // command with the selection kept in place, the tab bar, the pop-up item, Clear All Logs, and the
-// layout on a resize, which follows the journal window's own state.
+// layout on a resize, which follows the journal window's own state; the window closes with the
+// main database.
 #include "import_fixture.h"
 #include "sql_output.h"
 
 #include "database/database_connections.h"
 #include "exchange/deletes_log_window.h"
 #include "exchange/exchange_numbers.h"
+#include "exchange/exchange_subsystem.h"
+#include "frame/subsystem.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
 #include "frame/open_main_database.h"
@@ -181,6 +184,18 @@ TEST_F(DeletesLog, AResizeLaysTheWindowOutUnlessTheJournalWindowItselfIsMinimise
     runtime::ResizeControl(ControlDeletesLogClose, 0, 0, 120, 27);
     ResizeDeletesLogWindowContent();
     EXPECT_EQ(runtime::ControlX(ControlDeletesLogClose), 0);
+}
+
+TEST_F(DeletesLog, TheWindowClosesWithTheMainDatabaseWhoseRowsItShows)
+{
+    Open(PlantDelete("Rosa canina", 31, "2024-02-01 00:00:00"));
+    const Subsystem* const subsystems[] = {&ExchangeSubsystem};
+    SetSubsystems(subsystems);
+    NotifySubsystemsOfDatabaseClose(DbExtractOutput);
+    EXPECT_EQ(runtime::IsWindow(WindowDeletesLog), 1);
+    NotifySubsystemsOfDatabaseClose(DbMain);
+    EXPECT_EQ(runtime::IsWindow(WindowDeletesLog), 0);
+    ClearSubsystems();
 }
 
 }  // namespace
