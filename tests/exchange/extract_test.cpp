@@ -1,8 +1,9 @@
 // The extract: its file checked with the sqlite3 command line (from a copy with the SQLite header
 // put back): integrity, tables, counts equal to the total shown, missing numbers kept missing,
 // ids kept, picture bytes copied whole, whole-list journal rows kept; the plants of a list; the
-// output file choice and the refusal of the program's own files; a file that cannot be made; a
-// round trip through the import into a fresh database.
+// output file choice and the refusal of the program's own files; a file that cannot be made; a row
+// that cannot be written; a picture library kept in a file of its own; a round trip through the
+// import into a fresh database.
 #include "import_fixture.h"
 #include "sql_output.h"
 
@@ -12,6 +13,8 @@
 #include "exchange/extract_window.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_rules.h"
+#include "exchange/picture_tables.h"
+#include "database/database_schema.h"
 #include "frame/open_main_database.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
@@ -307,12 +310,6 @@ TEST_F(Extract, AnExtractImportedIntoAFreshDatabaseGivesItTheSameRows)
     EXPECT_EQ(HeadBytes(output()).substr(10, 39), "466c 6f72 6976 616e 6532 206d 6169 6e00");
 }
 
-}  // namespace
-}  // namespace importtest
-
-namespace importtest {
-namespace {
-
 TEST_F(Extract, ARowThatCannotBeWrittenIsToldOnceAndLeftOutOfTheTotal)
 {
     MakeMainFile(own(), 30,
@@ -336,6 +333,37 @@ TEST_F(Extract, ARowThatCannotBeWrittenIsToldOnceAndLeftOutOfTheTotal)
               "Rosa canina,Acer campestre");
     EXPECT_EQ(ExtractCounts.ListRows, 2);
     EXPECT_EQ(ShownTotal(), 2);
+}
+
+TEST_F(Extract, APictureLibraryOfItsOwnFileIsReadThroughItsOwnConnection)
+{
+    const std::string library = folder_.file("library2.gvb2");
+    Exec(library, PictureLibraryTableStatements(2) +
+                      "INSERT INTO PictureLib2 (Counter,Name,picwidth,picheight,filesize,path,Caption,Photo,PicNote,Upd,"
+                      "[When]) VALUES (3,'Rosa canina',40,30,6,'rose.png','from the library file','','',31,"
+                      "'2024-01-01 00:00:00'),(4,'Acer campestre',40,30,6,'maple.png','','','',31,'2024-01-01 00:00:00');"
+                      "INSERT INTO PicBlob2 VALUES (3,X'89504E470D0A1A0A00'),(4,X'89504E470D0A');");
+    ASSERT_EQ(CreateDatabaseFile(DbExtractOutput, own()), 1);
+    Exec(own(), PictureLibraryTableStatements(1) + PictureLibraryTableStatements(3) +
+                    "INSERT INTO Plant_Master (Upd,[When],Name,SortName) VALUES (9999,'2024-05-01 10:00:00',"
+                    "'Rosa canina','rosa canina'),(31,'2024-02-01 10:00:00','Betula pendula','betula pendula');"
+                    "UPDATE Control SET Current_PlantName = 'Betula pendula';");
+    testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+    requesters_ = std::make_unique<testsupport::ScriptedRequesters>();
+    DatabaseFiles.PlantDataBase = own();
+    DatabaseFiles.PictureLib2 = library;
+    ASSERT_EQ(OpenMainDatabase(), 1);
+    ASSERT_EQ(OpenDatabases[2], 1);
+    ReadControlRecord();
+    BuildMainWindow();
+    OpenExtractWindow();
+    Start(output());
+    EXPECT_TRUE(calls().empty());
+    const std::string file = Unstamped(output());
+    EXPECT_EQ(Sql(file, "SELECT Counter,Caption,length(Picture) FROM PictureLib2 JOIN PicBlob2 USING (Counter);"),
+              "3|from the library file|9");
+    EXPECT_EQ(BlobSha256(file, "SELECT Picture FROM PicBlob2"), BlobSha256(library, "SELECT Picture FROM PicBlob2 WHERE Counter = 3"));
+    EXPECT_EQ(ExtractCounts.PictureRows[2], 1);
 }
 
 }  // namespace
