@@ -140,7 +140,8 @@ void OpenExtractWindow()
 
 void ChooseExtractTargetFile()
 {
-    std::string path = runtime::SaveFileRequester(LookupText("Extract", "FileOpenTitle"), "", OutputPatterns);
+    std::string path = runtime::SaveFileRequester(LookupText("Extract", "FileOpenTitle"), "", OutputPatterns, 0,
+                                                  runtime::SaveFileNoReplaceQuestion);
     if (path.empty())
         return;
     const std::size_t dot = path.find_last_of("./");

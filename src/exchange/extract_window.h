@@ -11,8 +11,9 @@
 void OpenExtractWindow();
 
 // The Browse button: asks for the output file (".gvb2" added to a name without that extension
-// while the first pattern is chosen); one of the program's open files is refused with a message
-// and the window stays as it was; otherwise the path is shown and Start is usable.
+// while the first pattern is chosen; the requester asks nothing about an existing file, which the
+// extract asks about when it makes the file); one of the program's open files is refused with a
+// message and the window stays as it was; otherwise the path is shown and Start is usable.
 void ChooseExtractTargetFile();
 
 // The two options: the list box is usable only while the plants of a list are chosen.

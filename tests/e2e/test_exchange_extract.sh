@@ -2,8 +2,9 @@
 # Extracting the user's own plants on real X windows, from a copy of the program folder whose
 # sample database holds three plants marked as changed by the user (one of them with a stored
 # picture): Shift+Delete deletes the plant shown (answered Yes); View, Deletes journal shows that
-# plant's journal row; File, Extract plant data opens the extract window; Browse names the output;
-# the journals box is checked; Start runs the extract, whose progress bar ends full. The output
+# plant's journal row; File, Extract plant data opens the extract window; Browse to the open main
+# database is refused at once, with no replace question; Browse names the output; the journals box
+# is checked; Start runs the extract, whose progress bar ends full. The output
 # carries the main-file stamp and, read by the sqlite3 tool from a copy with its header put back,
 # passes the integrity check and holds the three plants, the lookup tables, the stored picture's
 # bytes unchanged and the journal row of the deleted plant. Screenshots of both windows.
@@ -81,6 +82,22 @@ extract=$(wait_window "Extract Plant Data" 15) || fail "File, Extract plant data
 wait_settled
 inner_origin "$extract"
 background=$(bar_pixel "$extract" 620)
+
+# Browse to the open main database: refused at once, with no replace question of the requester.
+click_in 580 270
+chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
+wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
+wait_settled
+xdotool type --delay 20 "$BIN/Florivane.gvb2"
+xdotool key Return
+refusal=$(wait_window "Florivane Error" 10) || fail "the open main database was not refused"
+window_shown "Save extract database as" && fail "the requester asked about replacing the open main database"
+wait_until 5 window_active "$refusal" || fail "the refusal did not take the keyboard"
+wait_settled
+screenshot extract-own-file-refused
+xdotool key Return
+wait_until 10 window_gone "Florivane Error" || fail "the refusal stayed open"
+
 click_in 580 270
 chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
