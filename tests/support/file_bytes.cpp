@@ -1,8 +1,13 @@
 // Reading and writing whole files in binary mode.
 #include "support/file_bytes.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <system_error>
 
@@ -24,6 +29,13 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 KeptFile::KeptFile(const std::string& path) : path_(path)
 {
+    const std::string lockPath = std::filesystem::temp_directory_path() /
+                                 ("florivane-kept-" + std::to_string(std::hash<std::string>{}(
+                                                          std::filesystem::absolute(path_).lexically_normal().string())) +
+                                  ".lock");
+    lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ >= 0)
+        flock(lock_, LOCK_EX);
     existed_ = std::filesystem::exists(path_);
     if (existed_)
         bytes_ = ReadBytes(path_);
@@ -36,6 +48,8 @@ KeptFile::~KeptFile()
         WriteBytes(path_, bytes_);
     else
         std::filesystem::remove(path_, ignored);
+    if (lock_ >= 0)
+        close(lock_);
 }
 
 }  // namespace testsupport

@@ -11,7 +11,9 @@ std::string ReadBytes(const std::string& path);
 // Writes `bytes` as the whole file at `path`, replacing it.
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// Keeps the bytes of a file (or its absence) and puts them back when it ends.
+// Keeps the bytes of a file (or its absence) and puts them back when it ends. While it lives it
+// holds a lock of that path, so tests run in parallel processes that change the same file (the
+// settings file of the test programs' folder) take their turns.
 class KeptFile {
 public:
     explicit KeptFile(const std::string& path);
@@ -23,6 +25,7 @@ private:
     std::string path_;
     std::string bytes_;
     bool existed_ = false;
+    int lock_ = -1;
 };
 
 }  // namespace testsupport
