@@ -6,6 +6,7 @@
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
 #include "plants/plants_subsystem.h"
+#include "references/references_subsystem.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &ReferencesSubsystem,
 };
 
 }  // namespace

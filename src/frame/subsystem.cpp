@@ -59,6 +59,14 @@ void LayoutSubsystemPanes(int view)
     });
 }
 
+void NotifySubsystemsOfPlantShown()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.onPlantShown)
+            s.onPlantShown();
+    });
+}
+
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType)
 {
     ForEachSubsystem([=](const Subsystem& s) {

@@ -20,6 +20,9 @@ struct Subsystem {
     void (*startOnMainWindow)() = nullptr;
     // Lays out the panes of view `view` that the subsystem owns (nothing for a view of another).
     void (*layoutPanes)(int view) = nullptr;
+    // A plant record was shown on the plant page and the data view (CurrentPlantName names it):
+    // refreshes what the subsystem shows of that plant.
+    void (*onPlantShown)() = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -55,6 +58,7 @@ void AddSubsystemDispatchRows();
 void BuildSubsystemsOnMainWindow();
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
+void NotifySubsystemsOfPlantShown();
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();

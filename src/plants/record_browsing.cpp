@@ -6,6 +6,7 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/menu_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
@@ -198,6 +199,8 @@ void ShowPlantRecord(int set, int step)
     if (found > 0)
         ShowQueriedPlant(set, position);
     FinishPlantQuery();
+    if (found > 0)
+        NotifySubsystemsOfPlantShown();
 }
 
 void LoadAllRecordIds()
