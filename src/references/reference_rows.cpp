@@ -1,8 +1,13 @@
 // The statements on table Reference and the plant-name look-ups (see reference_rows.h).
 #include "references/reference_rows.h"
 
+#include "database/change_stamp.h"
 #include "database/database_connections.h"
+#include "database/prepared_statements.h"
 #include "database/sql_helpers.h"
+
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -20,33 +25,68 @@ std::string EscapeLikeText(const std::string& text)
     return escaped;
 }
 
+// The references of every plant in the listed order (by type code, then by Counter), by plant
+// name, with the stamp of the main file they were read at. Showing a plant then needs no scan of
+// the table, which has no index on the name. `reader` is finalized by the database layer when
+// DbMain is closed, which marks the rows as another file's.
+struct ReferenceIndex {
+    int reader = -1;
+    DatabaseChangeStamp stamp;
+    std::unordered_map<std::string, std::vector<ReferenceRow>> byName;
+};
+
+ReferenceIndex Index;
+
+// Brings the index in step with the main file: the references are read again unless nothing can
+// have changed the file since they were read. Returns 1, or 0 when they cannot be read (the index
+// is then empty and is read again on its next use).
+int RefreshReferenceIndex()
+{
+    const DatabaseChangeStamp now = ReadDatabaseChangeStamp(DbMain);
+    if (IsStatement(Index.reader) && IsDatabaseChangeStampKnown(now) && Index.stamp == now)
+        return 1;
+    Index.byName.clear();
+    Index.stamp = DatabaseChangeStamp{};
+    if (!IsStatement(Index.reader))
+        Index.reader = PrepareStatement(DbMain, "SELECT Name, Counter, RefType, Target, Comment FROM Reference "
+                                                "ORDER BY RefType, Counter;");
+    if (!IsStatement(Index.reader))
+        return 0;
+    int step = 0;
+    while ((step = StepStatement(Index.reader)) == 1) {
+        if (IsStatementColumnNull(Index.reader, 0))
+            continue;
+        ReferenceRow row;
+        row.counter = StatementColumnInteger(Index.reader, 1);
+        row.type = StatementColumnInteger(Index.reader, 2);
+        row.target = StatementColumnText(Index.reader, 3);
+        row.comment = StatementColumnText(Index.reader, 4);
+        Index.byName[StatementColumnText(Index.reader, 0)].push_back(std::move(row));
+    }
+    ResetStatement(Index.reader);
+    if (step < 0) {
+        Index.byName.clear();
+        return 0;
+    }
+    Index.stamp = now;
+    return 1;
+}
+
 }  // namespace
 
 std::vector<ReferenceRow> ReadPlantReferences(const std::string& name, int& ok)
 {
-    std::vector<ReferenceRow> rows;
-    BindDatabaseText(DbMain, 0, name);
-    ok = RunDatabaseQuery(DbMain,
-                          "SELECT Counter, RefType, Target, Comment FROM Reference WHERE Name=? "
-                          "ORDER BY RefType, Counter;");
-    if (!ok)
-        return rows;
-    while (NextDatabaseRow(DbMain)) {
-        ReferenceRow row;
-        row.counter = DatabaseColumnQuad(DbMain, 0);
-        row.type = DatabaseColumnQuad(DbMain, 1);
-        row.target = DatabaseColumnText(DbMain, 2);
-        row.comment = DatabaseColumnText(DbMain, 3);
-        rows.push_back(row);
-    }
-    FinishDatabaseQuery(DbMain);
-    return rows;
+    ok = RefreshReferenceIndex();
+    const auto found = Index.byName.find(name);
+    return found == Index.byName.end() ? std::vector<ReferenceRow>() : found->second;
 }
 
 long long CountPlantReferences(const std::string& name)
 {
-    BindDatabaseText(DbMain, 0, name);
-    return CountTableRows(DbMain, "Reference", "Name=?");
+    if (!RefreshReferenceIndex())
+        return -1;
+    const auto found = Index.byName.find(name);
+    return found == Index.byName.end() ? 0 : static_cast<long long>(found->second.size());
 }
 
 int InsertReference(const std::string& name, int type, const std::string& target, const std::string& comment)

@@ -24,7 +24,9 @@ struct ReferenceRow {
 };
 
 // The references of the plant called `name`, ordered by type code, then by Counter. `ok` becomes
-// 1, or 0 when the query cannot be run (the list is then empty). Nothing is shown.
+// 1, or 0 when the references cannot be read (the list is then empty). Nothing is shown. The
+// rows come from the references of all plants kept in memory, read again from the main file
+// whenever anything may have changed it since they were read.
 std::vector<ReferenceRow> ReadPlantReferences(const std::string& name, int& ok);
 
 // The number of references of the plant called `name`; -1 when they cannot be counted.

@@ -3,6 +3,7 @@
 // and small-screen mode with the band height and the saved column widths, delete and copy.
 #include "references_fixture.h"
 
+#include "database/database_connections.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/preferences_file.h"
@@ -190,6 +191,26 @@ TEST_F(ReferencesPanel, ARightClickEnablesTheRowCommandsOnlyWithARowSelected)
             EXPECT_EQ(runtime::IsMenuItemEnabled(MenuReferencesPopup, item), selected >= 0 ? 1 : 0) << item;
         EXPECT_EQ(runtime::IsMenuItemEnabled(MenuReferencesPopup, MenuRefAdd), 1);
     }
+}
+
+TEST_F(ReferencesPanel, TheListFollowsEveryChangeOfTheTableWhoeverMadeIt)
+{
+    const std::int64_t counter = AddRow(kFirst, 4, "first edition");
+    ShowPlant(kFirst);
+    ShowReferencesPanel();
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"Book:|first edition|"});
+    // The program's own connection, as an import or a rename writes.
+    ASSERT_EQ(RunDatabaseUpdate(DbMain, "UPDATE Reference SET Target = 'second edition' WHERE Counter = " +
+                                            std::to_string(counter) + ";"),
+              1);
+    FillReferenceList();
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"Book:|second edition|"});
+    // Another program on the same file.
+    AddRow(kFirst, 5, "Garden Journal");
+    FillReferenceList();
+    EXPECT_EQ(ListedRows(), (std::vector<std::string>{"Book:|second edition|", "Journal:|Garden Journal|"}));
+    UpdateReferenceIndicator();
+    EXPECT_EQ(runtime::GetControlToolTip(ControlPageReferencesMark), "2 references");
 }
 
 class SmallScreenPanel : public ReferencesTest {
