@@ -99,18 +99,31 @@ TEST_F(ReferenceEditor, WithoutATypeOrATargetNothingIsWrittenAndTheEditorStays)
     EXPECT_EQ(StoredRows(), "");
 }
 
-TEST_F(ReferenceEditor, AFailedInsertIsShownAndWhatWasTypedStays)
+TEST_F(ReferenceEditor, AFailedInsertOrUpdateIsShownAndWhatWasTypedStays)
 {
-    Sql("CREATE TRIGGER refuse BEFORE INSERT ON Reference BEGIN SELECT RAISE(ABORT, 'no references today'); END;");
-    AddThroughEditor(BookItem, "Hillier Manual", "p. 12");
-    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
-    Save();
-    ASSERT_FALSE(Calls().empty());
-    EXPECT_NE(Calls().back().text.find("no references today"), std::string::npos) << Calls().back().text;
-    EXPECT_TRUE(runtime::IsWindow(WindowEditReference));
-    EXPECT_EQ(runtime::GetControlText(ControlRefTarget), "Hillier Manual");
-    EXPECT_EQ(StoredRows(), "");
-    EXPECT_EQ(ListedRows(), std::vector<std::string>{"|NO REFERENCES|"});
+    const std::int64_t counter = AddRow(kThird, 7, "leaflet");
+    ShowPlant(kThird);
+    Sql("CREATE TRIGGER refuse_insert BEFORE INSERT ON Reference BEGIN SELECT RAISE(ABORT, 'no new references'); END;"
+        "CREATE TRIGGER refuse_update BEFORE UPDATE ON Reference BEGIN SELECT RAISE(ABORT, 'no changed references'); END;");
+    const struct { int row; const char* error; } cases[] = {{-1, "no new references"}, {0, "no changed references"}};
+    for (const auto& c : cases) {
+        if (c.row < 0) {
+            AddThroughEditor(BookItem, "Hillier Manual", "p. 12");
+        } else {
+            SelectRow(c.row);
+            ASSERT_EQ(DispatchMenuEvent(MenuRefEdit), 1);
+            runtime::SetControlText(ControlRefTarget, "Hillier Manual");
+        }
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        Save();
+        ASSERT_FALSE(Calls().empty());
+        EXPECT_NE(Calls().back().text.find(c.error), std::string::npos) << Calls().back().text;
+        EXPECT_TRUE(runtime::IsWindow(WindowEditReference)) << c.error;
+        EXPECT_EQ(runtime::GetControlText(ControlRefTarget), "Hillier Manual") << c.error;
+        CloseReferenceWindow();
+    }
+    EXPECT_EQ(Sql("SELECT Counter, RefType, Target, Upd FROM Reference;"), std::to_string(counter) + "|7|leaflet|5\n");
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"Other ref:|leaflet|"});
 }
 
 TEST_F(ReferenceEditor, TheCloseCommandsGiveTheMainWindowBack)

@@ -85,7 +85,7 @@ TEST_F(ReferencesPanel, OpensOnlyFromTheRecordViewsOnceAndGivesTheBandItsHeightB
     SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[ViewPlantPage]);
     ApplyMainTab();
     const std::int64_t band = MainWindowLayout.ThumbStripHeight;
-    ShowReferencesPanel();
+    Control(WindowMain, ControlButtonReferences, runtime::EventTypeLeftClick);
     ASSERT_TRUE(runtime::IsControl(ControlReferencesPane));
     EXPECT_EQ(runtime::ControlParent(ControlReferencesPane), ControlBottomPanel);
     EXPECT_EQ(MainWindowLayout.ThumbStripHeight, band + 164);
