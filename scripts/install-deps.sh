@@ -11,6 +11,8 @@ packages=(
   libsqlite3-dev sqlite3
   libjpeg-dev libpng-dev libtiff-dev libopenjp2-7-dev zlib1g-dev libstb-dev
   libx11-dev libxtst-dev libxext-dev
+  # the photographs of the sample database
+  mate-backgrounds
   # fonts
   fonts-liberation2 fonts-dejavu-core fonts-wine fonts-noto-core
   # tests and benchmarks

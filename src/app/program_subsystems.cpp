@@ -3,8 +3,10 @@
 
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
+#include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 #include "references/references_subsystem.h"
 
@@ -15,6 +17,8 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &PicturesSubsystem,
+    &ListsSubsystem,
     &ReferencesSubsystem,
 };
 

@@ -17,6 +17,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/panel_toggles.h"
+#include "pictures/pictures_subsystem.h"
 #include "platform/clock.h"
 #include "platform/system_colours.h"
 #include "runtime/application.h"
@@ -56,6 +57,7 @@ void RunMainProgram()
     ConfigSettings.DataBackColour = SettingDataBackColour.fallback;
     std::int64_t pictureWindowX = SettingPicWinX.fallback, pictureWindowY = SettingPicWinY.fallback;
     ReadStartupSettings(pictureWindowX, pictureWindowY);
+    SetPictureWindowStartPlace(pictureWindowX, pictureWindowY);
     ReadSystemColours();
     ReadLocaleSeparators();
     LoadFonts();

@@ -54,6 +54,8 @@ long long CountTableRows(int connection, const std::string& table, const std::st
     long long count = 0;
     if (NextDatabaseRow(connection))
         count = DatabaseColumnQuad(connection, 0);
+    else if (!DatabaseErrorText(connection).empty())
+        count = -1;
     FinishDatabaseQuery(connection);
     return count;
 }

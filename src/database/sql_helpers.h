@@ -25,7 +25,8 @@ int ExecuteSql(int connection, const std::string& statements);
 int ExecuteSqlRuns(int connection, const std::string* runs, int count);
 
 // Row count of `table` on `connection`, with " WHERE " + `condition` when the condition is not
-// empty. Returns 0 when the query gives no row, -1 when it cannot be run; nothing is shown.
+// empty. Returns 0 when the query gives no row, -1 when it cannot be run or breaks off with an
+// error; nothing is shown.
 // `table` and `condition` are spliced into the SQL text as they are: pass program constants or
 // quoted values only.
 long long CountTableRows(int connection, const std::string& table, const std::string& condition);

@@ -51,19 +51,19 @@ void StartSubsystemsOnMainWindow()
     });
 }
 
+void NotifySubsystemsOfPlantShown(int shown)
+{
+    ForEachSubsystem([shown](const Subsystem& s) {
+        if (s.onPlantShown)
+            s.onPlantShown(shown);
+    });
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {
         if (s.layoutPanes)
             s.layoutPanes(view);
-    });
-}
-
-void NotifySubsystemsOfPlantShown()
-{
-    ForEachSubsystem([](const Subsystem& s) {
-        if (s.onPlantShown)
-            s.onPlantShown();
     });
 }
 

@@ -20,9 +20,6 @@ struct Subsystem {
     void (*startOnMainWindow)() = nullptr;
     // Lays out the panes of view `view` that the subsystem owns (nothing for a view of another).
     void (*layoutPanes)(int view) = nullptr;
-    // A plant record was shown on the plant page and the data view (CurrentPlantName names it):
-    // refreshes what the subsystem shows of that plant.
-    void (*onPlantShown)() = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -39,6 +36,9 @@ struct Subsystem {
     void (*onDatabaseClose)(int connection) = nullptr;
     // The context-help topic page of `window` when the subsystem owns that window, else nullptr.
     const char* (*contextHelpTopic)(int window) = nullptr;
+    // The plant display changed: 1 after a plant was shown, 0 when it was emptied (no record to
+    // show, or a new plant is being added).
+    void (*onPlantShown)(int shown) = nullptr;
 };
 
 // Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
@@ -58,13 +58,13 @@ void AddSubsystemDispatchRows();
 void BuildSubsystemsOnMainWindow();
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
-void NotifySubsystemsOfPlantShown();
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();
 void WriteSubsystemExitSettings(PreferencesFile& file);
 void ResetSubsystemWindows();
 void NotifySubsystemsOfDatabaseClose(int connection);
+void NotifySubsystemsOfPlantShown(int shown);
 
 // 1 when every subsystem lets the program end (asked in list order, stopping at the first that
 // refuses), else 0.

@@ -17,6 +17,7 @@ constexpr int WindowNotePopup = 13;
 constexpr int WindowConfigOptions = 15;
 constexpr int WindowFindPlant = 17;
 constexpr int WindowSelectColour = 24;
+constexpr int WindowRequesterHost = 27;  // the invisible owner of a file requester
 constexpr int WindowCompactDatabase = 30;
 
 // ---- Timers ----

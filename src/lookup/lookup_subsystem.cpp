@@ -1,8 +1,11 @@
-// The lookup tables' plug-in record and the hook it names.
+// The lookup tables' plug-in record and the hooks it names.
 #include "lookup/lookup_subsystem.h"
 
+#include "database/database_connections.h"
 #include "lookup/code_tables.h"
 #include "lookup/lookup_combos.h"
+#include "lookup/lookup_dispatch_rows.h"
+#include "lookup/lookup_panel.h"
 
 namespace {
 
@@ -13,9 +16,25 @@ void FillLookupTables()
     FillAllLookupCombos();
 }
 
+// The maintenance panel follows the side panel whatever view is shown.
+void LayoutLookupPanes(int)
+{
+    LayoutLookupMaintenancePanel();
+}
+
+// The main database is closing: the maintenance panel, which shows its rows, closes.
+void CloseLookupPanelWithDatabase(int connection)
+{
+    if (connection == DbMain)
+        CloseLookupMaintenancePanel();
+}
+
 }  // namespace
 
 const Subsystem LookupSubsystem = {
     .name = "lookup",
+    .addDispatchRows = AddLookupDispatchRows,
     .startOnMainWindow = FillLookupTables,
+    .layoutPanes = LayoutLookupPanes,
+    .onDatabaseClose = CloseLookupPanelWithDatabase,
 };

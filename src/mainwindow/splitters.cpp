@@ -227,12 +227,9 @@ void HandlePanelCloseIconEvent(int control)
         return;
     switch (runtime::EventType()) {
     case runtime::EventTypeLeftClick:
-    case runtime::EventTypeRightClick: {
-        const auto found = CloseOperations().find(control);
-        if (found != CloseOperations().end() && found->second)
-            found->second();
+    case runtime::EventTypeRightClick:
+        RunPanelCloseOperation(control);
         break;
-    }
     case runtime::EventTypeMouseEnter:
         DrawPanelCloseIcon(control, 1);
         break;
@@ -242,6 +239,13 @@ void HandlePanelCloseIconEvent(int control)
     default:
         break;
     }
+}
+
+void RunPanelCloseOperation(int control)
+{
+    const auto found = CloseOperations().find(control);
+    if (found != CloseOperations().end() && found->second)
+        found->second();
 }
 
 void SetPanelCloseOperation(int control, void (*operation)())

@@ -55,3 +55,7 @@ void DrawPanelCloseIcon(int control, int hovered);
 // The close operation of a close icon (controls 355, 359, 383, 403, 475 and 553), set by the part
 // of the program that owns the panel or view; an icon without one only changes its face.
 void SetPanelCloseOperation(int control, void (*operation)());
+
+// Runs the close operation of close icon `control` as a click on it does (nothing when it has
+// none): another part of the program closes a panel it does not own this way.
+void RunPanelCloseOperation(int control);

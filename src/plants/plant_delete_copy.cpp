@@ -10,7 +10,9 @@
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_list_hooks.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_history.h"
@@ -162,6 +164,8 @@ void DeletePlantRecord()
         ReportFailedStatement(error);
         return;
     }
+    if (PlantListHooks.plantRecordChanged)
+        PlantListHooks.plantRecordChanged();
     const std::int64_t oldPosition = RecordSetPositions[set];
     LoadAllRecordIds();
     DropFromSet(RecordSetSelected, rowid);
@@ -218,4 +222,7 @@ void PastePlantRecord()
             break;
         }
     }
+    for (int combo : {ControlDataLeafColourCombo, ControlDataFlowerColourCombo, ControlDataFruitColourCombo,
+                      ControlDataStemColourCombo})
+        UpdateColourSwatch(combo);
 }

@@ -13,5 +13,5 @@ void DeletePlantRecord();
 void CopyPlantRecord();
 
 // Starts adding a plant on the data view (unless one is already added or edited there) and fills
-// the edit form from the copied record.
+// the edit form from the copied record; the colour swatches or buttons follow the pasted colours.
 void PastePlantRecord();

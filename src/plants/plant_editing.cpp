@@ -4,6 +4,7 @@
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/view_switching.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_history.h"
+#include "plants/plant_list_hooks.h"
 #include "plants/plant_save.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
@@ -72,6 +74,7 @@ void ToggleAddMode()
         SelectDataView();
         SetPlantRecordEditMode(1);
         ClearRecordForm();
+        NotifySubsystemsOfPlantShown(0);
         PlantEditState.EditOriginalName.clear();
         SetRecordEditUiState(RecordEditAdding, 1);
         return;
@@ -85,6 +88,11 @@ void ToggleAddMode()
 
 void ToggleEditMode()
 {
+    if (SessionState.CurrentView == ViewListDetail) {
+        if (PlantEditState.Mode == PlantFormViewing && PlantListHooks.editListEntry)
+            PlantListHooks.editListEntry();
+        return;
+    }
     if (PlantEditState.Mode == PlantFormAdding || !OnPlantView())
         return;
     if (PlantEditState.Mode == PlantFormEditing) {

@@ -12,7 +12,8 @@ void SetPlantFormMode(int mode);
 void ToggleAddMode();
 
 // The Edit command on the plant page or the data view: starts editing the shown record on the
-// data view, or cancels the edit and shows the stored record again. Does nothing while a plant
+// data view, or cancels the edit and shows the stored record again. On the list-detail view it
+// edits the selected list entry instead (through the lists' hook). Does nothing while a plant
 // is added and on the other views.
 void ToggleEditMode();
 

@@ -4,6 +4,7 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "lookup/code_tables.h"
 #include "lookup/colour_table.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -388,6 +389,7 @@ void ClearRecordDisplay()
     const int height = LayoutPlantPage(false, "", "", "", "", "", "", "");
     runtime::SetControlAttribute(ControlPageScroller, runtime::AttributeInnerHeight, height);
     SessionState.CurrentPlantName.clear();
+    NotifySubsystemsOfPlantShown(0);
 }
 
 void ApplyDataBackColour()

@@ -12,6 +12,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
+#include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
 #include "plants/number_fields.h"
 #include "plants/plant_names.h"
@@ -21,6 +22,7 @@
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "plants/synonym_lists.h"
+#include "plants/plant_list_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -76,6 +78,7 @@ int SettleLookupCombo(const LookupOffer& offer)
         return 0;
     if (answer == runtime::MessageResultYes) {
         std::string error;
+        PrepareLookupRowInsert(offer.table);
         const std::string sql = std::string("INSERT INTO ") + offer.table + " (" + offer.nameColumn +
                                 ",[When],Upd,checktext) VALUES (?, datetime('now'),9999,?)";
         if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error)) {
@@ -83,6 +86,7 @@ int SettleLookupCombo(const LookupOffer& offer)
             return 0;
         }
         offer.refill();
+        ShowAddedLookupRow(offer.table);
         SelectComboItemByText(offer.combo, typed);
         return 1;
     }
@@ -347,5 +351,7 @@ int SavePlantRecord()
     SynonymListSaved(job.oldName, job.name);
     if (job.adding)
         ShowNewRowInAll(job.rowid);
+    if (PlantListHooks.plantRecordChanged)
+        PlantListHooks.plantRecordChanged();
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "mainwindow/toolbar_statusbar.h"
 #include "plants/edit_lock.h"
 #include "plants/plant_history.h"
+#include "plants/plant_list_hooks.h"
 #include "plants/plant_query.h"
 #include "plants/plant_record_display.h"
 #include "plants/record_sets.h"
@@ -185,11 +186,8 @@ void ShowPlantRecord(int set, int step)
         PushPlantHistory();
     FreePositionTips();
     const std::int64_t rowid = RecordSetRowId(set, position);
-    if (set == RecordSetListed) {
-        SelectListRow(ControlListPlants, static_cast<int>(position));
-        if (SessionState.ListDetailTab >= 0)
-            SelectListRow(ControlListDetailList, static_cast<int>(position));
-    }
+    if (set == RecordSetListed && PlantListHooks.selectListedEntry)
+        PlantListHooks.selectListedEntry(position);
     const int found = RunPlantQuery(rowid);
     if (found < 0) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ErrorPMRecord"),
@@ -200,7 +198,7 @@ void ShowPlantRecord(int set, int step)
         ShowQueriedPlant(set, position);
     FinishPlantQuery();
     if (found > 0)
-        NotifySubsystemsOfPlantShown();
+        NotifySubsystemsOfPlantShown(1);
 }
 
 void LoadAllRecordIds()

@@ -254,7 +254,11 @@ void FillReferenceList()
 
 void UpdateReferenceIndicator()
 {
-    const long long count = CountPlantReferences(SessionState.CurrentPlantName);
+    ShowReferenceCount(CountPlantReferences(SessionState.CurrentPlantName));
+}
+
+void ShowReferenceCount(long long count)
+{
     const int image = count > 0 ? ImageRefsSome : ImageRefsNone;
     const std::string tip = count > 0 ? std::to_string(count) + " " + LookupText("Btn", "references")
                                       : LookupText("TT", "RefsIndNone");

@@ -31,9 +31,13 @@ void LayoutReferencesPanel();
 // "NO REFERENCES". The title names the plant.
 void FillReferenceList();
 
-// Sets both indicators for the plant shown: the references image with the tooltip
-// "<count> references", or the no-references image with "no references".
+// Sets both indicators for the plant shown (ShowReferenceCount with its number of references).
 void UpdateReferenceIndicator();
+
+// Sets both indicators for `count` references: the references image with the tooltip
+// "<count> references", or for none (or a count that could not be read) the no-references image
+// with "no references".
+void ShowReferenceCount(long long count);
 
 // A click on an indicator: opens the panel when the plant has references, else nothing.
 void OpenReferencesFromIndicator();

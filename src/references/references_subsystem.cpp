@@ -17,9 +17,15 @@
 
 namespace {
 
-// The references of the plant just shown: the indicators, and the panel's list while it is open.
-void ShowPlantReferences()
+// The references of the plant just shown (`shown` 1): the indicators, and the panel's list while
+// it is open. When the display was emptied (`shown` 0: no record, or a plant being added) the
+// indicators show that there are no references and the panel keeps its list.
+void ShowPlantReferences(int shown)
 {
+    if (!shown) {
+        ShowReferenceCount(0);
+        return;
+    }
     UpdateReferenceIndicator();
     if (SessionState.ReferencesPanelShown)
         FillReferenceList();
@@ -62,6 +68,6 @@ const Subsystem ReferencesSubsystem = {
     .name = "references",
     .addDispatchRows = AddReferencesDispatchRows,
     .layoutPanes = LayoutReferencesPane,
-    .onPlantShown = ShowPlantReferences,
     .beforeExit = CloseReferencesPanel,
+    .onPlantShown = ShowPlantReferences,
 };

@@ -220,6 +220,17 @@ int SetClipboardImage(int number)
 int GetClipboardImage(int number)
 {
     EnsureApplication();
+    // A picture file's bytes offered by another program (on X11 the clipboard owner offers a type
+    // such as image/png) go through the program's own decoders.
+    if (const QMimeData* offered = QGuiApplication::clipboard()->mimeData()) {
+        for (const char* type : {"image/png", "image/jpeg", "image/bmp", "image/tiff", "image/jp2", "image/x-tga"}) {
+            if (!offered->hasFormat(type))
+                continue;
+            const QByteArray bytes = offered->data(type);
+            if (const int made = CatchImage(number, bytes.constData(), static_cast<size_t>(bytes.size())))
+                return made;
+        }
+    }
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull() || !SizeAllowed(image.width(), image.height()))
         return 0;

@@ -68,8 +68,10 @@ int SaveImage(int number, const std::string& path, int quality = 90);
 // Puts image `number` on the clipboard. Returns 1, or 0 when it does not exist.
 int SetClipboardImage(int number);
 
-// Takes the picture on the clipboard into image `number` (-1: a new number). Returns as
-// CreateImage; 0 when the clipboard holds no picture.
+// Takes the picture on the clipboard into image `number` (-1: a new number): a picture file
+// offered as PNG, JPEG, BMP, TIFF, JPEG 2000 or TGA bytes is decoded by the program's decoders,
+// else the clipboard's own image is taken. Returns as CreateImage; 0 when the clipboard holds no
+// picture.
 int GetClipboardImage(int number);
 
 // Empties the clipboard.

@@ -106,6 +106,16 @@ check_closed_state() {
   [ "$(main_file_query 'SELECT ProgVer FROM Control WHERE CtrlNum = 1;')" = "2.1.6" ] || fail "ProgVer is not 2.1.6"
 }
 
+# remember_plant <name>: the control row of the (stamped) main file in $BIN names that plant, so
+# that the program opens at it.
+remember_plant() {
+  local copy=$OUT/main-edit.sqlite
+  unstamp_copy "$BIN/Florivane.gvb2" "$copy"
+  sql_query "$copy" "UPDATE Control SET Current_PlantName = :name WHERE CtrlNum = 1;" name "$1"
+  restamp "$copy"
+  cp "$copy" "$BIN/Florivane.gvb2"
+}
+
 # click_in <x> <y>: a click at that place of the main window's inner area (WX, WY: its origin).
 click_in() {
   xdotool mousemove $((WX + $1)) $((WY + $2)) click 1

@@ -10,15 +10,6 @@ source "$E2E_DIR/florivane_lib.sh"
 
 make_program_folder "[Config]" "SkipSplash = 1" "Toolbar = 1" "Statusbar = 1" "StartTab = 0"
 
-# set_remembered_plant <name>: the control row of the (stamped) main file names that plant.
-set_remembered_plant() {
-  local copy=$OUT/main-edit.sqlite
-  unstamp_copy "$BIN/Florivane.gvb2" "$copy"
-  sql_query "$copy" "UPDATE Control SET Current_PlantName = :name WHERE CtrlNum = 1;" name "$1"
-  restamp "$copy"
-  cp "$copy" "$BIN/Florivane.gvb2"
-}
-
 # plant_at <offset>: the name of the plant <offset> places after Acer griseum in SortName order.
 plant_at() {
   main_file_query "SELECT Name FROM Plant_Master WHERE SortName >= 'acer griseum' ORDER BY SortName
@@ -45,7 +36,7 @@ page_region() {
 }
 
 [ "$(plant_at 0)" = "Acer griseum" ] || fail "the sample has no Acer griseum"
-set_remembered_plant "Acer griseum"
+remember_plant "Acer griseum"
 
 start_florivane browse
 pids+=($PID)

@@ -313,19 +313,21 @@ const std::vector<ControlRow> kSelectView = {
     {254, KindButton, 260, Any, Any, 100, 30}, {255, KindButton, 260, Any, Any, 100, 30},
 };
 
-// The plant-list panel of the side panel (as high as the area between the bars).
+// The plant-list panel of the side panel, as the lists lay it out in a side panel of its least
+// width (194, 4 pixels less high than the area between the bars): "manage lists" stands above the
+// other two buttons.
 const std::vector<ControlRow> kListPanel = {
-    {358, KindContainer, 2, 0, 0, 194, Bottom},
-    {359, KindCanvas, 358, 179, 0, 14, 14},
+    {358, KindContainer, 2, 0, 0, 194, Bottom - 4},
+    {359, KindCanvas, 358, 178, 0, 14, 14},
     {368, KindCanvas, 358, 0, 0, 27, 32},
     {363, KindText, 358, 32, 16, 160, 18},
     {364, KindText, 358, 32, 16, 160, 18},
-    {366, KindMultiColumnList, 358, 2, 36, 189, Bottom - 74},
-    {367, KindMultiColumnList, 358, 2, 36, 189, Bottom - 74},
-    {365, KindText, 358, 5, Bottom - 38, 100, 16},
-    {360, KindButton, 358, 0, Bottom - 20, 96, 20},
-    {361, KindButton, 358, 97, Bottom - 20, 96, 20},
-    {362, KindButton, 358, 96, Bottom - 20, 96, 20},
+    {366, KindMultiColumnList, 358, 2, 36, 189, Bottom - 98},
+    {367, KindMultiColumnList, 358, 2, 36, 189, Bottom - 98},
+    {365, KindText, 358, 5, Bottom - 62, 100, 16},
+    {360, KindButton, 358, 0, Bottom - 46, 96, 20},
+    {361, KindButton, 358, 0, Bottom - 26, 96, 20},
+    {362, KindButton, 358, 96, Bottom - 26, 96, 20},
 };
 
 class ControlTableTest : public ::testing::Test {

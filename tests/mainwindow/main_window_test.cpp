@@ -359,8 +359,10 @@ TEST(MainWindowBuild, ScrollAreasWithTheirStepsAndInnerAreas)
     EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerWidth), ControlWidth(ControlWorkArea) - 4);
     EXPECT_EQ(GetControlAttribute(ControlWorkArea, AttributeInnerHeight), ControlHeight(ControlWorkArea) - 4);
     EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeScrollStep), 30);
-    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerWidth), 710);
-    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerHeight), 156);
+    // The thumbnails' layout keeps the strip's inner area 20 pixels narrower than the strip and
+    // one row of large cells high.
+    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerWidth), ControlWidth(ControlThumbnailStrip) - 20);
+    EXPECT_EQ(GetControlAttribute(ControlThumbnailStrip, AttributeInnerHeight), 160);
     EXPECT_EQ(GetControlAttribute(ControlPageScroller, AttributeScrollStep), 16);
     EXPECT_EQ(GetControlColour(ControlPageScroller, ColourBack), MakeColour(220, 230, 210));
     EXPECT_EQ(GetControlColour(ControlPageNamesBlock, ColourBack), MakeColour(255, 255, 255));

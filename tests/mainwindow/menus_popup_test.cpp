@@ -150,8 +150,9 @@ TEST_F(PopupMenusTest, ItemsTextsAndEventsOfEachMenu)
             EXPECT_EQ(EventWindow(), WindowMain);
         }
     }
-    // The pop-ups of other owners are not built here.
-    for (int menu : {MenuPicEditPopup, MenuListPanelPopup, MenuListDetailPopup, MenuDeletesLogPopup})
+    // The pop-ups of other owners are not built here (the lists' menus 7 and 8 are built by the
+    // lists with the main window and checked with them).
+    for (int menu : {MenuPicEditPopup, MenuDeletesLogPopup})
         EXPECT_EQ(IsMenu(menu), 0) << menu;
 }
 

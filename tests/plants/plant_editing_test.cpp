@@ -308,14 +308,16 @@ TEST_F(PlantEditing, ARenameMovesReferencesAndListEntriesAndJournalsTheOldName)
     const std::string quoted = QuoteSqlString(old);
     const std::int64_t upd = PlantViewState.ShownRecordUpd;
     Sql("INSERT INTO Reference (Name) VALUES (" + quoted + "); INSERT INTO Plant_List (Name) VALUES (" + quoted + ");");
-    ASSERT_EQ(Sql("INSERT INTO PictureLib1 (Name) VALUES (" +
-        quoted + "); SELECT count(*) FROM PictureLib1;"), "1\n");
+    ASSERT_EQ(Sql("INSERT INTO PictureLib1 (Name) VALUES (" + quoted +
+                  "); SELECT count(*) FROM PictureLib1 WHERE Name=" + quoted + ";"),
+              "1\n");
     PictureLibraryAvailable[1] = 1;  // pictures follow the rename with no thumbnails loaded
     ToggleEditMode();
     runtime::SetControlText(ControlDataName, "Renamed plant");
     SaveOrDeleteRecord();
     PictureLibraryAvailable[1] = 0;
-    EXPECT_EQ(Sql("SELECT Name, Upd FROM PictureLib1;"), "Renamed plant|9999\n");
+    EXPECT_EQ(Sql("SELECT Name, Upd FROM PictureLib1 WHERE Name IN (" + quoted + ", 'Renamed plant');"),
+              "Renamed plant|9999\n");
     EXPECT_EQ(PlantEditState.Mode, PlantFormViewing);
     EXPECT_EQ(Sql("SELECT count(*) FROM Reference WHERE Name='Renamed plant';"), "1\n");
     EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List WHERE Name='Renamed plant';"), "1\n");

@@ -59,6 +59,29 @@ expect "list entries of no plant or list" "0" \
      (SELECT SortName FROM Plant_Master WHERE Plant_Master.Name = Plant_List.Name);"
 expect "lists with entries" "1" "SELECT count(DISTINCT List_Name) >= 2 FROM Plant_List;"
 
+# The photographs: one stored in library 1 and one in library 2, byte for byte as their package
+# ships them, and two linked files of library 3 beside the database; each names its source and
+# licence in its note, and its row gives the picture's own size.
+expect "pictures per library" "1|1|2" \
+  "SELECT (SELECT count(*) FROM PictureLib1), (SELECT count(*) FROM PictureLib2), (SELECT count(*) FROM PictureLib3);"
+expect "pictures of no sample plant" "0" \
+  "SELECT count(*) FROM (SELECT Name FROM PictureLib1 UNION ALL SELECT Name FROM PictureLib2 UNION ALL
+     SELECT Name FROM PictureLib3) WHERE Name NOT IN (SELECT Name FROM Plant_Master);"
+expect "notes without source and licence" "0" \
+  "SELECT count(*) FROM (SELECT PicNote FROM PictureLib1 UNION ALL SELECT PicNote FROM PictureLib2 UNION ALL
+     SELECT PicNote FROM PictureLib3) WHERE PicNote NOT LIKE '%mate-backgrounds%' OR PicNote NOT LIKE '%GPL-2+%';"
+for n in 1 2; do
+  source=$(sqlite3 -batch "$scratch/copy.gvb2" "SELECT path FROM PictureLib$n;")
+  (cd "$scratch" && sqlite3 -batch copy.gvb2 "SELECT writefile('blob$n', Picture) FROM PicBlob$n;" > /dev/null)
+  cmp -s "$scratch/blob$n" "$source" || fail "the picture of library $n differs from $source"
+  expect "library $n sizes" "$(identify -format '%w|%h' "$source")|$(stat -c %s "$source")" \
+    "SELECT picwidth, picheight, filesize FROM PictureLib$n;"
+done
+while IFS='|' read -r path width height; do
+  case $path in "$scratch/PicLib3/"?/*) ;; *) fail "linked file $path lies outside the folder PicLib3 beside the database" ;; esac
+  [ "$(identify -format '%m|%w|%h' "$path" 2>/dev/null)" = "JPEG|$width|$height" ] || fail "linked file $path is no JPEG of $width x $height"
+done < <(sqlite3 -batch "$scratch/copy.gvb2" "SELECT path, picwidth, picheight FROM PictureLib3;")
+
 # The data carries the release number and plausible values in the program's units and codes.
 expect "rows of another release" "0" \
   "SELECT (SELECT count(*) FROM Plant_Master WHERE Upd <> 1) + (SELECT count(*) FROM Plant_Family WHERE Upd <> 1)

@@ -112,6 +112,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    data.linkedPictureFolder = fs::path(target).parent_path().string() + "/PicLib3/";
     SetDatabaseFailureReporter(PrintDatabaseMessage);
     const std::string made = target + ".making";
     std::error_code ignored;
@@ -119,8 +120,8 @@ int main(int argc, char** argv)
     if (!MakeSampleDatabase(data, made) || !PlaceSampleDatabase(made, target))
         return 1;
     std::printf("make_sample_db: made %s: %zu plants, %zu families, %zu origin areas, %zu colours, "
-                "%zu plant lists with %zu entries, data release %lld.\n",
+                "%zu plant lists with %zu entries, %zu pictures, data release %lld.\n",
                 target.c_str(), data.plants.size(), data.families.size(), data.originAreas.size(),
-                data.colours.size(), data.listNames.size(), data.listEntries.size(), data.release);
+                data.colours.size(), data.listNames.size(), data.listEntries.size(), data.pictures.size(), data.release);
     return 0;
 }

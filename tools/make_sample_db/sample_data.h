@@ -37,6 +37,10 @@ struct SampleData {
     std::vector<SampleRow> plants;       // Plant_Master
     std::vector<SampleRow> listNames;    // Plant_List_Name
     std::vector<SampleRow> listEntries;  // Plant_List
+    // pictures.tsv: Library, Name, Source (a photograph of an installed Debian package), Crop
+    // ("WxH+X+Y" or null), Caption, Photo, PicNote.
+    std::vector<SampleRow> pictures;
+    std::string linkedPictureFolder;     // where the files of library 3 are written, ending in "/"
 };
 
 // Reads and checks all files of the sample data folder `folder` into `data`: the lookup tables,
@@ -49,6 +53,13 @@ int ReadSampleData(const std::string& folder, SampleData& data, std::vector<std:
 // transaction, every value bound as a "?" parameter; also sets the control row. Returns 1 when
 // every row was written and committed; 0 after a failure (rolled back, the reason in `error`).
 int WriteSampleData(int connection, const SampleData& data, std::string& error);
+
+// Stores the sample pictures of `data` on `connection` (whose picture libraries exist): the bytes
+// of libraries 1 and 2 in their data tables, the files of library 3 written under
+// `data.linkedPictureFolder` in a folder named by the plant's first letter in lower case. A
+// photograph is stored as its package ships it, or cut to its crop and encoded as a JPEG. Returns
+// 1, or 0 with the reason in `error`.
+int WriteSamplePictures(int connection, const SampleData& data, std::string& error);
 
 // The value of column `column` in `row`, or a null value when the row has no such column.
 SampleValue SampleRowValue(const SampleRow& row, const std::string& column);

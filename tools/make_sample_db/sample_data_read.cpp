@@ -540,6 +540,34 @@ int ReadSampleControl(const std::string& folder, const PlantContext& context, Sa
     return result;
 }
 
+// Reads pictures.tsv: each row names a library 1 to 3 and a sample plant. Returns 1, or 0 after
+// adding fault lines.
+int ReadSamplePictureRows(const std::string& folder, SampleData& data, std::vector<std::string>& errors)
+{
+    int result = ReadSampleTable(folder, "pictures.tsv",
+                                 {{"Library", SampleValueInteger, true}, {"Name", SampleValueText, true},
+                                  {"Source", SampleValueText, true}, {"Crop", SampleValueText, false},
+                                  {"Caption", SampleValueText, false}, {"Photo", SampleValueText, false},
+                                  {"PicNote", SampleValueText, false}},
+                                 data.pictures, errors);
+    std::set<std::string> names;
+    for (const auto& plant : data.plants)
+        names.insert(SampleRowValue(plant, "Name").text);
+    for (const auto& picture : data.pictures) {
+        const long long library = SampleRowValue(picture, "Library").integer;
+        const std::string name = SampleRowValue(picture, "Name").text;
+        if (library < 1 || library > 3) {
+            errors.push_back("pictures.tsv: library " + std::to_string(library) + " is not 1 to 3");
+            result = 0;
+        }
+        if (!names.count(name)) {
+            errors.push_back("pictures.tsv: \"" + name + "\" is no sample plant");
+            result = 0;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 SampleValue SampleRowValue(const SampleRow& row, const std::string& column)
@@ -608,5 +636,6 @@ int ReadSampleData(const std::string& folder, SampleData& data, std::vector<std:
     });
     result &= ReadSampleLists(folder, data.plants, data, errors);
     result &= ReadSampleControl(folder, context, data, errors);
+    result &= ReadSamplePictureRows(folder, data, errors);
     return result;
 }

@@ -154,6 +154,8 @@ int WriteSampleData(int connection, const SampleData& data, std::string& error)
         if (result)
             result = InsertSampleRows(connection, info, *rows, data.release, error);
     if (result)
+        result = WriteSamplePictures(connection, data, error);
+    if (result)
         result = WriteSampleControlRow(connection, data, error);
     if (result && !RunDatabaseUpdate(connection, "COMMIT;")) {
         error = "COMMIT: " + DatabaseErrorText(connection);

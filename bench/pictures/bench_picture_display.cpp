@@ -1,0 +1,160 @@
+// A timing tool: builds the main window offscreen on the sample database, stores 10 generated
+// 12-megapixel JPEGs (4000 x 3000) for one plant in library 1 and one 24-megapixel JPEG
+// (6000 x 4000) for another, then times, each as the median of several runs:
+//   - the thumbnail strip of the first plant (clear and reload, as showing the plant does);
+//   - the same ten pictures decoded in full and resized to their thumbnail size, which is what
+//     the reduced decode of the strip saves;
+//   - opening the picture window of the 24-megapixel picture (and closing it between runs).
+// Usage: bench_picture_display [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
+#include "../plants/bench_plant_database.h"
+
+#include "database/database_connections.h"
+#include "frame/program_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "pictures/picture_geometry.h"
+#include "pictures/picture_libraries.h"
+#include "pictures/picture_state.h"
+#include "pictures/picture_windows.h"
+#include "pictures/thumbnail_strip.h"
+#include "plants/plants_numbers.h"
+#include "runtime/controls.h"
+#include "runtime/images.h"
+#include "runtime/numbers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int StripPictures = 10;
+const std::string kStripPlant = "Tagetes patula";
+const std::string kWindowPlant = "Myosotis sylvatica";
+
+// The generated JPEG of `width` x `height` in the build folder, made by ImageMagick when missing.
+std::vector<unsigned char> GeneratedJpeg(int width, int height)
+{
+    const std::string path = std::string(BENCH_PICTURE_FOLDER) + "photo-" + std::to_string(width) + "x" +
+                             std::to_string(height) + ".jpg";
+    if (!std::filesystem::exists(path)) {
+        const std::string command = "convert -size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " -seed 7 plasma:fractal -blur 0x1 -quality 90 'jpg:" + path + "'";
+        if (std::system(command.c_str()) != 0)
+            return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the pictures of `plant` by `count` copies of `bytes` in library 1. Returns 1 or 0.
+int StorePictures(const std::string& plant, const std::vector<unsigned char>& bytes, int width, int height, int count)
+{
+    for (int library = 1; library <= 3; ++library) {
+        BindDatabaseText(DbMain, 0, plant);
+        if (library < 3 && !RunDatabaseUpdate(DbMain, "DELETE FROM PicBlob" + std::to_string(library) +
+                                                          " WHERE Counter IN (SELECT Counter FROM PictureLib" +
+                                                          std::to_string(library) + " WHERE Name=?);"))
+            return 0;
+        BindDatabaseText(DbMain, 0, plant);
+        if (!RunDatabaseUpdate(DbMain, "DELETE FROM PictureLib" + std::to_string(library) + " WHERE Name=?;"))
+            return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        BindDatabaseText(DbMain, 0, plant);
+        BindDatabaseInteger(DbMain, 1, width);
+        BindDatabaseInteger(DbMain, 2, height);
+        BindDatabaseInteger(DbMain, 3, static_cast<long long>(bytes.size()));
+        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, Upd, [When]) "
+                                       "VALUES (?, ?, ?, ?, 1, datetime('now'));"))
+            return 0;
+        BindDatabaseBlob(DbMain, 0, bytes);
+        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PicBlob1 (Counter, Picture) VALUES (last_insert_rowid(), ?);"))
+            return 0;
+    }
+    return 1;
+}
+
+// The median time in milliseconds of `runs` calls of `work`.
+double MedianMs(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The strip's thumbnails of `plant` loaded afresh.
+void ReloadStripOf(const std::string& plant)
+{
+    runtime::SetControlText(ControlDataName, plant);
+    ClearThumbnails();
+    ReloadPlantThumbnails();
+}
+
+// The shown plant's stored pictures decoded in full and resized to their thumbnail size.
+void DecodeInFullAndResize()
+{
+    for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i) {
+        PictureSource source;
+        if (ReadPictureSource(1, Thumbnails[static_cast<size_t>(i)].Counter, "", source) != 1)
+            continue;
+        const int image = DecodePictureSource(source);
+        const PictureSize thumb = ThumbnailSize(runtime::ImageWidth(image), runtime::ImageHeight(image), LargeThumbnailBox);
+        runtime::ResizeImage(image, thumb.width, thumb.height, true);
+        runtime::FreeImage(image);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (!StartPlantBench(argc, argv, 300))
+        return 1;
+    // The sample file holds the three libraries; the bench opens it without the library search.
+    for (int library = 1; library <= 3; ++library)
+        PictureLibraryAvailable[static_cast<size_t>(library)] = 1;
+    const std::vector<unsigned char> twelve = GeneratedJpeg(4000, 3000);
+    const std::vector<unsigned char> twentyFour = GeneratedJpeg(6000, 4000);
+    if (twelve.empty() || twentyFour.empty() || !StorePictures(kStripPlant, twelve, 4000, 3000, StripPictures) ||
+        !StorePictures(kWindowPlant, twentyFour, 6000, 4000, 1)) {
+        std::fprintf(stderr, "cannot store the generated pictures: %s\n", DatabaseErrorText(DbMain).c_str());
+        FinishPlantBench();
+        return 1;
+    }
+    const double strip = MedianMs(runs, [] { ReloadStripOf(kStripPlant); });
+    const int loaded = static_cast<int>(PictureState.LastThumbnail + 1);
+    const double full = MedianMs(runs, DecodeInFullAndResize);
+    ReloadStripOf(kWindowPlant);
+    const double window = MedianMs(runs, [] {
+        OpenPictureWindow(0);
+        CloseAllPictureWindows();
+    });
+    OpenPictureWindow(0);
+    const double opened = MedianMs(runs, [] {
+        CloseAllPictureWindows();
+        OpenPictureWindow(0);
+    });
+    CloseAllPictureWindows();
+    std::printf("thumbnail strip of %d pictures of 4000 x 3000 (JPEG, %zu bytes each): median %.1f ms over %d runs\n",
+                loaded, twelve.size(), strip, runs);
+    std::printf("the same pictures decoded in full and resized: median %.1f ms (%.1f times the strip's time)\n", full,
+                full / strip);
+    std::printf("picture window of 6000 x 4000 (JPEG, %zu bytes): open and close median %.1f ms, "
+                "close and open median %.1f ms over %d runs\n",
+                twentyFour.size(), window, opened, runs);
+    FinishPlantBench();
+    return loaded == StripPictures ? 0 : 1;
+}

@@ -1,0 +1,96 @@
+// The plant lists' plug-in record and the hooks it names: the pop-up menus and the hooks into the
+// plant records made with the main window, the layout of the list panel and the list-detail view,
+// and what closes at exit and when the main database closes.
+#include "lists/lists_subsystem.h"
+
+#include "database/database_connections.h"
+#include "frame/program_state.h"
+#include "lists/list_detail_view.h"
+#include "lists/list_dispatch_rows.h"
+#include "lists/list_entry_window.h"
+#include "lists/list_panel.h"
+#include "lists/list_state.h"
+#include "lists/lists_numbers.h"
+#include "lists/manage_lists_window.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/splitters.h"
+#include "plants/plant_list_hooks.h"
+#include "plants/record_sets.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/windows.h"
+
+namespace {
+
+// After a plant record was saved or deleted: the chooser closes and the list views show the
+// lists as stored.
+void RefreshListsAfterPlantChange()
+{
+    HideListChooser();
+    if ((runtime::IsControl(ControlListPlants) && runtime::IsControlVisible(ControlListPlants)) || IsListDetailOpen())
+        FillListPanel();
+    FillListDetail();
+}
+
+// Made with the main window: the pop-up menus of the list views, the close operations of their
+// close icons and the hooks of the plant records.
+void StartListsOnMainWindow()
+{
+    ResetListState();
+    CreateListPopupMenus();
+    SetPanelCloseOperation(ControlListPanelClose, CloseListPanel);
+    SetPanelCloseOperation(ControlListDetailClose, CloseListDetailTab);
+    PlantListHooks.selectListedEntry = SelectListedEntry;
+    PlantListHooks.plantRecordChanged = RefreshListsAfterPlantChange;
+    PlantListHooks.editListEntry = OpenListEntryWindow;
+}
+
+// The layout hook: the list panel on every layout, the list-detail view while it is current.
+void LayoutListPanes(int view)
+{
+    LayoutListPanel();
+    if (view == ViewListDetail)
+        LayoutListDetail(ListDetailPageWidth(), ListDetailPageHeight());
+}
+
+// Before the exit writes the settings: the list-detail view closes, writing its column widths.
+void CloseListsBeforeExit()
+{
+    if (runtime::IsWindow(WindowPlantListEdit))
+        CloseListEntryWindow();
+    CloseListDetailTab();
+}
+
+// The main database closes: the list windows and the list-detail view close, the panel is hidden
+// and emptied and the Listed set is emptied.
+void CloseListsOnDatabaseClose(int connection)
+{
+    if (connection != DbMain)
+        return;
+    if (runtime::IsWindow(WindowPlantListEdit))
+        CloseListEntryWindow();
+    if (runtime::IsWindow(WindowManageLists))
+        CloseManageListsWindow();
+    CloseListDetailTab();
+    HideListChooser();
+    ListState.ListPanelShown = 0;
+    if (runtime::IsControl(ControlListPanel)) {
+        runtime::HideControl(ControlListPanel, 1);
+        runtime::ClearControlItems(ControlListPlants);
+    }
+    ListedRecordIds.assign(1, 0);
+    ListState.ListedCounters.clear();
+    RecordSetCounts[RecordSetListed] = 0;
+    RecordSetPositions[RecordSetListed] = -1;
+}
+
+}  // namespace
+
+const Subsystem ListsSubsystem = {
+    .name = "lists",
+    .addDispatchRows = AddListDispatchRows,
+    .startOnMainWindow = StartListsOnMainWindow,
+    .layoutPanes = LayoutListPanes,
+    .beforeExit = CloseListsBeforeExit,
+    .onDatabaseClose = CloseListsOnDatabaseClose,
+};

@@ -1,0 +1,30 @@
+// Numbered objects of the pictures: the details and resize windows with their controls, the
+// controls of the picture maintenance view that the picture tools fill, and the edited picture.
+// Picture windows, thumbnail cells and their images take numbers the runtime hands out.
+#pragma once
+
+// ---- Windows ----
+constexpr int WindowPictureDetails = 16;
+constexpr int WindowResizePicture = 19;
+
+// ---- Window 16: picture details ----
+constexpr int ControlPicDetailsRecord = 491;
+constexpr int ControlPicDetailsFile = 492;
+constexpr int ControlPicDetailsClose = 493;
+
+// ---- Window 19: resize picture ----
+constexpr int ControlResizeOK = 494;
+constexpr int ControlResizeCancel = 495;
+constexpr int ControlResizeQuality = 496;
+constexpr int ControlResizeHeight = 497;
+constexpr int ControlResizeWidth = 498;
+
+// ---- The picture maintenance view (filled by the resize and the paste) ----
+constexpr int ControlPicMaintScroll = 455;
+constexpr int ControlPicMaintCaption = 464;
+constexpr int ControlPicMaintDimensions = 470;
+constexpr int ControlPicMaintBytes = 471;
+constexpr int ControlPicMaintImage = 476;
+
+// ---- Images ----
+constexpr int ImageEditedPicture = 21;

@@ -1,0 +1,315 @@
+// The thumbnails of the plant shown, loaded from the three libraries into the strip.
+#include "pictures/thumbnail_strip.h"
+
+#include "database/database_connections.h"
+#include "frame/control_helpers.h"
+#include "frame/frame_numbers.h"
+#include "frame/language_table.h"
+#include "frame/menu_numbers.h"
+#include "frame/program_state.h"
+#include "frame/settings_keys.h"
+#include "frame/preferences_file.h"
+#include "frame/window_numbers.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/popup_menus.h"
+#include "pictures/picture_geometry.h"
+#include "pictures/picture_libraries.h"
+#include "pictures/picture_state.h"
+#include "pictures/picture_windows.h"
+#include "platform/file_paths.h"
+#include "plants/plants_numbers.h"
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/numbers.h"
+#include "runtime/requesters.h"
+#include "runtime/tooltips.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Columns of a picture table row read by position.
+constexpr int ColumnCounter = 0;
+constexpr int ColumnName = 1;
+constexpr int ColumnWidth = 2;
+constexpr int ColumnHeight = 3;
+constexpr int ColumnFileSize = 4;
+constexpr int ColumnPath = 5;
+constexpr int ColumnCaption = 6;
+
+constexpr int CellWidthExtra = 10;   // cell width = box + 10
+constexpr int CellHeightExtra = 20;  // cell height = box + 20
+constexpr int ScrollBarRoom = 30;    // a one-column strip with its scroll bar
+constexpr int StripSideRoom = 20;    // the strip's inner width outside small-screen mode
+constexpr int CaptionX = 4;
+constexpr int CaptionGap = 5;
+constexpr int CaptionHeight = 14;
+constexpr int CaptionExtraWidth = 4;
+constexpr int BandSmall = 96;
+constexpr int BandLarge = 166;
+constexpr int BandReferences = 164;
+
+// The rows of one library for the plant named `name`, appended to Thumbnails.
+void QueryLibraryRows(int library, const std::string& name)
+{
+    BindDatabaseText(DbMain, 0, name);
+    if (!RunDatabaseQuery(DbMain, "SELECT * FROM " + PictureTableName(library) + " WHERE Name=?"))
+        return;
+    while (NextDatabaseRow(DbMain)) {
+        PictureItem item;
+        item.Library = library;
+        item.Counter = DatabaseColumnQuad(DbMain, ColumnCounter);
+        item.PlantName = DatabaseColumnText(DbMain, ColumnName);
+        item.Caption = DatabaseColumnText(DbMain, ColumnCaption);
+        item.FilePath = DatabaseColumnText(DbMain, ColumnPath);
+        item.FileSize = DatabaseColumnQuad(DbMain, ColumnFileSize);
+        item.Width = DatabaseColumnQuad(DbMain, ColumnWidth);
+        item.Height = DatabaseColumnQuad(DbMain, ColumnHeight);
+        const size_t index = static_cast<size_t>(PictureState.LastThumbnail + 1);
+        if (Thumbnails.size() <= index)
+            Thumbnails.resize(index + 1);
+        Thumbnails[index] = item;
+        PictureState.LastThumbnail = static_cast<std::int64_t>(index);
+    }
+    FinishDatabaseQuery(DbMain);
+}
+
+// Loads the thumbnail-sized image of `item`, its looked-up path and its trusted size. Returns 1
+// when the image loaded.
+int LoadThumbnailImage(PictureItem& item, int box)
+{
+    std::string path;
+    if (item.Library == PictureLibraryLinked) {
+        path = LinkedPicturePath(item.FilePath);
+        if (ConfigSettings.Portable && path != platform::NativePath(item.FilePath))
+            item.FilePath = path;
+    }
+    PictureSource source;
+    if (ReadPictureSource(static_cast<int>(item.Library), item.Counter, path, source) != 1)
+        return 0;
+    if (item.Library != PictureLibraryLinked)
+        item.FileSize = static_cast<std::int64_t>(source.bytes.size());
+    const PictureSize trusted = TrustedPictureSize(item.Width, item.Height, source.ownWidth, source.ownHeight);
+    PictureSize thumb = ThumbnailSize(trusted.width, trusted.height, box);
+    const int image = DecodePictureSource(source, thumb.width, thumb.height);
+    if (!image)
+        return 0;
+    if (trusted.width <= 0) {
+        item.Width = runtime::ImageWidth(image);
+        item.Height = runtime::ImageHeight(image);
+        thumb = ThumbnailSize(item.Width, item.Height, box);
+    } else {
+        item.Width = trusted.width;
+        item.Height = trusted.height;
+    }
+    runtime::ResizeImage(image, thumb.width, thumb.height, true);
+    item.Image = image;
+    return 1;
+}
+
+// Keeps a small-screen strip one column wide, with room for its scroll bar while the cells are
+// higher than the strip.
+void FitSmallScreenStrip(int index, int box)
+{
+    if (!ConfigSettings.SmallScreen)
+        return;
+    const int cell = box + CellWidthExtra;
+    const int content = (index + 1) * (box + CellHeightExtra);
+    const int width = runtime::ControlWidth(ControlThumbnailStrip);
+    const int height = runtime::ControlHeight(ControlThumbnailStrip);
+    if (width == cell && height < content)
+        runtime::ResizeControl(ControlThumbnailStrip, runtime::Unchanged, runtime::Unchanged, box + ScrollBarRoom,
+                               runtime::Unchanged);
+    else if (width != cell && height > content)
+        runtime::ResizeControl(ControlThumbnailStrip, runtime::Unchanged, runtime::Unchanged, cell, runtime::Unchanged);
+    runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth, cell);
+}
+
+// Makes the cell of thumbnail `index` in the strip with its picture, caption and tooltip; a
+// picture that did not load shows `failure` in its place.
+void PlaceThumbnailCell(int index, int box, const std::string& failure)
+{
+    PictureItem& item = Thumbnails[static_cast<size_t>(index)];
+    const int cellWidth = box + CellWidthExtra;
+    const int cellHeight = box + CellHeightExtra;
+    const int innerWidth = runtime::GetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth);
+    int row = static_cast<int>(PictureState.ThumbnailRow);
+    int x = ThumbnailCellX(index, row, innerWidth, cellWidth);
+    if (innerWidth < x + cellWidth) {
+        PictureState.ThumbnailRow = ++row;
+        runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight, cellHeight * (row + 1));
+        x = 0;
+    }
+    runtime::OpenControlList(ControlThumbnailStrip);
+    item.CellControl = runtime::CreateContainer(runtime::FreeNumber, x, cellHeight * row, cellWidth, cellHeight,
+                                                runtime::ContainerThinEdge);
+    if (item.Image) {
+        const int w = runtime::ImageWidth(static_cast<int>(item.Image));
+        const int h = runtime::ImageHeight(static_cast<int>(item.Image));
+        item.ImageControl = runtime::CreateImageControl(runtime::FreeNumber, (cellWidth - w - 2) / 2,
+                                                        (cellWidth - h - 2) / 2, w, h, static_cast<int>(item.Image));
+        runtime::BindControlEvents(static_cast<int>(item.ImageControl), HandleThumbnailEvent);
+    } else {
+        const int text = runtime::CreateText(runtime::FreeNumber, CaptionX, CaptionX, box, box, failure, runtime::TextCenter);
+        runtime::SetControlFont(text, FontArial7);
+    }
+    item.CaptionControl = runtime::CreateText(runtime::FreeNumber, CaptionX, box + CaptionGap, box + CaptionExtraWidth,
+                                              CaptionHeight, item.Caption);
+    runtime::SetControlFont(static_cast<int>(item.CaptionControl), FontArial7);
+    runtime::CloseControlList();
+    runtime::CloseControlList();
+    if (item.ImageControl)
+        item.TipWindow = CreateControlToolTip(static_cast<int>(item.ImageControl), ThumbnailTipText(item), 0);
+}
+
+// The index of the thumbnail whose picture control is `control`, or -1.
+int ThumbnailOfControl(int control)
+{
+    for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i)
+        if (Thumbnails[static_cast<size_t>(i)].ImageControl == control)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+std::string ThumbnailTipText(const PictureItem& item)
+{
+    return "Picture library " + std::to_string(item.Library) + "\r\n" + std::to_string(item.Width) + "\xC3\x97" +
+           std::to_string(item.Height) + " " + LookupText("Pic", "pixels") + "\r\n" + std::to_string(item.FileSize) +
+           " " + LookupText("Pic", "bytes");
+}
+
+int ThumbnailBox()
+{
+    return ConfigSettings.SmallThumbnails ? SmallThumbnailBox : LargeThumbnailBox;
+}
+
+int LoadPlantThumbnails(int library)
+{
+    if (!IsPictureLibraryAvailable(library) || !runtime::IsControl(ControlThumbnailStrip))
+        return 0;
+    const int first = static_cast<int>(PictureState.LastThumbnail + 1);
+    QueryLibraryRows(library, runtime::GetControlText(ControlDataName));
+    const int box = ThumbnailBox();
+    const std::string failure = LookupText("Msg", "PicLoadError");
+    int failed = 0;
+    for (int i = first; i <= PictureState.LastThumbnail; ++i) {
+        PictureItem& item = Thumbnails[static_cast<size_t>(i)];
+        if (!LoadThumbnailImage(item, box)) {
+            ++failed;
+            std::fprintf(stderr, "Florivane2: picture %lld of library %d for \"%s\" did not load\n",
+                         static_cast<long long>(item.Counter), library, item.PlantName.c_str());
+        }
+        FitSmallScreenStrip(i, box);
+        PlaceThumbnailCell(i, box, failure);
+    }
+    ShownPlantLastThumbnail = static_cast<int>(PictureState.LastThumbnail);
+    return failed;
+}
+
+void ClearThumbnails()
+{
+    for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i) {
+        const PictureItem& item = Thumbnails[static_cast<size_t>(i)];
+        if (item.ImageControl) {
+            runtime::UnbindControlEvents(static_cast<int>(item.ImageControl));
+            runtime::FreeControl(static_cast<int>(item.ImageControl));
+        }
+        if (item.CellControl)
+            runtime::FreeControl(static_cast<int>(item.CellControl));
+        if (item.Image)
+            runtime::FreeImage(static_cast<int>(item.Image));
+        if (item.TipWindow)
+            runtime::FreeToolTip(static_cast<int>(item.TipWindow));
+    }
+    PictureState.LastThumbnail = -1;
+    Thumbnails.assign(1, PictureItem{});
+    ShownPlantLastThumbnail = -1;
+}
+
+void ReloadPlantThumbnails()
+{
+    PictureState.ThumbnailRow = 0;
+    int failed = 0;
+    for (int library = PictureLibraryFirst; library <= PictureLibraryLinked; ++library)
+        failed += LoadPlantThumbnails(library);
+    if (failed > 0) {
+        std::string text = LookupText("Msg", "PicLoadError");
+        if (failed > 1)
+            text += " (" + std::to_string(failed) + ")";
+        runtime::MessageRequester(LookupText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconError);
+    }
+}
+
+void LayoutThumbnails()
+{
+    if (!runtime::IsControl(ControlThumbnailStrip))
+        return;
+    const int cellWidth = ThumbnailBox() + CellWidthExtra;
+    const int rowHeight = cellWidth + CellWidthExtra;
+    if (!ConfigSettings.SmallScreen)
+        runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth,
+                                     runtime::ControlWidth(ControlThumbnailStrip) - StripSideRoom);
+    const int innerWidth = runtime::GetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth);
+    runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight, rowHeight);
+    int row = 0;
+    for (int i = 0; i <= PictureState.LastThumbnail; ++i) {
+        int x = ThumbnailCellX(i, row, innerWidth, cellWidth);
+        if (innerWidth < x + cellWidth) {
+            runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight, rowHeight * (row + 2));
+            ++row;
+            x = 0;
+        }
+        const int cell = static_cast<int>(Thumbnails[static_cast<size_t>(i)].CellControl);
+        if (cell)
+            runtime::ResizeControl(cell, x, rowHeight * row, runtime::Unchanged, runtime::Unchanged);
+    }
+}
+
+void ToggleThumbnailSize()
+{
+    ConfigSettings.SmallThumbnails = ConfigSettings.SmallThumbnails ? 0 : 1;
+    const bool small = ConfigSettings.SmallThumbnails != 0;
+    runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight,
+                                 ThumbnailBox() + CellHeightExtra);
+    MainWindowLayout.ThumbStripHeight =
+        (small ? BandSmall : BandLarge) + (SessionState.ReferencesPanelShown ? BandReferences : 0);
+    runtime::SetMenuItemText(MenuThumbnailPopup, MenuThumbSize, LookupText("Menu", ThumbnailSizeItemKey()));
+    PreferencesFile file;
+    if (OpenSettingsFile(file) == 1) {
+        WriteSetting(file, SettingSmallThumbnails, ConfigSettings.SmallThumbnails);
+        ClosePreferences(file);
+    }
+    ClearThumbnails();
+    ReloadPlantThumbnails();
+}
+
+void HandleThumbnailEvent()
+{
+    const int index = ThumbnailOfControl(runtime::EventControl());
+    if (index < 0)
+        return;
+    switch (runtime::EventType()) {
+    case runtime::EventTypeLeftClick:
+        PictureState.ClickedThumbnail = index;
+        OpenPictureWindow(index);
+        break;
+    case runtime::EventTypeRightClick:
+        PictureState.ClickedThumbnail = index;
+        runtime::ShowPopupMenu(MenuThumbnailPopup, WindowMain);
+        break;
+    default:
+        break;
+    }
+}
+
+void OpenClickedThumbnail()
+{
+    if (PictureState.ClickedThumbnail >= 0 && PictureState.ClickedThumbnail <= PictureState.LastThumbnail)
+        OpenPictureWindow(static_cast<int>(PictureState.ClickedThumbnail));
+}
