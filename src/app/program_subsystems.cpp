@@ -1,6 +1,7 @@
 // The list of Florivane2's subsystems. A new subsystem adds its record here.
 #include "app/program_subsystems.h"
 
+#include "exchange/exchange_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
 #include "lists/lists_subsystem.h"
@@ -20,6 +21,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &PicturesSubsystem,
     &ListsSubsystem,
     &ReferencesSubsystem,
+    &ExchangeSubsystem,
 };
 
 }  // namespace

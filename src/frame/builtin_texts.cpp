@@ -746,6 +746,13 @@ const BuiltinText kImportFVTexts[] = {
     {"References", "Importing References"},
     {"PMDeletes", "Applying deleted record journal to Plant Master"},
     {"PicDeletes", "Applying deleted record journal to Picture Library"},
+    {"EditLock", "Please save or cancel the record being changed before importing."},
+    {"ColumnsMissing", "The import file cannot be read: a table lacks columns that the import needs, so nothing was taken from it."},
+    {"StepFailed", "The import could not write its data; this part of the import was undone:"},
+    {"LookupUnmatched", "Look-up entries of the import file that were neither added nor matched to an entry of this database (plants that use them keep the import file's ids):"},
+    {"PicturesSkipped", "Pictures of the import file left out because their stored picture is missing or too large:"},
+    {"PicDeletesUnclear", "Deleted-picture journal entries left unapplied because they name no single picture:"},
+    {"NoPictureJournal", "The import file has no journal of deleted pictures; no pictures were deleted."},
 };
 
 // The HTML report window.

@@ -59,6 +59,14 @@ void NotifySubsystemsOfPlantShown(int shown)
     });
 }
 
+void NotifySubsystemsOfPlantDeleted(const std::string& name)
+{
+    ForEachSubsystem([&name](const Subsystem& s) {
+        if (s.onPlantDeleted)
+            s.onPlantDeleted(name);
+    });
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {

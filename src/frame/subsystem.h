@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 struct PreferencesFile;
 
@@ -39,6 +40,9 @@ struct Subsystem {
     // The plant display changed: 1 after a plant was shown, 0 when it was emptied (no record to
     // show, or a new plant is being added).
     void (*onPlantShown)(int shown) = nullptr;
+    // Plant record `name` was deleted (its row, list entries and references are gone): removes
+    // what else the subsystem keeps of it.
+    void (*onPlantDeleted)(const std::string& name) = nullptr;
 };
 
 // Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
@@ -65,6 +69,7 @@ void WriteSubsystemExitSettings(PreferencesFile& file);
 void ResetSubsystemWindows();
 void NotifySubsystemsOfDatabaseClose(int connection);
 void NotifySubsystemsOfPlantShown(int shown);
+void NotifySubsystemsOfPlantDeleted(const std::string& name);
 
 // 1 when every subsystem lets the program end (asked in list order, stopping at the first that
 // refuses), else 0.

@@ -147,6 +147,13 @@ void ShowAddedLookupRow(const std::string& table)
         ShowLookupMaintenanceTable(info->button);
 }
 
+void ShowLookupPanelTableAgain()
+{
+    const LookupTableInfo* info = FindLookupTable(LookupMaintState.Kind);
+    if (info && runtime::IsControl(ControlMaintPanel))
+        ShowLookupMaintenanceTable(info->button);
+}
+
 std::int64_t ChangedLookupUpd(std::int64_t shownUpd, std::int64_t release)
 {
     if (shownUpd == NewRowUpd)

@@ -35,6 +35,10 @@ void PrepareLookupRowInsert(const std::string& table);
 // it when it shows that table and no row is being added or edited there.
 void ShowAddedLookupRow(const std::string& table);
 
+// Shows the maintenance panel's table again when the panel exists (after its rows changed
+// elsewhere, as by an import); nothing while an add or edit is pending there.
+void ShowLookupPanelTableAgain();
+
 // The value a changed row's Upd gets: 9999 stays 9999; otherwise the data release of the open
 // main database when above 0, else 1.
 std::int64_t ChangedLookupUpd(std::int64_t shownUpd, std::int64_t release);

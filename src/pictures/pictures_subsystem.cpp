@@ -10,6 +10,7 @@
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "pictures/picture_deletes.h"
 #include "pictures/picture_details_window.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_resize_window.h"
@@ -157,4 +158,5 @@ const Subsystem PicturesSubsystem = {
     .onDatabaseClose = ClosePicturesOfDatabase,
     .contextHelpTopic = PictureHelpTopic,
     .onPlantShown = ShowPicturesOfPlant,
+    .onPlantDeleted = OfferToDeletePlantPictures,
 };

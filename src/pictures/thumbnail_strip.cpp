@@ -10,6 +10,7 @@
 #include "frame/settings_keys.h"
 #include "frame/preferences_file.h"
 #include "frame/window_numbers.h"
+#include "lists/list_panel.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/popup_menus.h"
@@ -121,11 +122,14 @@ void FitSmallScreenStrip(int index, int box)
     const int content = (index + 1) * (box + CellHeightExtra);
     const int width = runtime::ControlWidth(ControlThumbnailStrip);
     const int height = runtime::ControlHeight(ControlThumbnailStrip);
-    if (width == cell && height < content)
+    if (width == cell && height < content) {
         runtime::ResizeControl(ControlThumbnailStrip, runtime::Unchanged, runtime::Unchanged, box + ScrollBarRoom,
                                runtime::Unchanged);
-    else if (width != cell && height > content)
+        LayoutListPanel();
+    } else if (width != cell && height > content) {
         runtime::ResizeControl(ControlThumbnailStrip, runtime::Unchanged, runtime::Unchanged, cell, runtime::Unchanged);
+        LayoutListPanel();
+    }
     runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth, cell);
 }
 

@@ -10,6 +10,7 @@
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_list_hooks.h"
@@ -164,6 +165,7 @@ void DeletePlantRecord()
         ReportFailedStatement(error);
         return;
     }
+    NotifySubsystemsOfPlantDeleted(name);
     if (PlantListHooks.plantRecordChanged)
         PlantListHooks.plantRecordChanged();
     const std::int64_t oldPosition = RecordSetPositions[set];

@@ -1,6 +1,7 @@
 // The references' plug-in record and its dispatch rows (see references_subsystem.h).
 #include "references/references_subsystem.h"
 
+#include "exchange/import_refresh.h"
 #include "frame/control_dispatch.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
@@ -62,6 +63,7 @@ void AddReferencesDispatchRows()
     AddReferenceEditorRows();
     AddPlantChooserRows();
     SetPanelCloseOperation(ControlReferencesClose, CloseReferencesPanel);
+    ImportRefresh.refillReferencesWhenOpen = FillReferenceList;
 }
 
 const Subsystem ReferencesSubsystem = {

@@ -6,6 +6,6 @@
 
 extern const Subsystem ReferencesSubsystem;
 
-// Adds the references' menu, control and window rows to the dispatch, and gives the panel's
-// close icon its close operation.
+// Adds the references' menu, control and window rows to the dispatch, gives the panel's close
+// icon its close operation, and lets the refresh after a data import refill the panel.
 void AddReferencesDispatchRows();

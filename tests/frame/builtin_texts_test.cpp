@@ -94,7 +94,7 @@ const GroupCountCase kGroups[] = {
     {"ExportList", 12, "WinTitle", "CountText"},
     {"ImportList", 15, "WinTitle", "NewList"},
     {"Extract", 21, "WinTitle", "Finished"},
-    {"ImportFV", 20, "WinTitle", "PicDeletes"},
+    {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
     {"Report", 16, "WinTitle", "RecsReported"},
     {"DelLog", 8, "WinTitle", "EntireList"},
     {"Print", 18, "PrintSelection", "SelectDatabase"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 756);
+    EXPECT_EQ(total, 763);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

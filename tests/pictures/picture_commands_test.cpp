@@ -6,6 +6,8 @@
 #include "frame/menu_numbers.h"
 #include "frame/subsystem.h"
 #include "pictures/pictures_subsystem.h"
+#include "frame/language_table.h"
+#include "plants/plant_delete_copy.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "runtime/menus.h"
@@ -110,6 +112,68 @@ TEST_F(PictureCommands, ResetWindowCascadesThePictureWindowsFromTheCentre)
     EXPECT_EQ(runtime::WindowX(second), runtime::WindowX(first) + 25);
     EXPECT_EQ(runtime::WindowY(second), runtime::WindowY(first) + 25);
     EXPECT_EQ(PictureState.PicWinX, PictureWindowCentred);
+}
+
+}  // namespace
+}  // namespace picturetest
+
+namespace picturetest {
+namespace {
+
+// Deleting the plant shown: the pictures go only when the user agrees, each with its journal row.
+TEST_F(PictureCommands, DeletingAPlantAsksAboutItsPicturesAndJournalsEachOneDeleted)
+{
+    const std::string png = MakePicture("p.png", "-size 30x20 gradient:red-blue");
+    const std::string other = database_->Sql(
+        "SELECT Name FROM Plant_Master WHERE Name NOT IN (SELECT Name FROM PictureLib1 UNION SELECT Name FROM "
+        "PictureLib2 UNION SELECT Name FROM PictureLib3) AND Name<>" + Quote(kPlant) + " ORDER BY Name LIMIT 1;");
+    struct Case {
+        std::string plant;
+        int answer;
+        std::string journal;
+        std::string left;
+    } cases[] = {
+        {kPlant, runtime::MessageResultNo, "", "2|2|1\n"},
+        {other.substr(0, other.size() - 1), runtime::MessageResultYes, "", "0|0|0\n"},
+    };
+    cases[1].journal = "1|" + cases[1].plant + "\n1|" + cases[1].plant + "\n3|" + cases[1].plant + "\n";
+    for (const Case& c : cases) {
+        database_->Sql("DELETE FROM Pic_Deletes;");
+        const std::int64_t first = AddStoredPicture(1, c.plant, png, 30, 20);
+        const std::int64_t second = AddStoredPicture(1, c.plant, png, 30, 20);
+        AddLinkedPicture(c.plant, png, 30, 20);
+        StartRecordBrowsing();
+        RecordSetPositions[RecordSetAll] = IndexOf(c.plant);
+        ShowPlantRecord(RecordSetAll, StepCurrent);
+        ASSERT_EQ(PictureState.LastThumbnail, 2) << c.plant;
+        const size_t asked = requesters_->calls().size();
+        runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+        runtime::ScriptRequesterAnswer(c.answer);
+        DeletePlantRecord();
+        ASSERT_EQ(requesters_->calls().size(), asked + 2) << c.plant;
+        EXPECT_EQ(requesters_->calls()[asked + 1].text, LookupText("Msg", "DeletePM-Pics"));
+        EXPECT_EQ(database_->Sql("SELECT count(*) FROM Plant_Master WHERE Name=" + Quote(c.plant) + ";"), "0\n");
+        EXPECT_EQ(database_->Sql("SELECT LibNum, Name FROM Pic_Deletes ORDER BY LibNum;"), c.journal);
+        EXPECT_EQ(database_->Sql("SELECT (SELECT count(*) FROM PictureLib1 WHERE Name=" + Quote(c.plant) +
+                                 "), (SELECT count(*) FROM PicBlob1 WHERE Counter IN (" + std::to_string(first) + "," +
+                                 std::to_string(second) + ")), (SELECT count(*) FROM PictureLib3 WHERE Name=" +
+                                 Quote(c.plant) + ");"),
+                  c.left);
+    }
+}
+
+// A plant without thumbnails is deleted without a question about pictures.
+TEST_F(PictureCommands, DeletingAPlantWithoutThumbnailsAsksOnlyAboutTheRecord)
+{
+    StartRecordBrowsing();
+    RecordSetPositions[RecordSetAll] = IndexOf(kPlant);
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    ASSERT_EQ(PictureState.LastThumbnail, -1);
+    const size_t asked = requesters_->calls().size();
+    runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+    DeletePlantRecord();
+    EXPECT_EQ(requesters_->calls().size(), asked + 1);
+    EXPECT_EQ(database_->Sql("SELECT count(*) FROM Plant_Master WHERE Name=" + Quote(kPlant) + ";"), "0\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "references_fixture.h"
 
 #include "database/database_connections.h"
+#include "exchange/import_refresh.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/preferences_file.h"
@@ -205,9 +206,10 @@ TEST_F(ReferencesPanel, TheListFollowsEveryChangeOfTheTableWhoeverMadeIt)
               1);
     FillReferenceList();
     EXPECT_EQ(ListedRows(), std::vector<std::string>{"Book:|second edition|"});
-    // Another program on the same file.
+    // Another program on the same file; the refresh after a data import refills the panel.
     AddRow(kFirst, 5, "Garden Journal");
-    FillReferenceList();
+    ASSERT_NE(ImportRefresh.refillReferencesWhenOpen, nullptr);
+    ImportRefresh.refillReferencesWhenOpen();
     EXPECT_EQ(ListedRows(), (std::vector<std::string>{"Book:|second edition|", "Journal:|Garden Journal|"}));
     UpdateReferenceIndicator();
     EXPECT_EQ(runtime::GetControlToolTip(ControlPageReferencesMark), "2 references");

@@ -1,0 +1,32 @@
+// Numbered controls of the data import window (window 9).
+#pragma once
+
+// ---- Window 9: Import data ----
+constexpr int ControlImportBrowse = 646;
+constexpr int ControlImportLib1Change = 647;
+constexpr int ControlImportLib2Change = 648;
+constexpr int ControlImportLib3Change = 649;
+constexpr int ControlImportClose = 650;
+constexpr int ControlImportHelp = 651;
+constexpr int ControlImportNow = 652;
+constexpr int ControlImportDeletes = 653;
+constexpr int ControlImportLib1Check = 654;
+constexpr int ControlImportLib2Check = 655;
+constexpr int ControlImportLib3Check = 656;
+constexpr int ControlImportCurrentFrame = 657;
+constexpr int ControlImportSourceFrame = 658;
+constexpr int ControlImportActionsFrame = 659;
+constexpr int ControlImportAll = 660;
+constexpr int ControlImportOnlyNew = 661;
+constexpr int ControlImportNewer = 662;
+constexpr int ControlImportUserModProtect = 663;
+constexpr int ControlImportUserModAsk = 664;
+constexpr int ControlImportProgress = 665;
+constexpr int ControlImportSourcePath = 666;
+constexpr int ControlImportLib1Path = 667;
+constexpr int ControlImportLib2Path = 668;
+constexpr int ControlImportLib3Path = 669;
+constexpr int ControlImportBanner = 671;
+constexpr int ControlImportAssociatedLabel = 672;
+constexpr int ControlImportStatusText = 673;
+constexpr int ControlImportResultText = 674;

@@ -1,0 +1,129 @@
+// The running import's shared state and the tools its steps use.
+#include "exchange/import_job.h"
+
+#include "database/database_connections.h"
+#include "database/prepared_statements.h"
+#include "exchange/exchange_numbers.h"
+#include "frame/language_table.h"
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/requesters.h"
+
+ImportIdMap ImportFamilyIds;
+ImportIdMap ImportHabitIds;
+ImportIdMap ImportLeafIds;
+ImportIdMap ImportOriginIds;
+ImportIdMap ImportTypeIds;
+ImportJobRecord ImportJob;
+
+void ClearImportIdMaps()
+{
+    for (ImportIdMap* map : {&ImportFamilyIds, &ImportHabitIds, &ImportLeafIds, &ImportOriginIds, &ImportTypeIds})
+        map->clear();
+}
+
+void ResetImportJob()
+{
+    ImportJob = ImportJobRecord();
+    ClearImportIdMaps();
+}
+
+void ShowImportProgress()
+{
+    if (!runtime::IsControl(ControlImportProgress))
+        return;
+    const std::int64_t shown = ImportJob.runningCount < ImportJob.maximum ? ImportJob.runningCount : ImportJob.maximum;
+    runtime::SetControlState(ControlImportProgress, static_cast<int>(shown));
+    runtime::RepaintNow();
+}
+
+void AdvanceImportCount(int interval)
+{
+    ++ImportJob.runningCount;
+    if (ImportJob.runningCount % interval == 0)
+        ShowImportProgress();
+}
+
+void ShowImportStep(const std::string& text)
+{
+    if (!runtime::IsControl(ControlImportStatusText))
+        return;
+    runtime::SetControlText(ControlImportStatusText, text);
+    runtime::RepaintNow();
+}
+
+int SourceHasTable(int connection, const std::string& table)
+{
+    const int statement = PrepareStatement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?;");
+    if (statement < 0)
+        return 0;
+    BindStatementText(statement, 0, table);
+    const int found = StepStatement(statement) == 1;
+    FinalizeStatement(statement);
+    return found;
+}
+
+std::vector<std::string> MissingColumns(int connection, const std::string& table, const char* const* names, int count)
+{
+    std::vector<std::string> missing;
+    const int statement = PrepareStatement(connection, "SELECT * FROM [" + table + "] LIMIT 0;");
+    for (int i = 0; i < count; ++i)
+        if (statement < 0 || StatementColumnIndex(statement, names[i]) < 0)
+            missing.emplace_back(names[i]);
+    FinalizeStatement(statement);
+    return missing;
+}
+
+void ReportMissingSourceColumns(const std::string& table, const std::vector<std::string>& missing)
+{
+    std::string columns;
+    for (const std::string& name : missing)
+        columns += (columns.empty() ? "" : ", ") + name;
+    runtime::MessageRequester(LookupText("Msg", "Error"),
+                              LookupText("ImportFV", "ColumnsMissing") + "\r\n\r\n" + table + ": " + columns,
+                              runtime::MessageIconError);
+}
+
+void ReportFailedImportStep(const std::string& what, const std::string& error)
+{
+    runtime::MessageRequester(LookupText("Msg", "Error"),
+                              LookupText("ImportFV", "StepFailed") + " " + what + "\r\n\r\n" + error,
+                              runtime::MessageIconError);
+}
+
+StepStatements::~StepStatements()
+{
+    for (int statement : statements_)
+        FinalizeStatement(statement);
+}
+
+int StepStatements::prepare(int connection, const std::string& sql)
+{
+    const int statement = PrepareStatement(connection, sql);
+    if (statement >= 0)
+        statements_.push_back(statement);
+    return statement;
+}
+
+int BeginImportTransaction()
+{
+    return RunDatabaseUpdate(DbMain, "BEGIN TRANSACTION;");
+}
+
+int CommitImportTransaction()
+{
+    return RunDatabaseUpdate(DbMain, "COMMIT;");
+}
+
+void RollBackImportTransaction()
+{
+    RunDatabaseUpdate(DbMain, "ROLLBACK;");
+}
+
+std::string Placeholders(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += i ? ",?" : "?";
+    return text;
+}

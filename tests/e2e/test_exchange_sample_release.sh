@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Importing the sample data release on real X windows: File, Import data opens the import window;
+# Browse chooses the release from the program folder; the deletions box is checked; Import Now runs
+# the import, whose progress bar ends full. After the program's end the main file holds the
+# release's new plants, its changed plants and none of the plants its journal deletes, and the
+# release keeps its stamp. Screenshots of the import window before and after the import.
+set -u
+source "$E2E_DIR/e2e_lib.sh"
+source "$E2E_DIR/florivane_lib.sh"
+
+make_program_folder "[Config]" "SkipSplash = 1" "Toolbar = 1" "Statusbar = 1"
+RELEASE=$BIN/Florivane-release-2.gvb2
+cp "$PROGRAM_FOLDER/Florivane-release-2.gvb2" "$RELEASE" || fail "no sample release in $PROGRAM_FOLDER"
+[ "$(head -c 15 "$RELEASE")" = "Florivane2 main" ] || fail "the release is not stamped as a main file"
+plants_before=$(main_file_query "SELECT count(*) FROM Plant_Master;")
+
+# inner_origin <window id>: sets WX and WY to the screen place of the window's inner area.
+inner_origin() {
+  read -r WX WY _ < <(client_geometry "$1")
+}
+
+# bar_pixel <window id> <x>: the colour of the progress bar's middle row at x in the import window.
+bar_pixel() {
+  import -window "$1" -crop "1x1+$2+464" -depth 8 txt:- 2>/dev/null | tail -1 | awk '{print $3}'
+}
+
+start_florivane sample-release
+pids+=($PID)
+main=$(wait_window "Florivane" 30) || fail "no main window"
+wait_settled
+xdotool windowactivate --sync "$main"
+inner_origin "$main"
+click_in 15 10
+wait_settled
+xdotool key Down Down Down Return
+import=$(wait_window "Import Plant Data" 15) || fail "File, Import data opened no import window"
+wait_settled
+inner_origin "$import"
+empty_bar=$(bar_pixel "$import" 700)
+
+click_in 735 180
+chooser=$(wait_window "Select Source file for Import" 15) || fail "Browse opened no file requester"
+wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
+wait_settled
+xdotool type --delay 20 "$RELEASE"
+xdotool key Return
+wait_until 10 window_gone "Select Source file for Import" || fail "the file requester stayed open"
+wait_settled
+click_in 28 440
+wait_settled
+screenshot import-window-before
+
+click_in 520 499
+wait_until 30 eval '[ "$(bar_pixel "$import" 700)" != "$empty_bar" ]' || fail "the progress bar did not move to its end"
+wait_settled
+screenshot import-window-after
+full_left=$(bar_pixel "$import" 40)
+full_right=$(bar_pixel "$import" 780)
+[ "$full_left" = "$full_right" ] && [ "$full_left" != "$empty_bar" ] ||
+  fail "the progress bar is not full after the import ($full_left .. $full_right, empty $empty_bar)"
+
+click_in 740 499
+wait_until 10 window_gone "Import Plant Data" || fail "Close left the import window open"
+close_window "$main"
+wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the program"
+[ "$RC" = 0 ] || fail "the program ended with code $RC"
+
+[ "$(main_file_query "SELECT count(*) FROM Plant_Master;")" = $((plants_before + 3)) ] ||
+  fail "the main file holds $(main_file_query "SELECT count(*) FROM Plant_Master;") plants, not $plants_before + 5 - 2"
+[ "$(main_file_query "SELECT count(*) FROM Plant_Master WHERE Name IN ('Parrotia persica','Cornus kousa',
+      'Hydrangea quercifolia','Corylopsis pauciflora','Deutzia gracilis');")" = 5 ] || fail "the new plants are missing"
+[ "$(main_file_query "SELECT count(*) FROM Plant_Master WHERE Name IN ('Zantedeschia aethiopica','Zinnia elegans');")" = 0 ] ||
+  fail "the journalled plants were not deleted"
+[ "$(main_file_query "SELECT count(*) FROM Plant_Master WHERE Upd = 2 AND description LIKE '%Revised in data release 2.';")" = 3 ] ||
+  fail "the changed plants were not updated"
+[ "$(main_file_query "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter) WHERE Name IN ('Parrotia persica',
+      'Cornus kousa','Hydrangea quercifolia','Corylopsis pauciflora','Deutzia gracilis');")" = 5 ] ||
+  fail "the pictures were not imported"
+[ "$(head -c 15 "$RELEASE")" = "Florivane2 main" ] || fail "the release lost its stamp"
+[ "$(head -c 15 "$BIN/Florivane.gvb2")" = "Florivane2 main" ] || fail "the main file is not stamped after exit"
+echo "PASS"
