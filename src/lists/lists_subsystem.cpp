@@ -84,6 +84,30 @@ void CloseListsOnDatabaseClose(int connection)
     RecordSetPositions[RecordSetListed] = -1;
 }
 
+// Whether the list panel was shown when the files closed for a compaction.
+int ListPanelShownBeforeCompaction = 0;
+
+// The files close for a compaction: the panel closes with them and is shown again afterwards.
+void RememberListPanelBeforeFilesClose(int reason)
+{
+    ListPanelShownBeforeCompaction = reason == FilesCompact && IsListPanelShown();
+}
+
+// The files are open again: after a compaction the list panel comes back as it was.
+void ShowListPanelAfterFilesOpen(int reason)
+{
+    if (reason == FilesCompact && ListPanelShownBeforeCompaction)
+        ShowListPanel();
+    ListPanelShownBeforeCompaction = 0;
+}
+
+// The options window applies its options: the list pop-up menus follow the duplicates option.
+void ApplyListOptions(int stage, const OptionChanges&)
+{
+    if (stage == OptionStageApply)
+        CreateListPopupMenus();
+}
+
 }  // namespace
 
 const Subsystem ListsSubsystem = {
@@ -93,4 +117,7 @@ const Subsystem ListsSubsystem = {
     .layoutPanes = LayoutListPanes,
     .beforeExit = CloseListsBeforeExit,
     .onDatabaseClose = CloseListsOnDatabaseClose,
+    .beforeFilesClose = RememberListPanelBeforeFilesClose,
+    .afterFilesOpen = ShowListPanelAfterFilesOpen,
+    .applyOptions = ApplyListOptions,
 };

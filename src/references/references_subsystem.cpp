@@ -14,6 +14,7 @@
 #include "references/reference_editor_window.h"
 #include "references/reference_targets.h"
 #include "references/references_panel.h"
+#include "runtime/controls.h"
 #include "runtime/events.h"
 
 namespace {
@@ -30,6 +31,36 @@ void ShowPlantReferences(int shown)
     UpdateReferenceIndicator();
     if (SessionState.ReferencesPanelShown)
         FillReferenceList();
+}
+
+// 1 while the options window has closed the panel for a change of screen mode and opens it
+// again once the new layout stands.
+int reopenAfterOptions = 0;
+
+// The options window's stages: a change of small-screen mode closes the panel before the new
+// layout (saving its column widths) and opens it again in its new place afterwards; a new data
+// background colour repaints its list.
+void ApplyReferencesOptions(int stage, const OptionChanges& changes)
+{
+    switch (stage) {
+    case OptionStageClose:
+        reopenAfterOptions = changes.smallScreen && SessionState.ReferencesPanelShown ? 1 : 0;
+        if (reopenAfterOptions)
+            CloseReferencesPanel();
+        break;
+    case OptionStageApply:
+        if (changes.backColour && runtime::IsControl(ControlReferencesList))
+            runtime::SetControlColour(ControlReferencesList, runtime::ColourBack,
+                                      static_cast<int>(ConfigSettings.DataBackColour));
+        break;
+    case OptionStageReload:
+        if (reopenAfterOptions)
+            ShowReferencesPanel();
+        reopenAfterOptions = 0;
+        break;
+    default:
+        break;
+    }
 }
 
 // The panel follows every layout of the main window while it is open.
@@ -71,5 +102,6 @@ const Subsystem ReferencesSubsystem = {
     .addDispatchRows = AddReferencesDispatchRows,
     .layoutPanes = LayoutReferencesPane,
     .beforeExit = CloseReferencesPanel,
+    .applyOptions = ApplyReferencesOptions,
     .onPlantShown = ShowPlantReferences,
 };

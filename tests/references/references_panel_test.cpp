@@ -215,6 +215,28 @@ TEST_F(ReferencesPanel, TheListFollowsEveryChangeOfTheTableWhoeverMadeIt)
     EXPECT_EQ(runtime::GetControlToolTip(ControlPageReferencesMark), "2 references");
 }
 
+TEST_F(ReferencesPanel, AChangeOfScreenModeByTheOptionsMovesThePanelIntoItsNewPlace)
+{
+    AddRow(kFirst, 4, "a book");
+    ShowPlant(kFirst);
+    ShowReferencesPanel();
+    ASSERT_EQ(runtime::ControlParent(ControlReferencesPane), ControlBottomPanel);
+    OptionChanges changes;
+    changes.smallScreen = 1;
+    changes.backColour = 1;
+    ApplySubsystemOptions(OptionStageClose, changes);
+    EXPECT_FALSE(runtime::IsControl(ControlReferencesPane));
+    ConfigSettings.SmallScreen = 1;
+    ConfigSettings.DataBackColour = runtime::MakeColour(200, 230, 200);
+    ApplySubsystemOptions(OptionStageApply, changes);
+    ApplySubsystemOptions(OptionStageReload, changes);
+    ASSERT_TRUE(runtime::IsControl(ControlReferencesPane));
+    EXPECT_EQ(runtime::ControlParent(ControlReferencesPane), ControlWorkArea);
+    EXPECT_EQ(SessionState.CurrentView, ViewReferences);
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"Book:|a book|"});
+    EXPECT_EQ(runtime::GetControlColour(ControlReferencesList, runtime::ColourBack), runtime::MakeColour(200, 230, 200));
+}
+
 class SmallScreenPanel : public ReferencesTest {
 protected:
     void SetUp() override { Build("[Config]\r\nSmallScreen = 1\r\nDefaultTab = 1\r\n[Windows]\r\nWinMax = 0\r\n"); }
