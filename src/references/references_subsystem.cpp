@@ -21,14 +21,14 @@ namespace {
 
 // The references of the plant just shown (`shown` 1): the indicators, and the panel's list while
 // it is open. When the display was emptied (`shown` 0: no record, or a plant being added) the
-// indicators show that there are no references and the panel keeps its list.
+// indicators show that there are no references, and the open panel lists those of the plant
+// named (none when no plant is named).
 void ShowPlantReferences(int shown)
 {
-    if (!shown) {
+    if (shown)
+        UpdateReferenceIndicator();
+    else
         ShowReferenceCount(0);
-        return;
-    }
-    UpdateReferenceIndicator();
     if (SessionState.ReferencesPanelShown)
         FillReferenceList();
 }

@@ -237,6 +237,18 @@ TEST_F(ReferencesPanel, AChangeOfScreenModeByTheOptionsMovesThePanelIntoItsNewPl
     EXPECT_EQ(runtime::GetControlColour(ControlReferencesList, runtime::ColourBack), runtime::MakeColour(200, 230, 200));
 }
 
+TEST_F(ReferencesPanel, AnEmptiedDisplayShowsNoReferences)
+{
+    AddRow(kFirst, 4, "a book");
+    ShowPlant(kFirst);
+    ShowReferencesPanel();
+    SessionState.CurrentPlantName.clear();
+    NotifySubsystemsOfPlantShown(0);
+    EXPECT_EQ(runtime::GetControlState(ControlPageReferencesMark), ImageRefsNone);
+    EXPECT_EQ(runtime::GetControlToolTip(ControlDataReferencesMark), "no references");
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"|NO REFERENCES|"});
+}
+
 class SmallScreenPanel : public ReferencesTest {
 protected:
     void SetUp() override { Build("[Config]\r\nSmallScreen = 1\r\nDefaultTab = 1\r\n[Windows]\r\nWinMax = 0\r\n"); }
