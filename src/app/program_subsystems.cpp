@@ -2,6 +2,7 @@
 #include "app/program_subsystems.h"
 
 #include "exchange/exchange_subsystem.h"
+#include "find/find_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
 #include "lists/lists_subsystem.h"
@@ -18,6 +19,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &FindSubsystem,
     &PicturesSubsystem,
     &ListsSubsystem,
     &ReferencesSubsystem,
