@@ -8,6 +8,7 @@
 #include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "output/output_subsystem.h"
 #include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 #include "references/references_subsystem.h"
@@ -24,6 +25,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &ListsSubsystem,
     &ReferencesSubsystem,
     &ExchangeSubsystem,
+    &OutputSubsystem,
 };
 
 }  // namespace

@@ -200,6 +200,7 @@ const BuiltinText kMsgTexts[] = {
     {"FindRecord", "Find Record"},
     {"ImportFileErr", "The selected import file does not appear to be in Florivane format. Please check name and re-select."},
     {"ImportListDBErr", "No plant lists can be read from this database file: "},
+    {"ImportListLinesErr", "Some list entries could not be stored. Entries not stored:"},
     {"ImportLookupErr1", "You appear to be importing from a file based on a later release than the current database. You should update your database first, then try the import again."},
     {"ImportPicDBErr", "Problem accessing database picture storage table - import skipped!"},
     {"ImportSamePicLib", "source file is same as the currently open library. It will be ignored for this run."},
@@ -259,6 +260,8 @@ const BuiltinText kMsgTexts[] = {
     {"QuitWarn", "Do you really want to quit Florivane now?"},
     {"RecAmendWarn", "A record is being amended and your changes will be lost!"},
     {"ReportMax", "A maximum of 200 plant records can be output to the report."},
+    {"ReportFileErr", "The report file cannot be created!"},
+    {"ReportPicsLeftOut", "pictures could not be written to the report's pictures folder and were left out."},
     {"Select database", "Select main database file"},
     {"Select PicLib1", "Select Picture Library 1 database file"},
     {"Select PicLib2", "Select Picture Library 2 database file"},
@@ -776,6 +779,8 @@ const BuiltinText kReportTexts[] = {
     {"PicSizePercent", "Picture size (%):"},
     {"RunReport", "Create Report"},
     {"RecsReported", "plant records reported"},
+    {"AllPlants", "All plants"},
+    {"SelectedPlants", "Plant Selector results"},
 };
 
 // The deletions journal window.

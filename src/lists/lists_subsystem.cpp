@@ -5,9 +5,12 @@
 
 #include "database/database_connections.h"
 #include "frame/program_state.h"
+#include "frame/window_numbers.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_dispatch_rows.h"
 #include "lists/list_entry_window.h"
+#include "lists/list_export_window.h"
+#include "lists/list_import_window.h"
 #include "lists/list_panel.h"
 #include "lists/list_state.h"
 #include "lists/lists_numbers.h"
@@ -61,7 +64,7 @@ void CloseListsBeforeExit()
     CloseListDetailTab();
 }
 
-// The main database closes: the list windows and the list-detail view close, the panel is hidden
+// The main database closes: the list windows (also the export and import windows) and the list-detail view close, the panel is hidden
 // and emptied and the Listed set is emptied.
 void CloseListsOnDatabaseClose(int connection)
 {
@@ -71,6 +74,10 @@ void CloseListsOnDatabaseClose(int connection)
         CloseListEntryWindow();
     if (runtime::IsWindow(WindowManageLists))
         CloseManageListsWindow();
+    if (runtime::IsWindow(WindowExportList))
+        CloseExportListWindow();
+    if (runtime::IsWindow(WindowImportList))
+        CloseImportListWindow();
     CloseListDetailTab();
     HideListChooser();
     ListState.ListPanelShown = 0;

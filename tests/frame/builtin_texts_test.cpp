@@ -80,7 +80,7 @@ struct GroupCountCase { const char* group; int count; const char* firstKey; cons
 const GroupCountCase kGroups[] = {
     {"Btn", 49, "addnew1", "ZoomOut"},
     {"Menu", 92, "About", "Window"},
-    {"Msg", 125, "add now?", "WrongEncoding"},
+    {"Msg", 128, "add now?", "WrongEncoding"},
     {"TT", 22, "AddNewRecord", "Stop"},
     {"DB", 17, "AlsoChangePics", "SelectDatabase"},
     {"PM", 113, "all", "zone"},
@@ -95,7 +95,7 @@ const GroupCountCase kGroups[] = {
     {"ImportList", 15, "WinTitle", "NewList"},
     {"Extract", 21, "WinTitle", "Finished"},
     {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
-    {"Report", 16, "WinTitle", "RecsReported"},
+    {"Report", 18, "WinTitle", "SelectedPlants"},
     {"DelLog", 8, "WinTitle", "EntireList"},
     {"Print", 18, "PrintSelection", "SelectDatabase"},
     {"Status", 5, "NormalMode", "AvailableRecords"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 766);
+    EXPECT_EQ(total, 771);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)
