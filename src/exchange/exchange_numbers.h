@@ -1,4 +1,5 @@
-// Numbered controls of the data import window (window 9).
+// Numbered controls of the data import window (window 9), the extract window (window 6) and the
+// deletions journal window (window 4).
 #pragma once
 
 // ---- Window 9: Import data ----
@@ -30,3 +31,30 @@ constexpr int ControlImportBanner = 671;
 constexpr int ControlImportAssociatedLabel = 672;
 constexpr int ControlImportStatusText = 673;
 constexpr int ControlImportResultText = 674;
+
+// ---- Window 6: Extract plant data ----
+constexpr int ControlExtractBrowse = 613;
+constexpr int ControlExtractHelp = 614;
+constexpr int ControlExtractClose = 615;
+constexpr int ControlExtractStart = 616;
+constexpr int ControlExtractIncludePics = 617;
+constexpr int ControlExtractIncludeRefs = 618;
+constexpr int ControlExtractIncludeLists = 619;
+constexpr int ControlExtractIncludeDeletes = 620;
+constexpr int ControlExtractList = 621;
+constexpr int ControlExtractSelectFrame = 622;
+constexpr int ControlExtractCopyNew = 623;
+constexpr int ControlExtractCopyListed = 624;
+constexpr int ControlExtractProgress = 625;
+constexpr int ControlExtractFilePath = 626;
+constexpr int ControlExtractResultText = 627;
+constexpr int ControlExtractStepText = 628;
+constexpr int ControlExtractBanner = 629;
+
+// ---- Window 4: Journal of deleted records ----
+constexpr int ControlDeletesLogClearAll = 716;
+constexpr int ControlDeletesLogClose = 717;
+constexpr int ControlDeletesLogListDeletes = 718;
+constexpr int ControlDeletesLogPictureDeletes = 719;
+constexpr int ControlDeletesLogPlantDeletes = 720;
+constexpr int ControlDeletesLogTabBar = 722;

@@ -1,10 +1,36 @@
-// The data exchange's plug-in record: the import window's rows and help topic.
+// The data exchange's plug-in record: the rows of the import, extract and journal windows, the
+// import window's help topic, and the journal window closed with the main database.
 #include "exchange/exchange_subsystem.h"
 
+#include "database/database_connections.h"
+#include "exchange/deletes_log_window.h"
+#include "exchange/extract_window.h"
 #include "exchange/import_window.h"
+#include "frame/window_numbers.h"
+#include "runtime/windows.h"
+
+namespace {
+
+// The dispatch rows of the three windows.
+void AddExchangeRows()
+{
+    AddImportWindowRows();
+    AddExtractWindowRows();
+    AddDeletesLogWindowRows();
+}
+
+// The main database closes: the journal window, whose rows name journal rows of that file, closes.
+void CloseDeletesLogWithDatabase(int connection)
+{
+    if (connection == DbMain && runtime::IsWindow(WindowDeletesLog))
+        CloseDeletesLogWindow();
+}
+
+}  // namespace
 
 const Subsystem ExchangeSubsystem = {
     .name = "exchange",
-    .addDispatchRows = AddImportWindowRows,
+    .addDispatchRows = AddExchangeRows,
+    .onDatabaseClose = CloseDeletesLogWithDatabase,
     .contextHelpTopic = ImportWindowHelpTopic,
 };

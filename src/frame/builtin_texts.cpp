@@ -720,6 +720,7 @@ const BuiltinText kExtractTexts[] = {
     {"StartExtract", "Start Extract"},
     {"FileOpenTitle", "Save extract database as"},
     {"RecsExtracted", "Records extracted"},
+    {"RowsNotWritten", "Rows that could not be written to the extract file:"},
     {"DataExtractFile", "Data Extract File"},
     {"CopyLookupData", "copying look-up data tables"},
     {"CopyPics", "copying Pictures"},

@@ -43,7 +43,7 @@ QStringList ConvertFilter(const std::string& filter)
 }
 
 std::string FileRequester(const char* kind, const std::string& title, const std::string& startPath,
-                          const std::string& filter, int filterIndex, bool save)
+                          const std::string& filter, int filterIndex, bool save, int flags)
 {
     if (IsRequesterScripted()) {
         int number = 0;
@@ -58,7 +58,9 @@ std::string FileRequester(const char* kind, const std::string& title, const std:
     QString chosenFilter = filters.value(filterIndex, filters.first());
     const QString path =
         save ? QFileDialog::getSaveFileName(nullptr, ToQt(title), ToQt(startPath), filters.join(";;"),
-                                            &chosenFilter)
+                                            &chosenFilter,
+                                            (flags & SaveFileNoReplaceQuestion) ? QFileDialog::DontConfirmOverwrite
+                                                                                : QFileDialog::Options())
              : QFileDialog::getOpenFileName(nullptr, ToQt(title), ToQt(startPath), filters.join(";;"),
                                             &chosenFilter);
     lastFilePattern = std::max<int>(0, static_cast<int>(filters.indexOf(chosenFilter)));
@@ -120,13 +122,13 @@ int MessageRequester(const std::string& title, const std::string& text, int flag
 std::string OpenFileRequester(const std::string& title, const std::string& startPath,
                               const std::string& filter, int filterIndex)
 {
-    return FileRequester("open", title, startPath, filter, filterIndex, false);
+    return FileRequester("open", title, startPath, filter, filterIndex, false, 0);
 }
 
 std::string SaveFileRequester(const std::string& title, const std::string& startPath,
-                              const std::string& filter, int filterIndex)
+                              const std::string& filter, int filterIndex, int flags)
 {
-    return FileRequester("save", title, startPath, filter, filterIndex, true);
+    return FileRequester("save", title, startPath, filter, filterIndex, true, flags);
 }
 
 std::string PathRequester(const std::string& title, const std::string& startPath)

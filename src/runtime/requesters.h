@@ -40,10 +40,15 @@ int MessageRequester(const std::string& title, const std::string& text, int flag
 std::string OpenFileRequester(const std::string& title, const std::string& startPath,
                               const std::string& filter, int filterIndex = 0);
 
-// Asks for a file name to save to, with the same arguments. No extension is added.
+// Flags of SaveFileRequester.
+constexpr int SaveFileNoReplaceQuestion = 0x1;  // an existing file is taken without the requester's
+                                                // own question (the caller decides about it)
+
+// Asks for a file name to save to, with the same arguments. No extension is added; the requester
+// asks before an existing file is chosen unless `flags` holds SaveFileNoReplaceQuestion.
 // Returns the full path, or "" when cancelled.
 std::string SaveFileRequester(const std::string& title, const std::string& startPath,
-                              const std::string& filter, int filterIndex = 0);
+                              const std::string& filter, int filterIndex = 0, int flags = 0);
 
 // Asks for a folder. Returns its path ending in "/", or "" when cancelled.
 std::string PathRequester(const std::string& title, const std::string& startPath);

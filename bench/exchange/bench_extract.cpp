@@ -1,0 +1,139 @@
+// bench_extract: how long the extract of the user's own plants takes on a large database, beside
+// the sqlite3 command line copying the same rows into a new main file.
+//
+//     bench_extract [runs]
+//
+// The main database is the sample filled up with renamed copies to 50,000 plants, every one
+// marked as changed by the user. The extract copies the lookup tables and the plants (no
+// pictures, references, lists or journals) into a new file that it makes and stamps; the command
+// line copies the same rows with INSERT ... SELECT from the attached main file into a copy of an
+// empty main file made beforehand. Each is run `runs` times (default 3); the medians and their
+// ratio are printed.
+#include "database/database_connections.h"
+#include "database/database_schema.h"
+#include "database/kind_stamp.h"
+#include "exchange/extract_driver.h"
+#include "exchange/import_rules.h"
+#include "frame/language_table.h"
+#include "frame/open_main_database.h"
+#include "frame/program_state.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `sql` on `file` with the sqlite3 command line; returns its exit code.
+int Sqlite3(const fs::path& file, const std::string& sql)
+{
+    const std::string command = "sqlite3 '" + file.string() + "' \"" + sql + "\" > /dev/null";
+    return std::system(command.c_str());
+}
+
+// The main database of 50,000 plants changed by the user, made from the sample at `file`.
+bool MakeMainFile(const fs::path& file)
+{
+    fs::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", file, fs::copy_options::overwrite_existing);
+    if (UnstampDatabaseHeader(file.string()) != DatabaseKindMain)
+        return false;
+    std::string columns;
+    for (const char* column : PlantMasterColumns) {
+        const std::string name = std::string("[") + column + "]";
+        columns += (columns.empty() ? "" : ",") +
+                   (name == "[Name]" || name == "[SortName]" ? name + " || ' copy ' || k.n" : name);
+    }
+    const std::string fill = "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 200) "
+                             "INSERT INTO Plant_Master SELECT " + columns +
+                             " FROM k, (SELECT * FROM Plant_Master) ORDER BY k.n LIMIT 50000 - (SELECT count(*) FROM "
+                             "Plant_Master);";
+    return Sqlite3(file, "BEGIN; " + fill + " UPDATE Plant_Master SET Upd = 9999; COMMIT;") == 0;
+}
+
+// Seconds taken by `run`.
+template <typename Run>
+double Seconds(Run run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The extract of the own plants of the open main database into `output`; -1 on failure.
+double TimeExtract(const fs::path& output)
+{
+    fs::remove(output);
+    ExtractSelection selection;
+    selection.pictures = selection.references = selection.lists = selection.deletes = 0;
+    int done = 0;
+    const double seconds = Seconds([&] { done = ExtractDatabaseFile(output.string(), selection); });
+    return done ? seconds : -1;
+}
+
+// The command line's copy of the same rows from `main` into a copy of the empty main file `empty`.
+double TimeCommandLine(const fs::path& main, const fs::path& empty, const fs::path& output)
+{
+    fs::copy_file(empty, output, fs::copy_options::overwrite_existing);
+    std::string sql = "ATTACH '" + main.string() + "' AS m; BEGIN;";
+    for (const char* table : {"Leaf", "OriginArea", "Plant_Family", "Plant_Type", "Shape", "Colour"})
+        sql += std::string(" INSERT INTO main.") + table + " SELECT * FROM m." + table + " WHERE Upd > -1;";
+    sql += " INSERT INTO main.Plant_Master SELECT * FROM m.Plant_Master WHERE Upd = 9999 ORDER BY SortName; COMMIT;";
+    int rc = 0;
+    const double seconds = Seconds([&] { rc = Sqlite3(output, sql); });
+    return rc == 0 ? seconds : -1;
+}
+
+// The median of `values`.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    char pattern[] = "/tmp/bench-extract-XXXXXX";
+    if (!mkdtemp(pattern))
+        return 1;
+    const fs::path folder = pattern;
+    const fs::path main = folder / "main.gvb2", empty = folder / "empty.gvb2";
+    const fs::path output = folder / "extract.gvb2", cliOutput = folder / "cli.gvb2";
+    ResetProgramState();
+    LoadLanguage("");
+    if (!MakeMainFile(main) || !CreateDatabaseFile(DbExtractOutput, empty.string())) {
+        std::fprintf(stderr, "bench_extract: the database files could not be made\n");
+        return 1;
+    }
+    DatabaseFiles.PlantDataBase = main.string();
+    if (!OpenMainDatabase()) {
+        std::fprintf(stderr, "bench_extract: the main database does not open\n");
+        return 1;
+    }
+    std::vector<double> extracts, lines;
+    for (int i = 0; i < runs; ++i) {
+        extracts.push_back(TimeExtract(output));
+        lines.push_back(TimeCommandLine(main, empty, cliOutput));
+    }
+    CloseDatabaseConnection(DbMain);
+    const double extract = Median(extracts), line = Median(lines);
+    std::printf("50,000 own plants with lookups: extract %.3f s (plants %lld, lookup %lld, all rows %lld), "
+                "sqlite3 INSERT ... SELECT into a new file %.3f s, ratio %.2f\n",
+                extract, static_cast<long long>(ExtractCounts.PlantRows),
+                static_cast<long long>(ExtractCounts.LeafRows + ExtractCounts.OriginAreaRows +
+                                       ExtractCounts.PlantFamilyRows + ExtractCounts.PlantTypeRows +
+                                       ExtractCounts.ShapeRows + ExtractCounts.ColourRows),
+                ExtractedRowTotal(), line, line > 0 ? extract / line : 0.0);
+    fs::remove_all(folder);
+    return extract > 0 && line > 0 ? 0 : 1;
+}

@@ -1,0 +1,72 @@
+// The state of the extract that is running, shared by its steps: what the user chose to copy,
+// the running count of rows written with its mirror on the progress bar of the extract window,
+// the rows that could not be written, and the copier that moves the rows of one table from the
+// open database into the extract file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What an extract copies: the plants changed by the user (`copyNew`) or those of the list
+// `listName` (none when `listChosen` is 0), and the parts the boxes of the window ask for.
+struct ExtractSelection {
+    int copyNew = 1;
+    int listChosen = 0;
+    std::string listName;
+    int pictures = 1;
+    int references = 1;
+    int lists = 1;
+    int deletes = 0;
+};
+
+struct ExtractJobRecord {
+    ExtractSelection selection;
+    std::int64_t runningCount = 0;  // rows written so far
+    std::int64_t maximum = 0;       // rows counted before the output was made
+    std::int64_t failedRows = 0;    // rows whose statement failed (told once at the end)
+    std::int64_t unreadPictures = 0;  // picture records written without their picture bytes
+};
+
+extern ExtractJobRecord ExtractJob;
+
+// Shows `text` as the step under way in the extract window (when it is open) and paints.
+void ShowExtractStep(const std::string& text);
+
+// Shows the running count on the progress bar of the extract window (when it is open) and paints.
+void ShowExtractProgress();
+
+// How a value of the open database is written into the extract file.
+constexpr int CopyText = 0;          // a text; a missing text becomes the empty text
+constexpr int CopyTrimmedText = 1;   // a text without leading and trailing blanks
+constexpr int CopyFlag = 2;          // a whole number; a missing value becomes 0
+constexpr int CopyNumber = 3;        // a whole number; a missing value stays missing
+constexpr int CopyReal = 4;          // a number at full precision; a missing value stays missing
+
+// One column of a copied table: the expression read from the open database and how it is written.
+struct CopyColumn {
+    const char* source;
+    int kind;
+};
+
+// Copies the rows of `query` (its columns in the order of `columns`, which has `count` entries;
+// "?" in it is bound to `parameter` when that is not empty) from the open database into
+// `table` of the extract file, under the column names `targetNames` (separated by ","), inside
+// one transaction. Each row really written adds one to `written` and to the running count; the
+// bar is set every `interval` rows and at the end. A row whose statement fails is logged to
+// standard error and counted in ExtractJob.failedRows. `afterRow`, when given, runs after each
+// row written with the number of the source statement standing on that row. Returns 1 when the
+// query ran, 0 when it could not be run (nothing is written then; the database's error is kept).
+int CopyExtractRows(const std::string& query, const std::string& parameter, const std::string& table,
+                    const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
+                    int interval, const std::function<void(int)>& afterRow = {});
+
+// The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column) whose
+// plant the selection covers, each once: with copyNew those of a plant in the open database that
+// the user changed, or changed themselves; else those of the plants named in the chosen list
+// (the list name is the one "?").
+std::string ExtractSelectionJoin(const std::string& table, int copyNew);
+
+// Runs "BEGIN TRANSACTION", "COMMIT" or "ROLLBACK" on the extract file. Returns 1 or 0.
+int BeginExtractTransaction();
+int CommitExtractTransaction();

@@ -1,0 +1,138 @@
+// The extract's copy of the picture libraries.
+#include "exchange/extract_pictures.h"
+
+#include "database/database_connections.h"
+#include "database/prepared_statements.h"
+#include "exchange/extract_job.h"
+#include "exchange/import_rules.h"
+#include "exchange/picture_tables.h"
+#include "frame/language_table.h"
+#include "frame/program_state.h"
+#include "runtime/requesters.h"
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The connections that read the picture bytes of libraries 1 and 2.
+constexpr int kByteConnections[] = {0, DbPictureLib1, DbPictureLib2};
+
+// Picture records written before the extract file's transaction is committed and begun anew.
+constexpr int PicturesPerTransaction = 200;
+
+const char* const kPictureColumnNames = "Counter,Name,picwidth,picheight,filesize,path,Caption,Photo,PicNote,Upd,[When]";
+
+// The columns of a picture record of table `table`, as the extract writes them.
+struct PictureColumns {
+    std::string names[11];
+    CopyColumn columns[11];
+
+    explicit PictureColumns(const std::string& table)
+    {
+        const char* columnNames[] = {"Counter", "Name",    "picwidth", "picheight", "filesize", "path",
+                                     "Caption", "Photo",   "PicNote",  "Upd",       "[When]"};
+        const int kinds[] = {CopyNumber, CopyText, CopyFlag, CopyFlag, CopyFlag, CopyText,
+                             CopyText,   CopyText, CopyText, CopyFlag, CopyText};
+        for (int i = 0; i < 11; ++i) {
+            names[i] = table + "." + columnNames[i];
+            columns[i] = {names[i].c_str(), kinds[i]};
+        }
+    }
+};
+
+// Makes the tables of library `library` in the extract file; a failure is told and the step
+// goes on (the records are written where they can be).
+void CreateExtractPictureTables(int library)
+{
+    if (!RunDatabaseUpdate(DbExtractOutput, PictureLibraryTableStatements(library)))
+        runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbExtractOutput),
+                                  runtime::MessageIconError);
+}
+
+// The step text of the copy of library `library`.
+std::string PictureStepText(int library)
+{
+    return LookupText("Extract", "CopyPics") + " - " + LookupText("Pic", "PictureLibrary") + " " +
+           std::to_string(library);
+}
+
+// Copies the bytes of the picture whose counter is column 0 of the source statement `record`:
+// read whole from `read` (on the library's own connection), written by `write` (on the extract
+// file). A picture without bytes is counted in ExtractJob.unreadPictures.
+void CopyPictureBytes(int record, int read, int write)
+{
+    const long long counter = StatementColumnInteger(record, 0);
+    BindStatementInteger(read, 0, counter);
+    if (StepStatement(read) == 1 && !IsStatementColumnNull(read, 0)) {
+        BindStatementInteger(write, 0, counter);
+        BindStatementBlob(write, 1, StatementColumnBlob(read, 0));
+        if (StepStatement(write) != 0)
+            ++ExtractJob.failedRows;
+        ResetStatement(write);
+    } else {
+        ++ExtractJob.unreadPictures;
+    }
+    ResetStatement(read);
+    if (ExtractJob.runningCount % PicturesPerTransaction == 0) {
+        CommitExtractTransaction();
+        BeginExtractTransaction();
+    }
+}
+
+}  // namespace
+
+void ExtractPictureLibrary(int library)
+{
+    if (library != 1 && library != 2)
+        return;
+    const std::string file = OpenDatabases[library]
+                                 ? (library == 1 ? DatabaseFiles.PictureLib1 : DatabaseFiles.PictureLib2)
+                                 : DatabaseFiles.PlantDataBase;
+    const int connection = kByteConnections[library];
+    if (!OpenDatabaseConnection(connection, file)) {
+        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ExtractPicDBErr"),
+                                  runtime::MessageIconError);
+        return;
+    }
+    ShowExtractStep(PictureStepText(library));
+    ExtractCounts.PictureRows[library] = 0;
+    CreateExtractPictureTables(library);
+    const std::string n = std::to_string(library);
+    const std::string table = "PictureLib" + n;
+    const int read = PrepareStatement(connection, "SELECT Picture FROM PicBlob" + n + " WHERE Counter = ?;");
+    const int write = PrepareStatement(DbExtractOutput, "INSERT INTO PicBlob" + n + " (Counter,Picture) VALUES (?,?);");
+    const PictureColumns columns(table);
+    const ExtractSelection& s = ExtractJob.selection;
+    CopyExtractRows(ExtractSelectionJoin(table, s.copyNew), s.copyNew ? "" : s.listName, table, kPictureColumnNames,
+                    columns.columns, 11, ExtractCounts.PictureRows[library], 50,
+                    [read, write](int record) { CopyPictureBytes(record, read, write); });
+    FinalizeStatement(write);
+    FinalizeStatement(read);
+    CloseDatabaseConnection(connection);
+}
+
+void ExtractCopyLinkPictures()
+{
+    ShowExtractStep(PictureStepText(3));
+    ExtractCounts.PictureRows[3] = 0;
+    CreateExtractPictureTables(3);
+    const PictureColumns columns("PictureLib3");
+    const ExtractSelection& s = ExtractJob.selection;
+    CopyExtractRows(ExtractSelectionJoin("PictureLib3", s.copyNew), s.copyNew ? "" : s.listName, "PictureLib3",
+                    kPictureColumnNames, columns.columns, 11, ExtractCounts.PictureRows[3], 50);
+}
+
+long long CountExtractPictures(int library)
+{
+    const ExtractSelection& s = ExtractJob.selection;
+    if (!s.copyNew && !s.listChosen)
+        return 0;
+    const std::string table = "PictureLib" + std::to_string(library);
+    const int query = PrepareStatement(DbMain, "SELECT count(*) " + ExtractSelectionJoin(table, s.copyNew) + ";");
+    if (!s.copyNew)
+        BindStatementText(query, 0, s.listName);
+    const long long count = StepStatement(query) == 1 ? StatementColumnInteger(query, 0) : 0;
+    FinalizeStatement(query);
+    return count;
+}
