@@ -11,6 +11,7 @@
 #include "output/output_subsystem.h"
 #include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
+#include "references/references_subsystem.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const Subsystem* const kProgramSubsystems[] = {
     &FindSubsystem,
     &PicturesSubsystem,
     &ListsSubsystem,
+    &ReferencesSubsystem,
     &ExchangeSubsystem,
     &OutputSubsystem,
 };

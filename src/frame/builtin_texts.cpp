@@ -608,6 +608,7 @@ const BuiltinText kRefTexts[] = {
     {"AddRef", "Add Plant Reference"},
     {"Comment", "Comment"},
     {"EditRef", "Edit Plant Reference"},
+    {"LaunchableFile", "This file is a program or a launcher and would run if it is opened. Open it anyway?"},
     {"NOREFS", "NO REFERENCES"},
     {"PlantReference", "Plant Reference"},
     {"ReferencesFor", "References for "},

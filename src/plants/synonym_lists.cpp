@@ -1,24 +1,17 @@
 // The in-memory synonym lists of the save's synonym check.
 #include "plants/synonym_lists.h"
 
-#include <sqlite3.h>
-
 #include <map>
 
+#include "database/change_stamp.h"
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
 #include "frame/program_state.h"
 
 namespace {
 
-// What tells whether the main file may have changed: the connection's own changes, other
-// connections' commits and the schema (a trigger made later could change rows unseen).
-struct ChangeStamp {
-    long long ownChanges = -1;
-    long long dataVersion = -1;
-    long long schemaVersion = -1;
-    bool operator==(const ChangeStamp&) const = default;
-};
+// What tells whether the main file may have changed.
+using ChangeStamp = DatabaseChangeStamp;
 
 // The lists read, by plant name, with the stamp they were read at. `reader` is finalized by the
 // database layer when DbMain is closed, which marks the lists as another file's.
@@ -52,11 +45,7 @@ long long QueryNumber(const char* sql)
 // The stamp of DbMain now.
 ChangeStamp CurrentStamp()
 {
-    sqlite3* handle = DatabaseHandle(DbMain);
-    if (!handle)
-        return {};
-    return {static_cast<long long>(sqlite3_total_changes64(handle)), QueryNumber("PRAGMA data_version"),
-            QueryNumber("PRAGMA schema_version")};
+    return ReadDatabaseChangeStamp(DbMain);
 }
 
 // Whether the lists read are those of the file as it is now.

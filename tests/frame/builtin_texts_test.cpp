@@ -89,7 +89,7 @@ const GroupCountCase kGroups[] = {
     {"Colour", 8, "Select Colour", "colour"},
     {"Maint", 22, "AndIn", "MaintHead"},
     {"Pic", 40, "bytes", "When"},
-    {"Ref", 20, "AddRef", "Other"},
+    {"Ref", 21, "AddRef", "Other"},
     {"Config", 38, "ConfigOptions", "SettingsFile"},
     {"ExportList", 12, "WinTitle", "CountText"},
     {"ImportList", 15, "WinTitle", "NewList"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 771);
+    EXPECT_EQ(total, 772);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)
