@@ -85,13 +85,6 @@ void CloseResizeWindow()
     }
 }
 
-// Deletes the temporary file `path` when the program made it itself.
-void DeleteProgramTempFile(const std::string& path)
-{
-    if (ProgramTempPictureFiles.erase(path) > 0)
-        platform::DeleteFile(path);
-}
-
 // Resizes image 21 and saves it. Returns the new file, or "" when the size, the resize or the save
 // failed.
 std::string ResizeAndSave(int width, int height, int quality)
