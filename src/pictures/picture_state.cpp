@@ -20,6 +20,8 @@ int IsPathInsideFolder(const std::string& path, const std::string& folder)
     if (path.empty() || folder.empty())
         return 0;
     const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+    if (!file.has_filename())
+        return 0;
     std::filesystem::path inside = std::filesystem::path(folder).lexically_normal();
     if (!inside.has_filename())
         inside = inside.parent_path();

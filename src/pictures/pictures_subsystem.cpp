@@ -40,8 +40,14 @@ void CopyMaintenancePictureToClipboard()
         runtime::SetClipboardImage(ImageEditedPicture);
 }
 
-// The maintenance view's browsing buttons, as the record commands step there.
+// The record commands on the maintenance view step through its library.
 void StepLibraryPicture(int step)
+{
+    ShowLibraryPicture(step);
+}
+
+// The maintenance view's browsing buttons: the step of the row.
+void StepLibraryPictureButton(int, int step)
 {
     ShowLibraryPicture(step);
 }
@@ -100,10 +106,10 @@ const ControlDispatchRow kPictureControlRows[] = {
     {WindowMain, ControlPicMaintLibPrimary, DispatchAnyType, SelectPictureLibrary, 0},
     {WindowMain, ControlPicMaintLibSecondary, DispatchAnyType, SelectPictureLibrary, 0},
     {WindowMain, ControlPicMaintLibLink, DispatchAnyType, SelectPictureLibrary, 0},
-    {WindowMain, ControlPicMaintFirst, DispatchAnyType, StepLibraryPicture, PictureStepFirst},
-    {WindowMain, ControlPicMaintPrevious, DispatchAnyType, StepLibraryPicture, PictureStepPrevious},
-    {WindowMain, ControlPicMaintNext, DispatchAnyType, StepLibraryPicture, PictureStepNext},
-    {WindowMain, ControlPicMaintLast, DispatchAnyType, StepLibraryPicture, PictureStepLast},
+    {WindowMain, ControlPicMaintFirst, DispatchAnyType, StepLibraryPictureButton, PictureStepFirst},
+    {WindowMain, ControlPicMaintPrevious, DispatchAnyType, StepLibraryPictureButton, PictureStepPrevious},
+    {WindowMain, ControlPicMaintNext, DispatchAnyType, StepLibraryPictureButton, PictureStepNext},
+    {WindowMain, ControlPicMaintLast, DispatchAnyType, StepLibraryPictureButton, PictureStepLast},
     {WindowMain, ControlPicMaintImage, DispatchAnyType, HandleLibraryPictureClick, 0},
 };
 
