@@ -8,6 +8,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "pictures/picture_libraries.h"
+#include "pictures/picture_maintenance.h"
 #include "pictures/picture_state.h"
 #include "pictures/pictures_numbers.h"
 #include "platform/file_paths.h"
@@ -95,8 +96,7 @@ int ReadSavedBytes(const SavedPicture& picture, std::string& bytes)
 // Shows the pasted picture in the picture maintenance view's fields, where they exist.
 void ShowPastedPicture(const std::string& file)
 {
-    if (runtime::IsControl(ControlPicMaintImage))
-        runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    ShowEditedPictureInView();
     if (runtime::IsControl(ControlPicMaintDimensions))
         runtime::SetControlText(ControlPicMaintDimensions, std::to_string(PictureForm.PictureWidth) + " x " +
                                                                std::to_string(PictureForm.PictureHeight) + " pixels");

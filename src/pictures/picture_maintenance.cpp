@@ -64,6 +64,7 @@ constexpr int PositionWidth = 90;
 constexpr int BlankSideLimit = 4096;
 constexpr int PasteShortcut = (runtime::KeyA + ('V' - 'A')) | runtime::ModifierControl | runtime::ModifierShift;
 constexpr int NoImage = -1;
+constexpr int NoPictureSide = 20;
 
 // The label, field and language text of each text row.
 struct FieldRow {
@@ -102,6 +103,13 @@ std::int64_t ListedCount()
     return static_cast<std::int64_t>(LibraryPictureIds.size());
 }
 
+// The picture control shows nothing.
+void ShowNoPicture()
+{
+    runtime::SetControlImage(ControlPicMaintImage, NoImage);
+    runtime::ResizeControl(ControlPicMaintImage, U, U, NoPictureSide, NoPictureSide);
+}
+
 // Empties the view's texts and shows no picture.
 void EmptyPictureFields()
 {
@@ -109,7 +117,7 @@ void EmptyPictureFields()
         runtime::SetControlText(row.control, "");
     for (int text : {ControlPicMaintDimensions, ControlPicMaintBytes, ControlPicMaintWhen, ControlPicMaintRelease})
         runtime::SetControlText(text, "");
-    runtime::SetControlImage(ControlPicMaintImage, NoImage);
+    ShowNoPicture();
 }
 
 // Shows a picture message titled `group`/`key` with `text` of Msg and `flags`.
@@ -140,14 +148,14 @@ void LoadMaintenancePicture(int library, std::int64_t counter)
         if (!runtime::LoadImage(ImageEditedPicture, path)) {
             runtime::MessageRequester(LookupText("Pic", "PictureLibrary"), LookupText("Msg", "UnableToLoadPic"),
                                       runtime::MessageButtonsOk);
-            runtime::SetControlImage(ControlPicMaintImage, NoImage);
+            ShowNoPicture();
             return;
         }
     } else {
         std::vector<unsigned char> bytes;
         const int read = ReadPictureBlob(library, counter, bytes);
         if (read == PictureQueryFailed) {
-            runtime::SetControlImage(ControlPicMaintImage, NoImage);
+            ShowNoPicture();
             return;
         }
         if (read != 1 || bytes.empty()) {
@@ -158,7 +166,7 @@ void LoadMaintenancePicture(int library, std::int64_t counter)
             ShowBlankPicture(PictureForm.PictureWidth, PictureForm.PictureHeight);
         }
     }
-    runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    ShowEditedPictureInView();
 }
 
 // Sets the scroll area's inner size for a picture of `width` x `height`.
@@ -216,7 +224,7 @@ void BuildPictureMaintenance(int width, int height)
     runtime::CreateScrollArea(ControlPicMaintScroll, 0, ScrollTop, width, height - ScrollTop, width - 25,
                               height - ScrollTop - 5, ScrollStep);
     runtime::SetControlColour(ControlPicMaintScroll, runtime::ColourBack, ScrollGrey);
-    runtime::CreateImageControl(ControlPicMaintImage, 0, 0, 20, 20, NoImage);
+    runtime::CreateImageControl(ControlPicMaintImage, 0, 0, NoPictureSide, NoPictureSide, NoImage);
     runtime::CloseControlList();
     runtime::CloseControlList();
     runtime::SetControlList(creation);
@@ -301,6 +309,19 @@ void ShowPictureEditPopup()
 }
 
 }  // namespace
+
+void ShowEditedPictureInView()
+{
+    if (!runtime::IsControl(ControlPicMaintImage))
+        return;
+    if (!runtime::IsImage(ImageEditedPicture)) {
+        ShowNoPicture();
+        return;
+    }
+    runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    runtime::ResizeControl(ControlPicMaintImage, U, U, runtime::ImageWidth(ImageEditedPicture),
+                           runtime::ImageHeight(ImageEditedPicture));
+}
 
 int IsPictureMaintenanceOpen()
 {

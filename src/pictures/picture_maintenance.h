@@ -19,6 +19,10 @@ constexpr int PictureUiBoth = 0;
 constexpr int PictureUiAdding = 1;
 constexpr int PictureUiEditing = 2;
 
+// Shows image 21 in the view's picture control at its own size, or no picture when the image
+// does not exist (nothing while the view is closed).
+void ShowEditedPictureInView();
+
 // 1 while the view's tab exists, else 0.
 int IsPictureMaintenanceOpen();
 

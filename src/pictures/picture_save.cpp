@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
+#include "runtime/numbers.h"
 #include "runtime/requesters.h"
 #include "runtime/text_fields.h"
 #include "runtime/tooltips.h"
@@ -227,6 +228,8 @@ void StartAddPicture()
         EndAddPictureMode();
         return;
     }
+    if (!inView)
+        runtime::SetControlFocus(ControlPicMaintCaption);
     if (PictureForm.PictureLibrary == PictureLibraryLinked || !IsOverAdvisorySize())
         return;
     const int answer = runtime::MessageRequester(LookupText("Pic", "PictureLibrary"), LookupText("Msg", "PicOverSize"),
@@ -248,19 +251,21 @@ int ChoosePictureFile()
     runtime::CloseWindow(WindowRequesterHost);
     if (chosen.empty())
         return 0;
-    if (runtime::IsImage(ImageEditedPicture))
-        runtime::FreeImage(ImageEditedPicture);
-    if (!runtime::LoadImage(ImageEditedPicture, chosen)) {
+    const int loaded = runtime::LoadImage(runtime::FreeNumber, chosen);
+    if (!loaded) {
         ShowPictureMessage("OpenFailPL", runtime::MessageIconError);
-        runtime::SetControlImage(ControlPicMaintImage, -1);
         return 0;
     }
+    if (runtime::IsImage(ImageEditedPicture))
+        runtime::FreeImage(ImageEditedPicture);
+    runtime::CopyImage(loaded, ImageEditedPicture);
+    runtime::FreeImage(loaded);
     DeleteProgramTempFile(PictureForm.PictureFile);
     PictureForm.PictureFile = chosen;
     PictureForm.PictureFileSize = platform::FileSize(chosen);
     PictureForm.PictureWidth = runtime::ImageWidth(ImageEditedPicture);
     PictureForm.PictureHeight = runtime::ImageHeight(ImageEditedPicture);
-    runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    ShowEditedPictureInView();
     runtime::SetControlText(ControlPicMaintDimensions, std::to_string(PictureForm.PictureWidth) + " x " +
                                                            std::to_string(PictureForm.PictureHeight) + " pixels");
     runtime::SetControlText(ControlPicMaintBytes, std::to_string(PictureForm.PictureFileSize) + " " + LookupText("Pic", "bytes"));

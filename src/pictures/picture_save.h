@@ -7,7 +7,8 @@
 // offers to down-scale a picture larger than the advisory limits of libraries 1 and 2. Nothing
 // when no library is available or a picture is already added or edited; refused with
 // "Please complete your record change before adding or editing picture" while a plant record is
-// added or edited. When no picture is taken the add ends.
+// added or edited. When no picture is taken the add ends. Added for the plant shown elsewhere,
+// the caption field takes the keyboard (the name is filled in already).
 void StartAddPicture();
 
 // Asks for a picture file and makes it the picture of the form. Returns 1 when a picture was
