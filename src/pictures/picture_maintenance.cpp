@@ -557,19 +557,21 @@ void EditPictureInMaintenance(int event)
     OpenPictureMaintenance();
     if (!IsPictureMaintenanceOpen())
         return;
+    const std::int64_t mode = PictureForm.PictureMode;
+    if (mode == PictureModeEditing)
+        CancelPictureEdit();
     if (library != PictureForm.PictureLibrary) {
         SelectLibraryOption(library);
         SelectPictureLibrary();
     }
-    if (PictureForm.PictureMode == PictureModeAdding)
+    if (mode == PictureModeAdding)
         return;
-    if (PictureForm.PictureMode == PictureModeEditing)
-        CancelPictureEdit();
     const auto found = std::find(LibraryPictureIds.begin(), LibraryPictureIds.end(), counter);
     if (found != LibraryPictureIds.end())
         PictureForm.PictureIndex = found - LibraryPictureIds.begin();
     ShowLibraryPicture(PictureStepCurrent);
-    EnterPictureEditMode();
+    if (mode == PictureModeViewing)
+        EnterPictureEditMode();
 }
 
 void TogglePictureEdit()

@@ -70,8 +70,9 @@ void ShowPlantOfLibraryPicture();
 void HandleLibraryPictureClick();
 
 // Menu events 63 (the active picture window) and 116 (the thumbnail last clicked): opens the view
-// at that picture and starts editing it. Refused with the PicWarnPMEdit text while a plant record
-// is added or edited.
+// at that picture and starts editing it. While another picture is edited, that edit ends unsaved
+// and the chosen picture is shown; while a picture is added, only its target library becomes the
+// chosen picture's. Refused with the PicWarnPMEdit text while a plant record is added or edited.
 void EditPictureInMaintenance(int event);
 
 // The Edit command on the view: starts editing the picture shown, or cancels the edit; nothing

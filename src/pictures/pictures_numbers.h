@@ -1,5 +1,5 @@
 // Numbered objects of the pictures: the details and resize windows with their controls, the
-// controls of the picture maintenance view that the picture tools fill, and the edited picture.
+// controls of the picture maintenance view, and the picture shown or edited there.
 // Picture windows, thumbnail cells and their images take numbers the runtime hands out.
 #pragma once
 

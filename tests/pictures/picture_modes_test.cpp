@@ -88,6 +88,30 @@ TEST_F(PictureMaintenanceTest, EditingFromAThumbnailOpensTheViewAtThatPictureInI
     EXPECT_EQ(PictureForm.PictureMode, PictureModeEditing);
     EXPECT_EQ(PictureState.EditedPictureCounter, wanted);
     EXPECT_EQ(PictureState.EditedPictureLibrary, 2);
+
+    // While a picture is edited, editing another ends that edit unsaved and shows the other.
+    Type(ControlPicMaintCaption, "typed, not saved");
+    runtime::SetControlText(ControlDataName, kOtherPlant);
+    RefreshPlantThumbnails();
+    ASSERT_EQ(PictureState.LastThumbnail, 1);
+    PictureState.ClickedThumbnail = 0;
+    Command(MenuThumbEditPicture);
+    EXPECT_EQ(PictureForm.PictureMode, PictureModeViewing);
+    EXPECT_EQ(PictureForm.PictureLibrary, 1);
+    EXPECT_EQ(Text(ControlPicMaintCaption), "first library");
+    EXPECT_EQ(Sql("SELECT Caption FROM PictureLib2 WHERE Counter=" + std::to_string(wanted) + ";"), "wanted");
+
+    // While a picture is added, it only chooses the library the add is saved in.
+    ScriptRequesterAnswer(file);
+    Command(MenuAddNewPicture);
+    ASSERT_EQ(PictureForm.PictureMode, PictureModeAdding);
+    PictureState.ClickedThumbnail = 1;
+    Command(MenuThumbEditPicture);
+    EXPECT_EQ(PictureForm.PictureMode, PictureModeAdding);
+    EXPECT_EQ(PictureForm.PictureLibrary, 2);
+    EXPECT_EQ(runtime::GetControlState(ControlPicMaintLibSecondary), 1);
+    EXPECT_EQ(Text(ControlPicMaintFilename), file);
+    Command(MenuAdd);
 }
 
 TEST_F(PictureMaintenanceTest, PictureCommandsWaitWhileAPlantIsEdited)
