@@ -233,15 +233,18 @@ void BuildPictureMaintenance(int width, int height)
     DrawPanelCloseIcon(ControlPicMaintClose, 0);
 }
 
-// The first available library, disabling the options of those before it; 0 when none.
+// The first available library, disabling the option of every library that is not available (so
+// no picture is ever saved into one); 0 when none is.
 int ChooseFirstLibrary()
 {
-    for (int n = PictureLibraryFirst; n <= PictureLibraryLinked; ++n) {
-        if (IsPictureLibraryAvailable(n))
-            return n;
-        runtime::DisableControl(LibraryOption(n), 1);
+    int first = 0;
+    for (int n = PictureLibraryLinked; n >= PictureLibraryFirst; --n) {
+        const int available = IsPictureLibraryAvailable(n);
+        runtime::DisableControl(LibraryOption(n), available ? 0 : 1);
+        if (available)
+            first = n;
     }
-    return 0;
+    return first;
 }
 
 // Puts the add, edit and save/delete buttons back to their normal faces, the status field to
