@@ -18,7 +18,9 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer
-  poppler-utils libclang-rt-14-dev clang locales
+  poppler-utils libclang-rt-14-dev clang locales python3 xxd
+  # validators and the browser of the HTML report's tests (vnu-jar comes from npm, below)
+  opensp sgml-data default-jre-headless chromium
 )
 
 missing=()
@@ -41,4 +43,13 @@ fi
 # The tests of the locale's number separators need a locale with other separators than C's.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# The Nu HTML Checker that validates the HTML 5 reports: the npm registry's vnu-jar, run with Java.
+# Debian's npm is installed only where no npm is there (a Node.js of another origin brings its own).
+if ! command -v npm >/dev/null 2>&1; then
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+fi
+if [ ! -f "$(npm root -g 2>/dev/null)/vnu-jar/build/dist/vnu.jar" ]; then
+  "${sudo_cmd[@]}" npm install -g --no-audit --no-fund vnu-jar
 fi

@@ -2,11 +2,13 @@
 #include "app/program_subsystems.h"
 
 #include "exchange/exchange_subsystem.h"
+#include "find/find_subsystem.h"
 #include "frame/frame_dispatch_rows.h"
 #include "frame/subsystem.h"
 #include "lists/lists_subsystem.h"
 #include "lookup/lookup_subsystem.h"
 #include "mainwindow/mainwindow_subsystem.h"
+#include "output/output_subsystem.h"
 #include "pictures/pictures_subsystem.h"
 #include "plants/plants_subsystem.h"
 
@@ -17,9 +19,11 @@ const Subsystem* const kProgramSubsystems[] = {
     &MainWindowSubsystem,
     &LookupSubsystem,
     &PlantsSubsystem,
+    &FindSubsystem,
     &PicturesSubsystem,
     &ListsSubsystem,
     &ExchangeSubsystem,
+    &OutputSubsystem,
 };
 
 }  // namespace

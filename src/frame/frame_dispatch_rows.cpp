@@ -1,14 +1,17 @@
 // The frame's rows of the dispatch tables, in the order of the program's dispatch (the About
-// window adds its own).
+// window, the options window, the open-database dialog and the compaction window add their own).
 #include "frame/frame_dispatch_rows.h"
 
 #include "frame/about_window.h"
+#include "frame/compact_window.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/exit_program.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
+#include "frame/open_database_dialog.h"
+#include "frame/options_window.h"
 #include "frame/program_state.h"
 #include "frame/splash_window.h"
 #include "frame/window_numbers.h"
@@ -67,6 +70,9 @@ void AddFrameDispatchRows()
     AddMenuDispatchRows(kFrameMenuRows);
     AddWindowDispatchRows(kFrameWindowRows);
     AddAboutWindowRows();
+    AddConfigWindowRows();
+    AddOpenDatabaseDialogRows();
+    AddCompactWindowRows();
 }
 
 const Subsystem FrameSubsystem = {

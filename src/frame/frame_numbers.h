@@ -1,9 +1,10 @@
-// The numbered fonts of the font table that the start-up loads, and the scratch image that
-// drawings are made on before they are copied where they are shown.
+// The numbered fonts of the font table that the start-up loads, the scratch image that drawings
+// are made on before they are copied where they are shown, and the options window's swatch.
 #pragma once
 
 // ---- Images ----
 constexpr int ImageScratch = 0;
+constexpr int ImageConfigBackColour = 30;  // the swatch of the options window
 
 // ---- Fonts of the font table (font 10 is never loaded) ----
 constexpr int FontMarlett12 = 0;

@@ -134,7 +134,13 @@ std::string LookupText(const std::string& group, const std::string& key)
 
 std::string LanguageFilePath(const std::string& language)
 {
-    return platform::ProgramFolder() + "language/" + language + ".lang";
+    const std::string folder = platform::ProgramFolder() + "language/";
+    std::vector<platform::FolderEntry> entries;
+    platform::ListFolder(folder, language + ".lang", entries);
+    for (const platform::FolderEntry& entry : entries)
+        if (!entry.isFolder && entry.name.compare(0, language.size(), language) == 0)
+            return folder + entry.name;
+    return folder + language + ".lang";
 }
 
 void WriteLanguageFile(const std::string& fileName)

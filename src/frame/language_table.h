@@ -40,7 +40,8 @@ int LoadLanguage(const std::string& fileName);
 // The text of `key` in `group`, ignoring the letter case of both; TextNotFound when missing.
 std::string LookupText(const std::string& group, const std::string& key);
 
-// The language file of `language`: program folder + "language/" + language + ".lang".
+// The language file of `language`: program folder + "language/" + language + ".lang", the
+// extension matched without regard to its letter case ("Deutsch.LANG" is found too).
 std::string LanguageFilePath(const std::string& language);
 
 // Writes the current texts of the whole table to `fileName` as a language template: a three-line

@@ -99,6 +99,14 @@ int SubsystemsAllowExit()
     return 1;
 }
 
+int SubsystemsAllowFilesClose()
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i)
+        if (subsystems[i]->mayCloseFiles && !subsystems[i]->mayCloseFiles())
+            return 0;
+    return 1;
+}
+
 void CloseSubsystemsBeforeExit()
 {
     ForEachSubsystem([](const Subsystem& s) {
@@ -128,6 +136,30 @@ void NotifySubsystemsOfDatabaseClose(int connection)
     ForEachSubsystem([connection](const Subsystem& s) {
         if (s.onDatabaseClose)
             s.onDatabaseClose(connection);
+    });
+}
+
+void CloseSubsystemsBeforeFilesClose(int reason)
+{
+    ForEachSubsystem([reason](const Subsystem& s) {
+        if (s.beforeFilesClose)
+            s.beforeFilesClose(reason);
+    });
+}
+
+void RefillSubsystemsAfterFilesOpen(int reason)
+{
+    ForEachSubsystem([reason](const Subsystem& s) {
+        if (s.afterFilesOpen)
+            s.afterFilesOpen(reason);
+    });
+}
+
+void ApplySubsystemOptions(int stage, const OptionChanges& changes)
+{
+    ForEachSubsystem([stage, &changes](const Subsystem& s) {
+        if (s.applyOptions)
+            s.applyOptions(stage, changes);
     });
 }
 

@@ -9,6 +9,22 @@
 
 struct PreferencesFile;
 
+// Why the database files close and open again while the program runs.
+constexpr int FilesSwitch = 1;   // the user chose other files in the open-database dialog
+constexpr int FilesCompact = 2;  // the files are compacted and reopened
+
+// The stages in which the options window applies its options (OptionStage…).
+constexpr int OptionStageClose = 1;   // closes what the new layout makes again, remembering it
+constexpr int OptionStageApply = 2;   // takes the new options into the views
+constexpr int OptionStageReload = 3;  // fills and shows again what the first stage closed
+
+// What an Apply or OK of the options window changed, besides the values of ConfigSettings.
+struct OptionChanges {
+    int thumbnailSize = 0;  // SmallThumbnails changed
+    int smallScreen = 0;    // SmallScreen changed
+    int backColour = 0;     // DataBackColour changed
+};
+
 struct Subsystem {
     const char* name;
     // Adds the subsystem's rows to the menu, control and window dispatch.
@@ -35,6 +51,18 @@ struct Subsystem {
     void (*onWindowReset)() = nullptr;
     // Database connection `connection` is about to close: closes what shows its data.
     void (*onDatabaseClose)(int connection) = nullptr;
+    // Asked before the database files close for a switch or a compaction: 1 to go on, 0 to keep
+    // them open (the subsystem has told the user why).
+    int (*mayCloseFiles)() = nullptr;
+    // The database files are about to close for a switch or a compaction (`reason`, Files…):
+    // closes the windows and panels that show their data and leaves the Selected and Listed sets.
+    void (*beforeFilesClose)(int reason) = nullptr;
+    // The database files are open again after a switch or a compaction (`reason`): fills and
+    // shows again what the subsystem shows of them.
+    void (*afterFilesOpen)(int reason) = nullptr;
+    // The options window applies its options: `stage` is one of OptionStage…, run for every
+    // subsystem in list order before the next stage begins.
+    void (*applyOptions)(int stage, const OptionChanges& changes) = nullptr;
     // The context-help topic page of `window` when the subsystem owns that window, else nullptr.
     const char* (*contextHelpTopic)(int window) = nullptr;
     // The plant display changed: 1 after a plant was shown, 0 when it was emptied (no record to
@@ -70,10 +98,17 @@ void ResetSubsystemWindows();
 void NotifySubsystemsOfDatabaseClose(int connection);
 void NotifySubsystemsOfPlantShown(int shown);
 void NotifySubsystemsOfPlantDeleted(const std::string& name);
+void CloseSubsystemsBeforeFilesClose(int reason);
+void RefillSubsystemsAfterFilesOpen(int reason);
+void ApplySubsystemOptions(int stage, const OptionChanges& changes);
 
 // 1 when every subsystem lets the program end (asked in list order, stopping at the first that
 // refuses), else 0.
 int SubsystemsAllowExit();
+
+// 1 when every subsystem lets the database files close for a switch or a compaction (asked in
+// list order, stopping at the first that refuses), else 0.
+int SubsystemsAllowFilesClose();
 
 // The context-help topic page of `window` from the first subsystem that owns it, or nullptr.
 const char* SubsystemContextHelpTopic(int window);

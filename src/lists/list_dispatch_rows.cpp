@@ -12,6 +12,8 @@
 #include "lists/list_detail_view.h"
 #include "lists/list_entries.h"
 #include "lists/list_entry_window.h"
+#include "lists/list_export_window.h"
+#include "lists/list_import_window.h"
 #include "lists/list_panel.h"
 #include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
@@ -78,4 +80,6 @@ void AddListDispatchRows()
     AddMenuDispatchRows(kListMenuRows);
     AddControlDispatchRows(kListControlRows);
     AddWindowDispatchRows(kListWindowRows);
+    AddExportListDispatchRows();
+    AddImportListDispatchRows();
 }

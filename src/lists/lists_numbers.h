@@ -37,3 +37,34 @@ constexpr int ControlListEntryElevation = 393;
 constexpr int ControlListEntryNotes = 394;
 constexpr int ControlListEntryCost = 395;
 constexpr int ControlListEntryPlant = 396;
+
+// ---- Window 5: plant-list export ----
+constexpr int ControlExportListBrowse = 601;
+constexpr int ControlExportListClose = 602;
+constexpr int ControlExportListHelp = 603;
+constexpr int ControlExportListNow = 604;
+constexpr int ControlExportListFormatFrame = 605;
+constexpr int ControlExportListDone = 606;
+constexpr int ControlExportListStatus = 607;
+constexpr int ControlExportListBanner = 609;
+constexpr int ControlExportListFile = 610;
+constexpr int ControlExportListSimple = 611;
+constexpr int ControlExportListCSV = 612;
+
+// ---- Window 8: plant-list import ----
+constexpr int ControlImportListBrowse = 630;
+constexpr int ControlImportListClose = 631;
+constexpr int ControlImportListHelp = 632;
+constexpr int ControlImportListNow = 633;
+constexpr int ControlImportListSourceFrame = 634;
+constexpr int ControlImportListDone = 635;
+constexpr int ControlImportListStatus = 636;
+constexpr int ControlImportListTargetLabel = 637;
+constexpr int ControlImportListAdded = 638;
+constexpr int ControlImportListSourceLabel = 639;
+constexpr int ControlImportListBanner = 640;
+constexpr int ControlImportListFile = 641;
+constexpr int ControlImportListSourceList = 642;
+constexpr int ControlImportListTarget = 643;
+constexpr int ControlImportListTextFile = 644;
+constexpr int ControlImportListDBFile = 645;

@@ -5,9 +5,12 @@
 
 #include "database/database_connections.h"
 #include "frame/program_state.h"
+#include "frame/window_numbers.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_dispatch_rows.h"
 #include "lists/list_entry_window.h"
+#include "lists/list_export_window.h"
+#include "lists/list_import_window.h"
 #include "lists/list_panel.h"
 #include "lists/list_state.h"
 #include "lists/lists_numbers.h"
@@ -61,7 +64,7 @@ void CloseListsBeforeExit()
     CloseListDetailTab();
 }
 
-// The main database closes: the list windows and the list-detail view close, the panel is hidden
+// The main database closes: the list windows (also the export and import windows) and the list-detail view close, the panel is hidden
 // and emptied and the Listed set is emptied.
 void CloseListsOnDatabaseClose(int connection)
 {
@@ -71,6 +74,10 @@ void CloseListsOnDatabaseClose(int connection)
         CloseListEntryWindow();
     if (runtime::IsWindow(WindowManageLists))
         CloseManageListsWindow();
+    if (runtime::IsWindow(WindowExportList))
+        CloseExportListWindow();
+    if (runtime::IsWindow(WindowImportList))
+        CloseImportListWindow();
     CloseListDetailTab();
     HideListChooser();
     ListState.ListPanelShown = 0;
@@ -84,6 +91,30 @@ void CloseListsOnDatabaseClose(int connection)
     RecordSetPositions[RecordSetListed] = -1;
 }
 
+// Whether the list panel was shown when the files closed for a compaction.
+int ListPanelShownBeforeCompaction = 0;
+
+// The files close for a compaction: the panel closes with them and is shown again afterwards.
+void RememberListPanelBeforeFilesClose(int reason)
+{
+    ListPanelShownBeforeCompaction = reason == FilesCompact && IsListPanelShown();
+}
+
+// The files are open again: after a compaction the list panel comes back as it was.
+void ShowListPanelAfterFilesOpen(int reason)
+{
+    if (reason == FilesCompact && ListPanelShownBeforeCompaction)
+        ShowListPanel();
+    ListPanelShownBeforeCompaction = 0;
+}
+
+// The options window applies its options: the list pop-up menus follow the duplicates option.
+void ApplyListOptions(int stage, const OptionChanges&)
+{
+    if (stage == OptionStageApply)
+        CreateListPopupMenus();
+}
+
 }  // namespace
 
 const Subsystem ListsSubsystem = {
@@ -93,4 +124,7 @@ const Subsystem ListsSubsystem = {
     .layoutPanes = LayoutListPanes,
     .beforeExit = CloseListsBeforeExit,
     .onDatabaseClose = CloseListsOnDatabaseClose,
+    .beforeFilesClose = RememberListPanelBeforeFilesClose,
+    .afterFilesOpen = ShowListPanelAfterFilesOpen,
+    .applyOptions = ApplyListOptions,
 };

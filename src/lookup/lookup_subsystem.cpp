@@ -29,6 +29,13 @@ void CloseLookupPanelWithDatabase(int connection)
         CloseLookupMaintenancePanel();
 }
 
+// After a switch the lookup combos are filled from the new main file.
+void RefillLookupCombosAfterSwitch(int reason)
+{
+    if (reason == FilesSwitch)
+        FillAllLookupCombos();
+}
+
 }  // namespace
 
 const Subsystem LookupSubsystem = {
@@ -37,4 +44,5 @@ const Subsystem LookupSubsystem = {
     .startOnMainWindow = FillLookupTables,
     .layoutPanes = LayoutLookupPanes,
     .onDatabaseClose = CloseLookupPanelWithDatabase,
+    .afterFilesOpen = RefillLookupCombosAfterSwitch,
 };

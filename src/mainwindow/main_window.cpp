@@ -97,6 +97,19 @@ void CreateThumbnailStrip(int contentHeight)
 
 }  // namespace
 
+void RebuildThumbnailStrip()
+{
+    const runtime::ControlList list = runtime::GetControlList();
+    runtime::FreeControl(ControlThumbnailStrip);
+    runtime::UseWindowControls(WindowMain);
+    if (!ConfigSettings.SmallScreen)
+        runtime::OpenControlList(ControlWorkArea);
+    CreateThumbnailStrip(ConfigSettings.SmallScreen ? runtime::ControlHeight(ControlSidePanel) : MainContentHeight());
+    if (!ConfigSettings.SmallScreen)
+        SetControlZOrder(ControlThumbnailStrip, -1);
+    runtime::SetControlList(list);
+}
+
 RecordSetFaces RecordSetFaceImages;
 
 void AddFixedViewTab(int view, const char* key, int image)

@@ -9,6 +9,11 @@
 // be opened (then nothing else is built).
 int BuildMainWindow();
 
+// Makes the thumbnail strip 4 again, empty, in the host of the current mode: the side panel in
+// small-screen mode, else the work area under bar 5 (below its siblings); the creation list is
+// left as it was.
+void RebuildThumbnailStrip();
+
 // The default height of the thumbnail strip: 0 in small-screen mode, 96 with small thumbnails,
 // else 166.
 int ThumbStripDefaultHeight();

@@ -8,6 +8,7 @@
 #include "frame/preferences_file.h"
 #include "frame/settings_keys.h"
 #include "mainwindow/layout_dispatch_rows.h"
+#include "mainwindow/main_window_options.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/panel_toggles.h"
@@ -49,4 +50,5 @@ const Subsystem MainWindowSubsystem = {
     .name = "mainwindow",
     .addDispatchRows = AddMainWindowDispatchRows,
     .writeExitSettings = WriteMainWindowExitSettings,
+    .applyOptions = ApplyMainWindowOptions,
 };

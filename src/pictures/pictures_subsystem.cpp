@@ -212,6 +212,18 @@ const char* PictureHelpTopic(int window)
     return PictureWindowSlot(window) >= 0 ? PictureWindowTopic : nullptr;
 }
 
+// The options window changes the thumbnail size or the small-screen mode: the strip is emptied
+// before the main window makes it again, and filled for the plant shown afterwards.
+void ApplyPictureOptions(int stage, const OptionChanges& changes)
+{
+    if (!changes.thumbnailSize && !changes.smallScreen)
+        return;
+    if (stage == OptionStageClose)
+        ClearThumbnails();
+    else if (stage == OptionStageReload && runtime::IsControl(ControlThumbnailStrip))
+        ReloadPlantThumbnails();
+}
+
 }  // namespace
 
 void SetPictureWindowStartPlace(std::int64_t x, std::int64_t y)
@@ -229,6 +241,7 @@ const Subsystem PicturesSubsystem = {
     .writeExitSettings = WritePictureWindowPlace,
     .onWindowReset = CascadePictureWindows,
     .onDatabaseClose = ClosePicturesOfDatabase,
+    .applyOptions = ApplyPictureOptions,
     .contextHelpTopic = PictureHelpTopic,
     .onPlantShown = ShowPicturesOfPlant,
     .onPlantDeleted = OfferToDeletePlantPictures,

@@ -1,5 +1,6 @@
 // Deleting a plant record, and the copy and paste of a record's values.
 #include "plants/plant_delete_copy.h"
+#include "plants/record_change_hooks.h"
 
 #include <algorithm>
 #include <array>
@@ -172,6 +173,7 @@ void DeletePlantRecord()
     LoadAllRecordIds();
     DropFromSet(RecordSetSelected, rowid);
     DropFromSet(RecordSetListed, rowid);
+    NotifyPlantRecordsChanged(-1);
     if (RecordSetCounts[RecordSetAll] == 0) {
         RecordSetPositions[RecordSetAll] = -1;
         ClearRecordDisplay();

@@ -1,6 +1,7 @@
 // The save of a plant record from the data view's edit form, with its checks and questions and
 // the move of a renamed plant's pictures, references and list entries.
 #include "plants/plant_save.h"
+#include "plants/record_change_hooks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -356,5 +357,6 @@ int SavePlantRecord()
         ShowNewRowInAll(job.rowid);
     if (PlantListHooks.plantRecordChanged)
         PlantListHooks.plantRecordChanged();
+    NotifyPlantRecordsChanged(job.rowid);
     return 1;
 }

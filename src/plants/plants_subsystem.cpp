@@ -9,6 +9,7 @@
 #include "plants/edit_lock.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_dispatch_rows.h"
+#include "plants/plant_files_options.h"
 #include "plants/plant_views_layout.h"
 #include "plants/record_browsing.h"
 #include "plants/plant_state.h"
@@ -91,4 +92,8 @@ const Subsystem PlantsSubsystem = {
     .beforeControlEvent = CloseNotePopupOnControlEvent,
     .beforeMenuEvent = CloseNotePopupOnMenuEvent,
     .mayExit = ConfirmQuitWhileEditing,
+    .mayCloseFiles = RefuseFilesCloseWhileEditing,
+    .beforeFilesClose = LeavePlantSetsBeforeFilesClose,
+    .afterFilesOpen = RestartBrowsingAfterFilesOpen,
+    .applyOptions = ApplyPlantOptions,
 };

@@ -152,4 +152,13 @@ int OpenFileWithSystem(const std::string& path, int launchableConfirmed)
     return StartOpener(file);
 }
 
+int OpenFileAddressWithSystem(const std::string& path, const std::string& address)
+{
+    if (address.rfind("file://", 0) != 0 || path.empty() || !FileExists(path))
+        return OpenFailed;
+    if (IsLaunchableFile(path))
+        return OpenAsksFirst;
+    return StartOpener(address);
+}
+
 }  // namespace platform

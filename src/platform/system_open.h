@@ -32,4 +32,9 @@ int OpenAddressWithSystem(const std::string& address);
 // like any other. Returns OpenStarted, OpenFailed (missing file, no opener) or OpenAsksFirst.
 int OpenFileWithSystem(const std::string& path, int launchableConfirmed = 0);
 
+// Opens the document at `path` by handing the opener its "file://" address `address` (which must
+// begin so), as a browser wants a page. A launchable file gives OpenAsksFirst and is not opened.
+// Returns OpenStarted, OpenFailed (missing file, another address, no opener) or OpenAsksFirst.
+int OpenFileAddressWithSystem(const std::string& path, const std::string& address);
+
 }  // namespace platform

@@ -68,6 +68,30 @@ int AddControlItem(int control, int position, const std::string& text, int image
     return -1;
 }
 
+int SetControlItemRows(int control, const std::vector<std::string>& rows)
+{
+    QTreeWidget* list = ListOf(control);
+    if (!list)
+        return -1;
+    const QSignalBlocker blocker(list);
+    const bool checkBoxes = FindControlRecord(control)->flags & ListCheckBoxes;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->setUniformRowHeights(true);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    // The item data (0) and the icon (none) are what an item without those roles reads as.
+    for (const std::string& row : rows) {
+        auto* item = new QTreeWidgetItem(ToQt(row).split('\n'));
+        if (checkBoxes)
+            item->setCheckState(0, Qt::Unchecked);
+        items.append(item);
+    }
+    list->insertTopLevelItems(0, items);
+    list->setUpdatesEnabled(true);
+    return static_cast<int>(rows.size());
+}
+
 void RemoveControlItem(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control)) {
@@ -228,8 +252,10 @@ int GetControlItemImage(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control))
         return item >= 0 && item < combo->count() ? combo->itemData(item, ItemImageRole).toInt() : -1;
-    if (QTreeWidgetItem* row = RowOf(control, item))
-        return row->data(0, ItemImageRole).toInt();
+    if (QTreeWidgetItem* row = RowOf(control, item)) {
+        const QVariant image = row->data(0, ItemImageRole);
+        return image.isValid() ? image.toInt() : -1;
+    }
     return -1;
 }
 

@@ -4,12 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
 // Adds an item at `position` (-1: at the end) with `text`; in a multi-column list the cell texts
 // are separated by "\n". `image` is an icon image number (-1 none). Returns the new index, or -1.
 int AddControlItem(int control, int position, const std::string& text, int image = -1);
+
+// Replaces every item of a list view or multi-column list by `rows` (cell texts separated by
+// "\n", item data 0, no icon), in one pass with the list's painting held until all are in, so
+// that a list of many rows fills quickly. Raises no event. Returns the number of rows, or -1 for
+// a control that is not a list.
+int SetControlItemRows(int control, const std::vector<std::string>& rows);
 
 // Removes one item; clears all items. Selection changes made this way raise no event.
 void RemoveControlItem(int control, int item);

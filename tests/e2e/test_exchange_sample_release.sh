@@ -73,7 +73,8 @@ wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the progr
   fail "the journalled plants were not deleted"
 [ "$(main_file_query "SELECT count(*) FROM Plant_Master WHERE Upd = 2 AND description LIKE '%Revised in data release 2.';")" = 3 ] ||
   fail "the changed plants were not updated"
-[ "$(main_file_query "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter);")" = 5 ] ||
+[ "$(main_file_query "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter) WHERE Name IN ('Parrotia persica',
+      'Cornus kousa','Hydrangea quercifolia','Corylopsis pauciflora','Deutzia gracilis');")" = 5 ] ||
   fail "the pictures were not imported"
 [ "$(head -c 15 "$RELEASE")" = "Florivane2 main" ] || fail "the release lost its stamp"
 [ "$(head -c 15 "$BIN/Florivane.gvb2")" = "Florivane2 main" ] || fail "the main file is not stamped after exit"

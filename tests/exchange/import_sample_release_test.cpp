@@ -26,6 +26,7 @@ TEST_F(SampleRelease, AddsChangesAndDeletesPlantsOfTheSampleDatabase)
     ASSERT_EQ(UnstampDatabaseHeader(own()), DatabaseKindMain);
     std::filesystem::copy_file(release, source());
     const std::string plantsBefore = Sql(own(), "SELECT count(*) FROM Plant_Master;");
+    const std::string picturesBefore = Sql(own(), "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter);");
     StartProgram();
     Import(ImportModeProtectUser, 1);
     EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Plant_Master;"), std::to_string(std::stoi(plantsBefore) + 5 - 2));
@@ -33,7 +34,8 @@ TEST_F(SampleRelease, AddsChangesAndDeletesPlantsOfTheSampleDatabase)
     EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Plant_Master WHERE Upd = 2 AND description LIKE '%Revised in data release 2.';"), "3");
     EXPECT_EQ(Sql(own(), "SELECT o.Origin FROM Plant_Master p JOIN OriginArea o USING (OriginID) WHERE p.Name='Parrotia persica';"),
               "Caucasus and northern Iran");
-    EXPECT_EQ(Sql(own(), "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter);"), "5");
+    EXPECT_EQ(Sql(own(), "SELECT count(*) FROM PictureLib1 JOIN PicBlob1 USING (Counter);"),
+              std::to_string(std::stoi(picturesBefore) + 5));
     EXPECT_EQ(runtime::GetControlText(ControlImportResultText), "Records imported = 19   Records deleted = 2");
     EXPECT_NE(HeadBytes(source()).find("Florivane2 main."), std::string::npos);
 }

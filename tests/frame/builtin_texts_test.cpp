@@ -80,7 +80,7 @@ struct GroupCountCase { const char* group; int count; const char* firstKey; cons
 const GroupCountCase kGroups[] = {
     {"Btn", 49, "addnew1", "ZoomOut"},
     {"Menu", 92, "About", "Window"},
-    {"Msg", 123, "add now?", "WrongEncoding"},
+    {"Msg", 128, "add now?", "WrongEncoding"},
     {"TT", 22, "AddNewRecord", "Stop"},
     {"DB", 17, "AlsoChangePics", "SelectDatabase"},
     {"PM", 113, "all", "zone"},
@@ -90,12 +90,12 @@ const GroupCountCase kGroups[] = {
     {"Maint", 22, "AndIn", "MaintHead"},
     {"Pic", 40, "bytes", "When"},
     {"Ref", 20, "AddRef", "Other"},
-    {"Config", 37, "ConfigOptions", "SettingsFile"},
+    {"Config", 38, "ConfigOptions", "SettingsFile"},
     {"ExportList", 12, "WinTitle", "CountText"},
     {"ImportList", 15, "WinTitle", "NewList"},
     {"Extract", 21, "WinTitle", "Finished"},
     {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
-    {"Report", 16, "WinTitle", "RecsReported"},
+    {"Report", 18, "WinTitle", "SelectedPlants"},
     {"DelLog", 8, "WinTitle", "EntireList"},
     {"Print", 18, "PrintSelection", "SelectDatabase"},
     {"Status", 5, "NormalMode", "AvailableRecords"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 762);
+    EXPECT_EQ(total, 770);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

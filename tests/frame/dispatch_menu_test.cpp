@@ -17,9 +17,11 @@ using namespace dispatchtest;
 namespace {
 
 // The menu events that the frame's rows serve, in the order of the program's menu dispatch.
-const int kFrameMenuEvents[] = {MenuAbout,    MenuCloseDialog, MenuCopy,       MenuCut,
-                                MenuExit,     MenuGlossary,    MenuHelp,       MenuContextHelp,
-                                MenuTextCopy, MenuSelectText,  MenuPaste,      MenuMarrowickWebSite};
+const int kFrameMenuEvents[] = {MenuAbout,    MenuCloseDialog,     MenuCopy,   MenuCut,
+                                MenuExit,     MenuGlossary,        MenuHelp,   MenuContextHelp,
+                                MenuTextCopy, MenuSelectText,      MenuPaste,  MenuMarrowickWebSite,
+                                MenuOpenDB,   MenuOpenLibs,        MenuConfigOptions,
+                                MenuCompactDatabase};
 
 }  // namespace
 

@@ -96,6 +96,23 @@ TEST_F(OpenerTest, DocumentIsOpenedByItsAbsolutePath)
     EXPECT_EQ(WaitForOpened(), "[" + report + "]\n");
 }
 
+TEST_F(OpenerTest, DocumentIsOpenedByItsFileAddressWhileLaunchersAndOtherAddressesAreRefused)
+{
+    const std::string report = folder / "report 1.html";
+    WriteBytes(report, "<html></html>");
+    const std::string address = "file://" + folder.path() + "/report%201.html";
+    EXPECT_EQ(OpenFileAddressWithSystem(report, address), OpenStarted);
+    EXPECT_EQ(WaitForOpened(), "[" + address + "]\n");
+
+    std::remove(record().c_str());
+    const std::string launcher = folder / "report.desktop";
+    WriteBytes(launcher, "[Desktop Entry]\n");
+    EXPECT_EQ(OpenFileAddressWithSystem(launcher, "file://" + launcher), OpenAsksFirst);
+    EXPECT_EQ(OpenFileAddressWithSystem(report, "http://example.invalid/"), OpenFailed);
+    EXPECT_EQ(OpenFileAddressWithSystem(folder / "missing.html", "file://" + folder / "missing.html"), OpenFailed);
+    EXPECT_EQ(NothingOpened(), 1);
+}
+
 TEST_F(OpenerTest, FolderIsOpenedAlthoughItCarriesExecuteBits)
 {
     EXPECT_EQ(IsLaunchableFile(folder.path()), 0);

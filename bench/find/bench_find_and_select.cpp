@@ -1,0 +1,111 @@
+// A timing tool: builds the main window offscreen on a database of 100,000 plants (the sample's
+// plants copied under new names), then times finds by name fragments from the click on Find Record
+// to the first plant shown, and selector runs that match every plant, from Search Now to the
+// results list filled; prints the median and the slowest time of each and checks what was shown.
+// Usage: bench_find_and_select [plants] [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
+#include "../plants/bench_plant_database.h"
+
+#include "find/find_numbers.h"
+#include "find/find_plant_window.h"
+#include "find/find_state.h"
+#include "find/plant_selector.h"
+#include "frame/window_numbers.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "plants/plants_numbers.h"
+#include "plants/record_sets.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+#include "runtime/requesters.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Messages asked during the runs (none is expected): counted instead of shown.
+int Messages = 0;
+void CountMessage(const runtime::RequesterCall& call)
+{
+    ++Messages;
+    std::fprintf(stderr, "message: %s\n", call.text.c_str());
+}
+
+// The milliseconds `run` takes, `runs` times.
+std::vector<double> Time(long long runs, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (long long i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+void Report(const char* what, const std::vector<double>& times)
+{
+    if (times.empty())
+        return;
+    std::printf("%s: median %.1f ms, slowest %.1f ms (%zu runs)\n", what, times[times.size() / 2], times.back(),
+                times.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long long plants = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const long long runs = argc > 2 ? std::atoll(argv[2]) : 21;
+    if (!StartPlantBench(argc, argv, plants))
+        return 1;
+    std::printf("plants: %lld\n", static_cast<long long>(RecordSetCounts[RecordSetAll]));
+    runtime::SetRequesterFailureHandler(CountMessage);
+    runtime::StartRequesterScript();
+
+    OpenFindPlantWindow();
+    runtime::SetControlState(ControlFindBotanical, 1);
+    runtime::SetControlState(ControlFindStartingWith, 1);
+    int failures = 0;
+    for (const char* fragment : {"lavandula", "rosa", "x fatshedera", "acer griseum copy 3"}) {
+        runtime::SetControlText(ControlFindText, fragment);
+        std::size_t hits = 0;
+        std::string shown;
+        const std::vector<double> times = Time(runs, [&] {
+            FindState.FoundPlantIds.clear();
+            FindPlants();
+            hits = FindState.FoundPlantIds.size();
+            shown = runtime::GetControlText(ControlDataName);
+        });
+        const bool found = hits > 0 && FindState.FoundPlantIds[0] > 0;
+        if (found && RecordSetCurrentRowId(RecordSetAll) != FindState.FoundPlantIds[0])
+            ++failures;
+        char what[160];
+        std::snprintf(what, sizeof what, "find \"%s\" (%zu hits, first shown: %s)", fragment, found ? hits : 0,
+                      found ? shown.c_str() : "none");
+        Report(what, times);
+    }
+
+    // Every plant: no criterion, cultivars included.
+    runtime::SetControlState(ControlSelectIncludeCultivars, 1);
+    const std::vector<double> times = Time(std::max(1LL, runs / 3), [] { RunPlantSelector(); });
+    const int rows = runtime::CountControlItems(ControlResultsList);
+    if (rows != RecordSetCounts[RecordSetAll] || RecordSetCounts[RecordSetSelected] != rows)
+        ++failures;
+    char what[160];
+    std::snprintf(what, sizeof what, "selector run matching every plant (%d rows listed)", rows);
+    Report(what, times);
+
+    runtime::StopRequesterScript();
+    FinishPlantBench();
+    failures += Messages;
+    if (failures)
+        std::printf("FAILED: %d checks\n", failures);
+    return failures ? 1 : 0;
+}

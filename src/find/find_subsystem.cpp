@@ -1,0 +1,171 @@
+// The plug-in record of finding and selecting plants, its dispatch rows and the hooks it names.
+#include "find/find_subsystem.h"
+
+#include "database/database_connections.h"
+#include "exchange/import_refresh.h"
+#include "find/find_numbers.h"
+#include "find/find_plant_window.h"
+#include "find/find_state.h"
+#include "find/free_text_window.h"
+#include "find/plant_selector.h"
+#include "find/selector_results.h"
+#include "frame/control_dispatch.h"
+#include "frame/event_loop.h"
+#include "frame/menu_dispatch.h"
+#include "frame/menu_numbers.h"
+#include "frame/program_state.h"
+#include "frame/window_numbers.h"
+#include "lists/list_adding.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/splitters.h"
+#include "plants/record_change_hooks.h"
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+
+namespace {
+
+using runtime::EventTypeChange;
+using runtime::EventTypeFocus;
+using runtime::EventTypeLeftDoubleClick;
+using runtime::EventTypeRightClick;
+
+// 1 unless the picture maintenance view is current (whose find command is the picture find's).
+int PlantFindServesView()
+{
+    return SessionState.CurrentView != ViewPictureMaintenance;
+}
+
+const MenuDispatchRow kFindMenuRows[] = {
+    {MenuFind, OpenFindPlantWindow, 0, PlantFindServesView},
+    {MenuFindFirst, FindPlants, 0, IsFindPlantWindowActive},
+    {MenuFindNext, FindNextPlant, 0, IsFindPlantWindowActive},
+    {MenuFindPrevious, FindPreviousPlant, 0, IsFindPlantWindowActive},
+    {MenuRunSelector, RunPlantSelector, 0},
+    {MenuSelectorReturn, RunSelectorOnReturn, 0},
+    {MenuResultCopyName, CopySelectedResultName, 0},
+    {MenuResultAddtoList, AddSelectedResultToActiveList, 0},
+    {MenuResultAddalltoList, AddAllResultsToActiveList, 0},
+    {MenuAddalltoList, AddAllResultsToActiveList, 0},
+    {MenuResultShowPlant, ShowPlantOfResult, 0},
+    {MenuFreeTextSearch, BuildFreeTextCondition, 0},
+};
+
+// The focus on the free-text field goes to the botanical-name field, then the options open.
+void OpenFreeTextFromField()
+{
+    runtime::SetControlFocus(ControlSelectBotanicalName);
+    OpenFreeTextOptionsWindow();
+}
+
+const ControlDispatchRow kFindControlRows[] = {
+    {WindowMain, ControlButtonFind, DispatchAnyType, OpenFindPlantWindow, 0, PlantFindServesView},
+    {WindowFindPlant, ControlFindRecord, DispatchAnyType, FindPlants, 0},
+    {WindowFindPlant, ControlFindPrev, DispatchAnyType, FindPreviousPlant, 0},
+    {WindowFindPlant, ControlFindNext, DispatchAnyType, FindNextPlant, 0},
+    {WindowFindPlant, ControlFindClose, DispatchAnyType, HideFindPlantWindow, 0},
+    {WindowFindPlant, ControlFindSynonyms, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindBotanical, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindCommon, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindEither, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindStartingWith, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindAnywhere, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindWholeName, DispatchAnyType, SaveFindOptions, 0},
+    {WindowFindPlant, ControlFindText, EventTypeChange, DisableFindPrevNext, 0},
+    {WindowMain, ControlSelectSearch, DispatchAnyType, RunPlantSelector, 0},
+    {WindowMain, ControlSelectClear, DispatchAnyType, ClearSelectorCriteria, 0},
+    {WindowMain, ControlSelectPoisonousYes, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectPoisonousNo, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectSpinyYes, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectSpinyNo, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectInvasiveYes, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectInvasiveNo, DispatchAnyType, UncheckYesNoPartner, 0},
+    {WindowMain, ControlSelectFreeText, EventTypeFocus, OpenFreeTextFromField, 0},
+    {WindowMain, ControlResultsList, EventTypeLeftDoubleClick, ShowPlantOfResult, 0},
+    {WindowMain, ControlResultsList, EventTypeRightClick, ShowResultsPopupMenu, 0},
+    {WindowFreeTextOptions, ControlFreeTextText, EventTypeChange, CopyFreeTextToField, 0},
+    {WindowFreeTextOptions, ControlFreeTextClear, DispatchAnyType, ClearFreeTextOptions, 0},
+    {WindowFreeTextOptions, ControlFreeTextCancel, DispatchAnyType, CancelFreeTextOptions, 0},
+    {WindowFreeTextOptions, ControlFreeTextOK, DispatchAnyType, BuildFreeTextCondition, 0},
+};
+
+const WindowDispatchRow kFindWindowRows[] = {
+    {runtime::EventKindCloseWindow, WindowFindPlant, CloseFindPlantWindow},
+    {DispatchCloseDialog, WindowFindPlant, HideFindPlantWindow},
+    {runtime::EventKindCloseWindow, WindowFreeTextOptions, CancelFreeTextOptions},
+};
+
+// The rows of the finder, the selector, the free-text window and the results panel; the close
+// icon of the results panel; the selector's part in the refresh after a save, a delete or an
+// import, and in Add to list.
+void AddFindDispatchRows()
+{
+    AddMenuDispatchRows(kFindMenuRows);
+    AddControlDispatchRows(kFindControlRows);
+    AddWindowDispatchRows(kFindWindowRows);
+    SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
+    SetPlantRecordsChangedHook(RefreshSelectorResults);
+    ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
+    SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
+}
+
+// Before each main-window control event: the Return shortcut of the selector's fields follows
+// their focus, and an emptied Selected set is left once the edit lock is released.
+void BeforeControlEvent(int window, int control, int eventType)
+{
+    SettleSelectedSetAfterEdit();
+    if (window == WindowMain)
+        SetSelectReturnShortcut(control, eventType);
+}
+
+// Before each menu event: an emptied Selected set is left once the edit lock is released.
+void BeforeMenuEvent(int)
+{
+    SettleSelectedSetAfterEdit();
+}
+
+// At exit: the results panel (its column widths) and the find window (its position).
+void CloseFindWindowsBeforeExit()
+{
+    CloseSelectorResultsPanel();
+    CloseFindPlantWindow();
+}
+
+// The main database closes: the results panel is freed without keeping its column widths.
+void DiscardResultsOnDatabaseClose(int connection)
+{
+    if (connection == DbMain)
+        DiscardSelectorResultsPanel();
+}
+
+// Whether the options window closed the results panel and the selector runs again afterwards.
+int RerunSelectorAfterOptions = 0;
+
+// The options window changes the small-screen mode: the results panel closes before the main
+// window is made again and the selector runs again afterwards, in the new layout.
+void ApplyFindOptions(int stage, const OptionChanges& changes)
+{
+    if (stage == OptionStageClose) {
+        RerunSelectorAfterOptions = changes.smallScreen && runtime::IsControl(ControlResultsPane);
+        if (RerunSelectorAfterOptions)
+            CloseSelectorResultsPanel();
+    } else if (stage == OptionStageReload && RerunSelectorAfterOptions) {
+        RerunSelectorAfterOptions = 0;
+        RunPlantSelector();
+    }
+}
+
+}  // namespace
+
+const Subsystem FindSubsystem = {
+    .name = "find",
+    .addDispatchRows = AddFindDispatchRows,
+    .startOnMainWindow = ResetFindState,
+    .layoutPanes = LayoutSelectorResultsPanel,
+    .beforeControlEvent = BeforeControlEvent,
+    .beforeMenuEvent = BeforeMenuEvent,
+    .beforeExit = CloseFindWindowsBeforeExit,
+    .onWindowReset = CentreFindPlantWindow,
+    .onDatabaseClose = DiscardResultsOnDatabaseClose,
+    .applyOptions = ApplyFindOptions,
+};
