@@ -5,7 +5,8 @@
 # (Ctrl+S) brings the plant page back with the new picture's thumbnail in the strip (its green
 # shows there); Activity > Maintain Pictures shows the view again with the saved picture. After
 # the program's end the file holds the row with its caption, size and path, and the stored bytes
-# are the JPEG's. Screenshots of the view in the add mode and in the view mode, and of the strip.
+# are the JPEG's. The Edit button starts and cancels an edit of the picture shown. Screenshots of
+# the view in the add, view and edit modes, and of the strip.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 source "$E2E_DIR/florivane_lib.sh"
@@ -18,10 +19,18 @@ remember_plant "$PLANT"
 PHOTO=$OUT/acer-bark.jpg
 convert -size 400x300 xc:'#00c000' -quality 90 "$PHOTO"
 
-# The Activity menu's title on the screen (the main window opens at the desktop's top left), and
-# its Maintain Pictures item below the menu's top left.
+# Where the run clicks or looks, on the screen (the main window opens at the desktop's top left):
+# the Activity menu's title, its Maintain Pictures item below the menu's top left, the button
+# panel's Edit button and its save/delete button.
 ACTIVITY="119 27"
 MAINTAIN_PICTURES="60 119"
+EDIT_BUTTON="40 173"
+SAVE_BUTTON="40 212"
+
+# pixel_at <screenshot> <x> <y>: the colour of that pixel as "r,g,b" (0 to 255).
+pixel_at() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
 
 [ "$(main_file_query "SELECT count(*) FROM PictureLib1 WHERE Name = :name;" name "$PLANT")" = 0 ] ||
   fail "the sample already holds a picture of $PLANT"
@@ -65,6 +74,19 @@ screenshot maintenance-view-mode
 read -r gw _ < <(convert "$OUT/maintenance-view-mode.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage \
   -fx 'g > 0.6 && r < 0.2 && b < 0.2 ? 1 : 0' -format '%@' info: | tr 'x+' '   ')
 [ "${gw:-0}" -ge 390 ] || fail "the view does not show the 400 pixels wide picture (green box '${gw:-}')"
+
+# The Edit button starts editing the picture shown: the save/delete button shows its green save
+# face; the Edit button again cancels the edit.
+xdotool mousemove $EDIT_BUTTON sleep 0.2 click 1
+wait_settled
+screenshot maintenance-edit-mode
+IFS=, read -r r g b < <(pixel_at "$OUT/maintenance-edit-mode.png" $SAVE_BUTTON)
+[ "$g" -gt 200 ] && [ "$r" -lt 100 ] && [ "$b" -lt 100 ] || fail "the save/delete button shows no save face ($r,$g,$b)"
+xdotool mousemove $EDIT_BUTTON sleep 0.2 click 1
+wait_settled
+screenshot maintenance-after-cancel
+IFS=, read -r r g b < <(pixel_at "$OUT/maintenance-after-cancel.png" $SAVE_BUTTON)
+[ "$g" -lt 200 ] || fail "the save face stayed after the edit was cancelled ($r,$g,$b)"
 
 close_window "$main"
 wait_exit "$PID" 30 || fail "Florivane2 did not end"
