@@ -32,6 +32,12 @@ pixel_at() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# picture_saved: whether the main file holds a picture row of the plant with the caption.
+picture_saved() {
+  [ "$(main_file_query "SELECT count(*) FROM PictureLib1 WHERE Name = :name AND Caption = :caption;" \
+        name "$PLANT" caption "$CAPTION")" = 1 ]
+}
+
 [ "$(main_file_query "SELECT count(*) FROM PictureLib1 WHERE Name = :name;" name "$PLANT")" = 0 ] ||
   fail "the sample already holds a picture of $PLANT"
 
@@ -53,6 +59,7 @@ xdotool type --delay 50 "$CAPTION"
 wait_settled
 screenshot maintenance-add-mode
 xdotool key ctrl+s
+wait_until 10 picture_saved || fail "Save wrote no picture row of $PLANT"
 wait_settled
 screenshot strip-after-add
 
