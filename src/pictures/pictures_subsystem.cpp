@@ -2,6 +2,7 @@
 #include "pictures/pictures_subsystem.h"
 
 #include "database/database_connections.h"
+#include "exchange/import_refresh.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
@@ -141,8 +142,15 @@ void LayoutPicturePanes(int view)
         LayoutPictureMaintenance(PictureMaintenancePageWidth(), PictureMaintenancePageHeight());
 }
 
-// The picture maintenance view takes the record commands of its view, its close icon closes it
-// and Add to list there takes its plant name.
+// After an import changed the picture libraries: an open maintenance view lists its library again.
+void ReselectPictureLibraryAfterImport()
+{
+    if (IsPictureMaintenanceOpen())
+        SelectPictureLibrary();
+}
+
+// The picture maintenance view takes the record commands of its view, its close icon closes it,
+// Add to list there takes its plant name, and an import lists its library again.
 void StartPicturesOnMainWindow()
 {
     PlantPictureHooks.addCommand = TogglePictureAdd;
@@ -152,6 +160,7 @@ void StartPicturesOnMainWindow()
     PlantPictureHooks.plantRenamed = ShowCurrentLibraryPicture;
     SetPanelCloseOperation(ControlPicMaintClose, ClosePictureMaintenance);
     SetListPlantNameSource(ViewPictureMaintenance, PictureMaintenancePlantName);
+    ImportRefresh.reselectPictureLibraryWhenOpen = ReselectPictureLibraryAfterImport;
 }
 
 // A plant was shown: its thumbnails replace the last plant's, and the picture windows close or
