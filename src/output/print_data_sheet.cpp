@@ -133,17 +133,17 @@ struct LinePart {
 void DrawParts(int x, int y, const std::vector<LinePart>& parts)
 {
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        runtime::DrawingFont(PrintJob.FontNormal);
+        SelectPrintFont(PrintFontNormal);
         if (i > 0)
             x = DrawPrintText(x, y, ",  ");
         if (!parts[i].label.empty()) {
-            runtime::DrawingFont(PrintJob.FontItalic);
+            SelectPrintFont(PrintFontItalic);
             x = DrawPrintText(x, y, parts[i].label);
-            runtime::DrawingFont(PrintJob.FontNormal);
+            SelectPrintFont(PrintFontNormal);
         }
         x = DrawPrintText(x, y, parts[i].value);
     }
-    runtime::DrawingFont(PrintJob.FontNormal);
+    SelectPrintFont(PrintFontNormal);
 }
 
 // The colour parts: each colour field that is not empty, with its italic label.
@@ -347,9 +347,9 @@ int DrawSheetNotes(int y)
     };
     const int count = static_cast<int>(std::size(notes));
     for (int i = 0; i < count; ++i) {
-        runtime::DrawingFont(PrintJob.FontBold);
+        SelectPrintFont(PrintFontBold);
         DrawPrintText(m, y, notes[i].label);
-        runtime::DrawingFont(PrintJob.FontNormal);
+        SelectPrintFont(PrintFontNormal);
         y = static_cast<int>(std::lround(y + 20 * PrintJob.PrintScale));
         y = DrawWrappedText(m, y, Field(notes[i].control), PrintJob.PageWidth - 2 * m, PrintUnits(20), 0x000000, 0xFFFFFF);
         if (y < 0)
@@ -370,11 +370,11 @@ int DrawSheetNotes(int y)
 int DrawDataSheet()
 {
     const int m = PrintJob.PageMargin;
-    runtime::DrawingFont(PrintJob.FontTitle);
+    SelectPrintFont(PrintFontTitle);
     int y = DrawWrappedText(m, m, SessionState.CurrentPlantName, PrintJob.PageWidth - 2 * m, PrintUnits(30), 0x000000, 0xFFFFFF);
     if (y < 0)
         return 0;
-    runtime::DrawingFont(PrintJob.FontNormal);
+    SelectPrintFont(PrintFontNormal);
     y = static_cast<int>(std::lround(y + 50 * PrintJob.PrintScale));
     if ((y = DrawCharacteristics(y)) < 0)
         return 0;

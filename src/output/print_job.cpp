@@ -22,23 +22,42 @@ const char* const kPrintFace = "times new roman";
 constexpr double kTextFontUnits = 11;
 constexpr double kTitleFontUnits = 20;
 
+// The scale, in pixels per layout unit, that line breaks are measured at.
+constexpr double kMeasureScale = 4.0;
+
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 
-// A font of `units` layout units in `flags`; its number, or 0 when it cannot be made.
-int MakePrintFont(double units, int flags)
+// A font of `units` layout units in `flags` at `scale` pixels per unit; its number, or 0 when
+// it cannot be made.
+int MakePrintFont(double units, int flags, double scale)
 {
-    const double points = std::round(units * static_cast<double>(PrintJob.PrintScale));
+    const double points = std::round(units * scale);
     return runtime::LoadFont(-1, kPrintFace, points < 1 ? 1 : points, flags);
 }
 
-// Frees the four fonts of the rendering.
+// Makes the four fonts of the rendering and their measuring fonts.
+void MakePrintFonts()
+{
+    const struct { double units; int flags; } fonts[] = {
+        {kTextFontUnits, 0}, {kTextFontUnits, runtime::FontBold}, {kTextFontUnits, runtime::FontItalic},
+        {kTitleFontUnits, runtime::FontBold}};
+    for (int i = 0; i < 4; ++i) {
+        PrintJob.Fonts[i] = MakePrintFont(fonts[i].units, fonts[i].flags, PrintJob.PrintScale);
+        PrintJob.MeasureFonts[i] = MakePrintFont(fonts[i].units, fonts[i].flags, kMeasureScale);
+    }
+    PrintJob.CurrentFont = PrintFontNormal;
+}
+
+// Frees the fonts of the rendering.
 void ReleasePrintFonts()
 {
-    for (int* font : {&PrintJob.FontNormal, &PrintJob.FontBold, &PrintJob.FontItalic, &PrintJob.FontTitle}) {
-        if (*font)
-            runtime::FreeFont(*font);
-        *font = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int* font : {&PrintJob.Fonts[i], &PrintJob.MeasureFonts[i]}) {
+            if (*font)
+                runtime::FreeFont(*font);
+            *font = 0;
+        }
     }
 }
 
@@ -74,6 +93,12 @@ std::size_t Utf8Length(unsigned char lead)
 
 }  // namespace
 
+void SelectPrintFont(int which)
+{
+    PrintJob.CurrentFont = which;
+    runtime::DrawingFont(PrintJob.Fonts[which]);
+}
+
 int PrintUnits(double units)
 {
     return static_cast<int>(std::lround(units * static_cast<double>(PrintJob.PrintScale)));
@@ -81,10 +106,7 @@ int PrintUnits(double units)
 
 int BeginPrintRendering()
 {
-    PrintJob.FontNormal = MakePrintFont(kTextFontUnits, 0);
-    PrintJob.FontBold = MakePrintFont(kTextFontUnits, runtime::FontBold);
-    PrintJob.FontItalic = MakePrintFont(kTextFontUnits, runtime::FontItalic);
-    PrintJob.FontTitle = MakePrintFont(kTitleFontUnits, runtime::FontBold);
+    MakePrintFonts();
     PrintJob.PageNumber = 1;
     PrintJob.SubjectEnded = 0;
     if (!runtime::StartDrawing(PrintJob.PrintOutput)) {
@@ -98,7 +120,7 @@ int BeginPrintRendering()
     runtime::Box(0, 0, PrintJob.PageWidth, PrintJob.PageHeight, kWhite);
     runtime::FrontColor(kBlack);
     runtime::BackColor(kWhite);
-    runtime::DrawingFont(PrintJob.FontNormal);
+    SelectPrintFont(PrintFontNormal);
     DrawPrintPageHeader(PrintJob.PrintScale);
     return 1;
 }
@@ -184,11 +206,19 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
     return result;
 }
 
+WrappedLines BreakPrintedLines(const std::string& text, int width)
+{
+    const int measureFont = PrintJob.MeasureFonts[PrintJob.CurrentFont];
+    const int measureWidth = static_cast<int>(std::lround(width * kMeasureScale / static_cast<double>(PrintJob.PrintScale)));
+    return BreakWrappedLines(text, measureWidth,
+                             [measureFont](const std::string& part) { return runtime::TextWidthInFont(measureFont, part); });
+}
+
 int DrawWrappedText(int x, int y, const std::string& text, int width, int lineHeight, int frontColour, int backColour)
 {
     runtime::FrontColor(frontColour);
     runtime::BackColor(backColour);
-    const WrappedLines lines = BreakWrappedLines(text, width, [](const std::string& part) { return runtime::TextWidth(part); });
+    const WrappedLines lines = BreakPrintedLines(text, width);
     for (const std::string& line : lines.endedLines) {
         if (!line.empty())
             runtime::DrawText(x, y, line);

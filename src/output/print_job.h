@@ -34,12 +34,22 @@ struct PrintJobRecord {
     float PrintScale = 0;  // output pixels per layout unit
     int SubjectEnded = 0;  // 1 when the last rendering reached the end of its subject
     int PictureErrorShown = 0;  // the picture read error was told in this job already
-    // The four fonts of one rendering (0 while none).
-    int FontNormal = 0;
-    int FontBold = 0;
-    int FontItalic = 0;
-    int FontTitle = 0;
+    // The four fonts of one rendering (0 while none), indexed by PrintFont… below; the same
+    // faces at one fixed reference scale, which every line break is measured in, so that the
+    // preview and the paper break lines alike; and the font selected now.
+    int Fonts[4] = {};
+    int MeasureFonts[4] = {};
+    int CurrentFont = 0;
 };
+
+// The four print fonts.
+constexpr int PrintFontNormal = 0;
+constexpr int PrintFontBold = 1;
+constexpr int PrintFontItalic = 2;
+constexpr int PrintFontTitle = 3;
+
+// Selects print font `which` (PrintFont…) for the texts drawn next.
+void SelectPrintFont(int which);
 
 extern PrintJobRecord PrintJob;
 
@@ -80,8 +90,12 @@ struct WrappedLines {
 };
 WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMeasure& measure);
 
+// The lines that DrawWrappedText draws `text` in, in a column `width` pixels wide in the current
+// print font: measured in that font at the reference scale, in the column's width at that scale.
+WrappedLines BreakPrintedLines(const std::string& text, int width);
+
 // Draws `text` wrapped into `width` pixels at (x, y) in the current font, `lineHeight` pixels per
-// line, breaking the page when a line's top would lie below the bottom margin. Returns the top of
+// line (the breaks measured at the reference scale, the same whatever the output's size), breaking the page when a line's top would lie below the bottom margin. Returns the top of
 // the last line drawn (or of the next line when the text ends with a line feed), y for an empty
 // text, or -1 when the preview's wanted page was completed inside the text.
 int DrawWrappedText(int x, int y, const std::string& text, int width, int lineHeight, int frontColour, int backColour);

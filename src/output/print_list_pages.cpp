@@ -44,7 +44,7 @@ int BreakBeforeNextEntry(int y, double units, int anotherFollows)
 // Draws `title` in the title font at the top margin; the y where the rows begin.
 int DrawListTitle(const std::string& title)
 {
-    runtime::DrawingFont(PrintJob.FontTitle);
+    SelectPrintFont(PrintFontTitle);
     DrawPrintText(PrintJob.PageMargin, PrintJob.PageMargin, title);
     return Down(PrintJob.PageMargin, 50);
 }
@@ -57,20 +57,20 @@ int DrawSelectorResults()
     int y = DrawListTitle(LookupText("Print", "SelectResults"));
     const int rows = runtime::CountControlItems(ControlResultsList);
     for (int row = 0; row < rows; ++row) {
-        runtime::DrawingFont(PrintJob.FontBold);
+        SelectPrintFont(PrintFontBold);
         if ((y = WrapFull(m, y, runtime::GetControlItemText(ControlResultsList, row, 0))) < 0)
             return 0;
         y = Down(y, 20);
         const std::string synonyms = runtime::GetControlItemText(ControlResultsList, row, 2);
         if (!synonyms.empty()) {
-            runtime::DrawingFont(PrintJob.FontItalic);
+            SelectPrintFont(PrintFontItalic);
             if ((y = WrapFull(m, y, "(syn:  " + synonyms + ")")) < 0)
                 return 0;
             y = Down(y, 20);
         }
         const std::string common = runtime::GetControlItemText(ControlResultsList, row, 1);
         if (!common.empty()) {
-            runtime::DrawingFont(PrintJob.FontNormal);
+            SelectPrintFont(PrintFontNormal);
             if ((y = WrapFull(m, y, common)) < 0)
                 return 0;
             y = Down(y, 20);
@@ -88,7 +88,7 @@ int DrawListNames()
 {
     const int m = PrintJob.PageMargin;
     int y = DrawListTitle(SessionState.CurrentListName);
-    runtime::DrawingFont(PrintJob.FontNormal);
+    SelectPrintFont(PrintFontNormal);
     const int rows = runtime::CountControlItems(ControlListPlants);
     for (int row = 0; row < rows; ++row) {
         if ((y = WrapFull(m, y, runtime::GetControlItemText(ControlListPlants, row, 0))) < 0)
@@ -121,11 +121,11 @@ int DrawListDetails()
     int y = DrawListTitle(LookupText("List", "PlantListDetails") + ":  " + SessionState.CurrentListName);
     const int rows = runtime::CountControlItems(ControlListDetailList);
     for (int row = 0; row < rows; ++row) {
-        runtime::DrawingFont(PrintJob.FontBold);
+        SelectPrintFont(PrintFontBold);
         if ((y = WrapFull(m, y, runtime::GetControlItemText(ControlListDetailList, row, 0))) < 0)
             return 0;
         y = Down(y, 20);
-        runtime::DrawingFont(PrintJob.FontNormal);
+        SelectPrintFont(PrintFontNormal);
         for (const DetailLine& line : kDetailLines) {
             DrawPrintText(m, y, LookupText("List", line.label) + ":");
             const std::string value = runtime::GetControlItemText(ControlListDetailList, row, line.column);

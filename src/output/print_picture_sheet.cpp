@@ -37,11 +37,11 @@ int DrawPictureSheet(const PictureSheetInput& input)
 {
     const int m = PrintJob.PageMargin;
     const int textWidth = PrintJob.PageWidth - 2 * m;
-    runtime::DrawingFont(PrintJob.FontTitle);
+    SelectPrintFont(PrintFontTitle);
     int y = DrawWrappedText(m, m, input.title, textWidth, PrintUnits(30), kBlack, kWhite);
     if (y < 0)
         return 0;
-    runtime::DrawingFont(PrintJob.FontNormal);
+    SelectPrintFont(PrintFontNormal);
     y = static_cast<int>(std::lround(y + 50 * PrintJob.PrintScale));
     const PictureSheetBox box = FitPictureSheetPicture(textWidth, PrintJob.PageHeight - 2 * m,
                                                        PrintJob.PageWidth > PrintJob.PageHeight ? 1 : 0, input.width, input.height);
