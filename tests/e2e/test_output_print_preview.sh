@@ -43,7 +43,22 @@ main=$(wait_window "Florivane" 30) || fail "no main window"
 wait_settled
 eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/WY=/p')"
 
-
+# With the plant list panel shown (Ctrl+L), Print Preview from the File menu (up from its last
+# item: Exit, options, compaction, Report, Print, Print Preview) opens the print selection, which
+# offers the data sheet chosen; Continue takes it.
+xdotool key ctrl+l
+wait_settled
+click_in 14 -14
+wait_settled
+xdotool key Up Up Up Up Up Up Return
+selection=$(wait_window "Print Selection" 15) || fail "the File menu did not open the print selection"
+wait_settled
+screenshot print-selection
+xdotool mousemove --window "$selection" 420 222 click 1
+wait_until 10 window_gone "Print Selection" || fail "Continue left the print selection open"
+preview=$(wait_window "Print Preview" 15) || fail "Continue did not open the print preview"
+wait_until 10 window_gone "Print Selection" || fail "the print selection stayed on screen"
+sleep 1
 wait_settled
 # click_preview <x> <y>: a click at that place of the preview window's inner area.
 click_preview() { xdotool mousemove --window "$preview" "$1" "$2" click 1; }

@@ -8,6 +8,7 @@
 #include "output/print_picture_sheet.h"
 #include "pictures/picture_state.h"
 #include "platform/files.h"
+#include "runtime/print_pages.h"
 
 #include <fstream>
 
@@ -169,6 +170,39 @@ TEST_F(PrintSheetPictureTest, LongTitleWrapsWithinTheTextWidth)
     EXPECT_TRUE(HasLine(lines, "Rhododendron yakushimanum .*"));
     EXPECT_TRUE(HasLine(lines, ".*heptamerum"));
     EXPECT_FALSE(HasLine(lines, "Rhododendron yakushimanum .*heptamerum")) << "the title is on two lines";
+}
+
+TEST_F(PrintSheetPictureTest, PictureSheetPrintsThePictureUnderItsTitleWithItsDetails)
+{
+    PictureSheetInput input;
+    input.title = "Abelia x grandiflora";
+    ASSERT_EQ(runtime::CreateImage(kImage, 300, 200, 24, 0x3080C0), 1);
+    input.image = kImage;
+    input.width = 300;
+    input.height = 200;
+    input.caption = "In flower";
+    input.originalFile = "/photos/abelia.jpg";
+    input.fileSize = "48 KB";
+    const std::string path = folder_ / "picture.pdf";
+    runtime::SelectPdfPrinter(path);
+    PrintJob.PrintPreview = 0;
+    PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
+    ASSERT_EQ(runtime::StartPrintJob("picture"), 1);
+    PrintJob.PrintOutput = runtime::PrinterOutput();
+    PrintPictureSheetOf(input);
+    runtime::StopPrintJob();
+    runtime::FreeImage(kImage);
+    EXPECT_EQ(PdfPages(path), 1);
+    EXPECT_EQ(PicturePages(path), std::vector<int>{1});
+    const std::vector<std::string> lines = Lines(PdfText(path, 1, 1));
+    EXPECT_TRUE(HasLine(lines, "Abelia x grandiflora"));
+    EXPECT_TRUE(HasLine(lines, "Caption: +In flower"));
+    EXPECT_TRUE(HasLine(lines, "Photo:"));
+    EXPECT_TRUE(HasLine(lines, "Notes:"));
+    EXPECT_TRUE(HasLine(lines, "Size \\(W x H\\): +300 x 200 pixels"));
+    EXPECT_TRUE(HasLine(lines, "File size: +48 KB"));
+    EXPECT_TRUE(HasLine(lines, "Original file: +/photos/abelia\\.jpg"));
+    EXPECT_TRUE(HasLine(lines, "Date/time:"));
 }
 
 }  // namespace
