@@ -1,6 +1,7 @@
 // Print jobs written to PDF files through the print requester: the data sheet from the data
 // view's fields and ticks, the selector results with their synonyms line, the plant list's page
-// count at the page boundary and the page footers, read back with pdfinfo and pdftotext.
+// count at the page boundary and the page footers, the list details with their labels, read
+// back with pdfinfo and pdftotext.
 #include "print_fixture.h"
 
 namespace {
@@ -84,6 +85,30 @@ TEST_F(PrintPdfTest, TwoPageListCarriesPageFootersAndTheListTitle)
     EXPECT_TRUE(HasLine(second, "Page 2"));
     EXPECT_TRUE(HasLine(second, "Plant 60"));
     EXPECT_FALSE(HasLine(second, "Plant 1"));
+}
+
+TEST_F(PrintPdfTest, ListDetailsPrintEveryLabelAlsoForEmptyValues)
+{
+    SessionState.CurrentListName = "Winter garden";
+    runtime::UseWindowControls(WindowMain);
+    runtime::CreateMultiColumnList(ControlListDetailList, 0, 200, 300, 100, "Name", 100);
+    for (int column = 1; column <= 9; ++column)
+        runtime::AddControlColumn(ControlListDetailList, -1, "Detail", 50);
+    runtime::CloseControlList();
+    runtime::AddControlItem(ControlListDetailList, -1, "Acer griseum\n2 m\n5\nNorth border\nB4\n51.5\n-0.1\n20\nBark\n12.50");
+    runtime::AddControlItem(ControlListDetailList, -1, "Cyclamen coum\n\n\n\n\n\n\n\n\n");
+    const std::string path = PrintToPdf(PrintSubjectListDetail, "details.pdf");
+    ASSERT_EQ(PdfPages(path), 1);
+    const std::vector<std::string> lines = Lines(PdfText(path, 1, 1));
+    EXPECT_TRUE(HasLine(lines, "Plant List Details: +Winter garden"));
+    EXPECT_TRUE(HasLine(lines, "Acer griseum"));
+    EXPECT_TRUE(HasLine(lines, "Qty: +5"));
+    EXPECT_TRUE(HasLine(lines, "Location: +North border"));
+    EXPECT_TRUE(HasLine(lines, "Plan Ref: +B4"));
+    EXPECT_TRUE(HasLine(lines, "Cost: +12\\.50"));
+    const std::string labels[] = {"Size:", "Qty:", "Location:", "Plan Ref:", "Lat:", "Lon:", "Elev:", "Notes:", "Cost:"};
+    for (const std::string& label : labels)
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), label), 1) << label << " alone, for the entry without values";
 }
 
 TEST_F(PrintPdfTest, CancelledPrintRequesterWritesNothing)
