@@ -91,11 +91,13 @@ void PlacePreviewPage(int width, int height)
     runtime::ResizeControl(ControlPreviewShadowBottom, x + kShadow, y + height, width, kShadow);
 }
 
-// Renders the job's subject into image 82 as a preview and shows it, with the page buttons.
+// Renders the job's subject into image 82 as a preview, at the scale of the image's width, and
+// shows it, with the page buttons.
 void RenderPreview()
 {
     PrintJob.PrintPreview = 1;
     PrintJob.PrintOutput = runtime::ImageOutput(ImagePreviewPage);
+    PrintJob.PrintScale = static_cast<float>(runtime::ImageWidth(ImagePreviewPage)) / PrintLayoutWidth;
     RenderPrintSubject();
     runtime::SetControlImage(ControlPreviewPage, ImagePreviewPage);
     runtime::HideControl(ControlPreviewPage, 0);
@@ -145,16 +147,20 @@ void OpenPrintPreview()
     RenderPreview();
 }
 
-// Prints the job's subject on the printer the user chooses.
+// Prints the job's subject on the printer the user chooses. The page that an open preview shows
+// stays its page.
 void PrintSubject()
 {
     if (!runtime::PrintRequester())
         return;
+    const int shownPage = PrintJob.PageNumber;
     PrintJob.PrintPreview = 0;
     PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
     PrintJob.PrintOutput = runtime::StartPrintJob(kPrintJobName) ? runtime::PrinterOutput() : runtime::DrawingOutput{};
     RenderPrintSubject();
     runtime::StopPrintJob();
+    if (runtime::IsWindow(WindowPrintPreview))
+        PrintJob.PageNumber = shownPage;
 }
 
 }  // namespace

@@ -87,6 +87,28 @@ TEST_F(PrintPreviewTest, PageButtonsTurnThroughTheSubjectAndZoomKeepsThePage)
     EXPECT_EQ(PrintJob.PageNumber, 1);
 }
 
+TEST_F(PrintPreviewTest, PrintingFromThePreviewLeavesItWorkingAsAPreview)
+{
+    FillPlantList(60);
+    PrintJob.PrintSubject = PrintSubjectListSimple;
+    PrintJob.PrintPreview = 1;
+    RunPrintJob();
+    ASSERT_EQ(runtime::IsWindow(WindowPrintPreview), 1);
+    TurnPrintPreviewPage(1);
+    const float previewScale = PrintJob.PrintScale;
+    runtime::ScriptRequesterAnswer(folder_ / "from-preview.pdf");
+    PrintFromPreview();
+    EXPECT_EQ(PdfPages(folder_ / "from-preview.pdf"), 2);
+    EXPECT_EQ(runtime::IsWindow(WindowPrintPreview), 1);
+    TurnPrintPreviewPage(-1);
+    EXPECT_EQ(PrintJob.PrintPreview, 1);
+    EXPECT_EQ(PrintJob.PageNumber, 1);
+    EXPECT_FLOAT_EQ(PrintJob.PrintScale, previewScale);
+    runtime::ScriptRequesterAnswer(std::string());
+    PrintFromPreview();
+    EXPECT_EQ(PrintJob.PageNumber, 1) << "a cancelled print requester leaves the preview as it was";
+}
+
 TEST_F(PrintPreviewTest, ZoomStopsOneStepPastItsLimits)
 {
     PrintJob.PrintPreview = 1;
