@@ -99,8 +99,11 @@ PictureSheetInput ReadPictureSheetInput()
         input.height = runtime::ImageHeight(ImageEditedPicture);
     }
     input.caption = runtime::GetControlText(ControlPicMaintCaption);
+    input.photographer = runtime::GetControlText(ControlPicMaintPhoto);
+    input.notes = runtime::GetControlText(ControlPicMaintNotes);
     input.originalFile = runtime::GetControlText(ControlPicMaintFilename);
     input.fileSize = runtime::GetControlText(ControlPicMaintBytes);
+    input.dateTime = runtime::GetControlText(ControlPicMaintWhen);
     return input;
 }
 
