@@ -27,7 +27,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 int PositionTipData = 0;
 int PositionTipPage = 0;
@@ -201,21 +203,51 @@ void ShowPlantRecord(int set, int step)
         NotifySubsystemsOfPlantShown(1);
 }
 
+// The rowids of Plant_Master in the order of "ORDER BY SortName", read in one scan of the table
+// and ordered in memory (the file has no index on SortName, and sorting in SQLite spills a large
+// table to a temporary file): NULL first, then texts by their bytes (a shorter text before a
+// longer one it begins), then blobs by their bytes; equal sort names keep the order of the scan,
+// which is rowid order, as SQLite keeps them. Returns the rowids; none when the table cannot be read.
+std::vector<std::int64_t> ReadRecordIdsBySortName()
+{
+    struct Row {
+        std::int64_t rowid;
+        int kind;  // 0 NULL, 1 text, 2 blob
+        size_t offset;
+        size_t length;
+    };
+    std::vector<Row> rows;
+    std::string names;
+    if (!RunDatabaseQuery(DbMain, "SELECT ROWID, SortName, typeof(SortName) = 'blob' FROM Plant_Master"))
+        return {};
+    while (NextDatabaseRow(DbMain)) {
+        const int kind = IsDatabaseColumnNull(DbMain, 1) ? 0 : (DatabaseColumnLong(DbMain, 2) ? 2 : 1);
+        const std::string name = kind ? DatabaseColumnText(DbMain, 1) : std::string();
+        rows.push_back({DatabaseColumnQuad(DbMain, 0), kind, names.size(), name.size()});
+        names += name;
+    }
+    FinishDatabaseQuery(DbMain);
+    const char* text = names.data();
+    std::stable_sort(rows.begin(), rows.end(), [text](const Row& a, const Row& b) {
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        const int order = std::memcmp(text + a.offset, text + b.offset, std::min(a.length, b.length));
+        return order != 0 ? order < 0 : a.length < b.length;
+    });
+    std::vector<std::int64_t> ids;
+    ids.reserve(rows.size());
+    for (const Row& row : rows)
+        ids.push_back(row.rowid);
+    return ids;
+}
+
 void LoadAllRecordIds()
 {
-    const long long n = CountTableRows(DbMain, "Plant_Master", "");
-    const size_t room = n > 0 ? static_cast<size_t>(n) : 1;
-    AllRecordIds.assign(room, 0);
-    RecordSetCounts[RecordSetAll] = std::max(0LL, n);
-    long long stored = std::max(0LL, n);
-    if (n > 0) {
-        stored = 0;
-        if (RunDatabaseQuery(DbMain, "SELECT ROWID FROM Plant_Master ORDER BY SortName")) {
-            while (stored < n && NextDatabaseRow(DbMain))
-                AllRecordIds[static_cast<size_t>(stored++)] = DatabaseColumnQuad(DbMain, 0);
-            FinishDatabaseQuery(DbMain);
-        }
-    }
+    AllRecordIds = ReadRecordIdsBySortName();
+    const long long stored = static_cast<long long>(AllRecordIds.size());
+    RecordSetCounts[RecordSetAll] = stored;
+    if (AllRecordIds.empty())
+        AllRecordIds.assign(1, 0);
     runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldRecords,
                                    LookupText("Status", "AvailableRecords") + ": " + std::to_string(stored));
 }

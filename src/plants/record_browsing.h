@@ -3,6 +3,9 @@
 // and the four browsing commands.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 // Steps of ShowPlantRecord.
 constexpr int StepNext = 1;
 constexpr int StepPrevious = -1;
@@ -20,6 +23,11 @@ extern int PositionTipPage;
 // pushes the plant onto the history. Does nothing under the edit lock or while the set has no
 // record. A plant query that cannot be run shows "Error locating Plant Master record".
 void ShowPlantRecord(int set, int step);
+
+// The rowids of Plant_Master in the order of "SELECT ROWID FROM Plant_Master ORDER BY SortName"
+// (equal sort names in rowid order), read in one scan and ordered in memory. None when the table
+// cannot be read.
+std::vector<std::int64_t> ReadRecordIdsBySortName();
 
 // Reloads AllRecordIds in SortName order with its count and shows "available records: n" in the
 // status bar. The position of All is left to the caller.
