@@ -25,6 +25,8 @@
 #include "runtime/statusbar.h"
 #include "runtime/tooltips.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -207,7 +209,8 @@ void ShowPlantRecord(int set, int step)
 // and ordered in memory (the file has no index on SortName, and sorting in SQLite spills a large
 // table to a temporary file): NULL first, then texts by their bytes (a shorter text before a
 // longer one it begins), then blobs by their bytes; equal sort names keep the order of the scan,
-// which is rowid order, as SQLite keeps them. Returns the rowids; none when the table cannot be read.
+// which is rowid order, as SQLite keeps them. The names are read in place from SQLite's row, so
+// no text is copied but into one buffer. Returns the rowids; none when the table cannot be read.
 std::vector<std::int64_t> ReadRecordIdsBySortName()
 {
     struct Row {
@@ -216,17 +219,26 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
         size_t offset;
         size_t length;
     };
+    sqlite3* handle = DatabaseHandle(DbMain);
+    sqlite3_stmt* scan = nullptr;
+    if (!handle || sqlite3_prepare_v2(handle, "SELECT ROWID, SortName FROM Plant_Master", -1, &scan, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(scan);
+        return {};
+    }
     std::vector<Row> rows;
     std::string names;
-    if (!RunDatabaseQuery(DbMain, "SELECT ROWID, SortName, typeof(SortName) = 'blob' FROM Plant_Master"))
-        return {};
-    while (NextDatabaseRow(DbMain)) {
-        const int kind = IsDatabaseColumnNull(DbMain, 1) ? 0 : (DatabaseColumnLong(DbMain, 2) ? 2 : 1);
-        const std::string name = kind ? DatabaseColumnText(DbMain, 1) : std::string();
-        rows.push_back({DatabaseColumnQuad(DbMain, 0), kind, names.size(), name.size()});
-        names += name;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(scan, 1);
+        const int kind = type == SQLITE_NULL ? 0 : (type == SQLITE_BLOB ? 2 : 1);
+        const void* bytes = kind == 2 ? sqlite3_column_blob(scan, 1) : sqlite3_column_text(scan, 1);
+        const size_t length = kind ? static_cast<size_t>(sqlite3_column_bytes(scan, 1)) : 0;
+        rows.push_back({sqlite3_column_int64(scan, 0), kind, names.size(), length});
+        names.append(static_cast<const char*>(bytes ? bytes : ""), length);
     }
-    FinishDatabaseQuery(DbMain);
+    sqlite3_finalize(scan);
+    if (rc != SQLITE_DONE)
+        return {};
     const char* text = names.data();
     std::stable_sort(rows.begin(), rows.end(), [text](const Row& a, const Row& b) {
         if (a.kind != b.kind)
