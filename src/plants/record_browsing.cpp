@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -205,17 +204,24 @@ void ShowPlantRecord(int set, int step)
         NotifySubsystemsOfPlantShown(1);
 }
 
+int CompareSortNames(int kindA, std::string_view a, int kindB, std::string_view b)
+{
+    if (kindA != kindB)
+        return kindA < kindB ? -1 : 1;
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 // The rowids of Plant_Master in the order of "ORDER BY SortName", read in one scan of the table
 // and ordered in memory (the file has no index on SortName, and sorting in SQLite spills a large
-// table to a temporary file): NULL first, then texts by their bytes (a shorter text before a
-// longer one it begins), then blobs by their bytes; equal sort names keep the order of the scan,
+// table to a temporary file) by CompareSortNames; equal sort names keep the order of the scan,
 // which is rowid order, as SQLite keeps them. The names are read in place from SQLite's row, so
 // no text is copied but into one buffer. Returns the rowids; none when the table cannot be read.
 std::vector<std::int64_t> ReadRecordIdsBySortName()
 {
     struct Row {
         std::int64_t rowid;
-        int kind;  // 0 NULL, 1 text, 2 blob
+        int kind;  // SortNameNull, SortNameText or SortNameBlob
         size_t offset;
         size_t length;
     };
@@ -230,7 +236,7 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
         const int type = sqlite3_column_type(scan, 1);
-        const int kind = type == SQLITE_NULL ? 0 : (type == SQLITE_BLOB ? 2 : 1);
+        const int kind = type == SQLITE_NULL ? SortNameNull : (type == SQLITE_BLOB ? SortNameBlob : SortNameText);
         const void* bytes = kind == 2 ? sqlite3_column_blob(scan, 1) : sqlite3_column_text(scan, 1);
         const size_t length = kind ? static_cast<size_t>(sqlite3_column_bytes(scan, 1)) : 0;
         rows.push_back({sqlite3_column_int64(scan, 0), kind, names.size(), length});
@@ -241,10 +247,8 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
         return {};
     const char* text = names.data();
     std::stable_sort(rows.begin(), rows.end(), [text](const Row& a, const Row& b) {
-        if (a.kind != b.kind)
-            return a.kind < b.kind;
-        const int order = std::memcmp(text + a.offset, text + b.offset, std::min(a.length, b.length));
-        return order != 0 ? order < 0 : a.length < b.length;
+        return CompareSortNames(a.kind, std::string_view(text + a.offset, a.length), b.kind,
+                                std::string_view(text + b.offset, b.length)) < 0;
     });
     std::vector<std::int64_t> ids;
     ids.reserve(rows.size());
