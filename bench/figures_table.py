@@ -26,6 +26,7 @@ MEDIAN = re.compile(r"median:?\s*(?:program\s+)?([\d.]+)\s*(ns|us|ms|s)\b")
 TRANSFER = re.compile(r"^(.*?): (import|extract) ([\d.]+) s\b.*?sqlite3 INSERT \.\.\. SELECT[^\d]*([\d.]+) s")
 COMPACT = re.compile(r"^median: program ([\d.]+) s, sqlite3 ([\d.]+) s")
 GOOGLE = re.compile(r"^(\S+)_median\s+([\d.]+)\s*(ns|us|ms|s)\b")
+ONCE = re.compile(r"^(held in memory|each reader on its own):\s+([\d.]+) s\b")
 
 
 def figures(program, text):
@@ -49,11 +50,15 @@ def figures(program, text):
         if match:
             rows.append([match.group(1), float(match.group(2)) * UNIT_MS[match.group(3)], "", None])
             continue
+        match = ONCE.match(line)
+        if match:
+            rows.append([f"settings read, {match.group(1)} (one run)", float(match.group(2)) * 1000, "", None])
+            continue
         match = MEDIAN.search(line)
         if match:
             name = line[:line.find("median")].rstrip(" ,:")
             if program == "startup":
-                name = line.split(" until ")[0]
+                name = "start-up of " + line.split(" until ")[0].rsplit("/", 1)[-1] + " until its window is mapped"
             rows.append([name, float(match.group(1)) * UNIT_MS[match.group(2)], "", None])
     return rows
 

@@ -79,6 +79,9 @@ for program in "$bench"/bench_*; do
   case "$helpers" in *" $name "*) continue ;; esac
   if [ "$name" = bench_runtime_controls ]; then
     run "$name" "$program" --benchmark_repetitions="$(( runs < 5 ? runs : 5 ))" --benchmark_report_aggregates_only=true
+  elif [ "$name" = bench_codecs ]; then
+    QT_QPA_PLATFORM=offscreen run "$name" "$program" --benchmark_repetitions="$(( runs < 5 ? runs : 5 ))" \
+      --benchmark_report_aggregates_only=true
   else
     # shellcheck disable=SC2086
     QT_QPA_PLATFORM=offscreen run "$name" "$program" ${arguments[$name]:-}
