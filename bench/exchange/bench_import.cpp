@@ -82,7 +82,8 @@ bool MakePictureFiles(const fs::path& own, const fs::path& release)
 {
     if (!CopySample(own) || !CopySample(release))
         return false;
-    return Sqlite3(release, "BEGIN; DELETE FROM Plant_Master; WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+    return Sqlite3(release, "BEGIN; DELETE FROM Plant_Master; DELETE FROM PicBlob1; DELETE FROM PictureLib1; "
+                            "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
                             "FROM k WHERE n < 1000) INSERT INTO PictureLib1 (Counter,Name,picwidth,picheight,filesize,"
                             "path,Caption,Photo,PicNote,Upd,[When]) SELECT n,'Plant ' || n,1600,1200,200000,"
                             "'picture' || n || '.jpg','','','',2,datetime('now') FROM k; "

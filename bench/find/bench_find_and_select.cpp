@@ -2,9 +2,13 @@
 // plants copied under new names), then times finds by name fragments from the click on Find Record
 // to the first plant shown, and selector runs that match every plant, from Search Now to the
 // results list filled; prints the median and the slowest time of each and checks what was shown.
+// As the reference of the selector run, its condition in SortName order run through SQLite
+// ("SELECT Name, Common_name, synonym, rowid FROM Plant_Master WHERE 1 ORDER BY SortName") with its
+// rows read.
 // Usage: bench_find_and_select [plants] [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "../plants/bench_plant_database.h"
 
+#include "database/database_connections.h"
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
@@ -101,6 +105,15 @@ int main(int argc, char** argv)
     char what[160];
     std::snprintf(what, sizeof what, "selector run matching every plant (%d rows listed)", rows);
     Report(what, times);
+    Report("the selector's query alone through SQLite", Time(std::max(1LL, runs / 3), [] {
+               if (RunDatabaseQuery(DbMain, "SELECT Name, Common_name, synonym, Plant_Master.rowid FROM Plant_Master "
+                                            "WHERE 1 ORDER BY SortName")) {
+                   while (NextDatabaseRow(DbMain))
+                       for (int column = 0; column < 4; ++column)
+                           DatabaseColumnText(DbMain, column);
+                   FinishDatabaseQuery(DbMain);
+               }
+           }));
 
     runtime::StopRequesterScript();
     FinishPlantBench();

@@ -28,8 +28,11 @@
 
 namespace {
 
-// Copies the sample database to `path` and fills it up to `plants` rows with renamed copies.
-bool MakeDatabase(const std::string& path, long long plants)
+std::filesystem::path BenchFolder;
+
+}  // namespace
+
+bool MakePlantBenchDatabase(const std::string& path, long long plants)
 {
     std::filesystem::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", path,
                                std::filesystem::copy_options::overwrite_existing);
@@ -55,10 +58,6 @@ bool MakeDatabase(const std::string& path, long long plants)
     return RunDatabaseUpdate(DbMain, "BEGIN; " + fill + " COMMIT;") == 1;
 }
 
-std::filesystem::path BenchFolder;
-
-}  // namespace
-
 int StartPlantBench(int argc, char** argv, long long plants)
 {
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
@@ -77,7 +76,7 @@ int StartPlantBench(int argc, char** argv, long long plants)
     LoadFonts();
     DatabaseFiles.PrefsFile = (BenchFolder / "Florivane.prefs").string();
     std::ofstream(DatabaseFiles.PrefsFile).close();
-    if (!MakeDatabase(database, plants)) {
+    if (!MakePlantBenchDatabase(database, plants)) {
         std::fprintf(stderr, "cannot make the database: %s\n", DatabaseErrorText(DbMain).c_str());
         return 0;
     }

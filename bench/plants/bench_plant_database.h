@@ -5,6 +5,10 @@
 
 #include <string>
 
+// Copies the sample database to `path` (unstamped) and fills it up to `plants` rows with renamed
+// copies; leaves it open as the main connection. Returns true, or false when a step failed.
+bool MakePlantBenchDatabase(const std::string& path, long long plants);
+
 // Makes the folder, the database of `plants` plants in it and the main window on it (hidden
 // offscreen unless QT_QPA_PLATFORM names another platform). Returns 1, or 0 with the reason on
 // standard error.

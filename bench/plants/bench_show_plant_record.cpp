@@ -1,8 +1,13 @@
 // A timing tool: builds the main window offscreen on a database of 50,000 plants (the sample
 // plants copied under new names), then shows every record once by stepping to the next one and
-// prints the median, mean and slowest time of one ShowPlantRecord.
+// prints the median, mean and slowest time of one ShowPlantRecord; as the reference, the plant
+// query alone (the same SQL through SQLite) for every record, median per record.
 // Usage: bench_show_plant_record [plants]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "bench_plant_database.h"
+
+#include "database/database_connections.h"
+#include "database/prepared_statements.h"
+#include "plants/plant_query.h"
 
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
@@ -44,6 +49,21 @@ int main(int argc, char** argv)
         std::printf("ShowPlantRecord: median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, slowest %.3f ms\n",
                     sorted[sorted.size() / 2], sum / static_cast<double>(sorted.size()),
                     sorted[sorted.size() * 95 / 100], sorted.back());
+    const int query = PrepareStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");
+    std::vector<double> queries;
+    for (std::int64_t i = 0; query >= 0 && i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        BindStatementInteger(query, 0, AllRecordIds[static_cast<size_t>(i)]);
+        if (StepStatement(query) == 1)
+            for (int column = 0; column < StatementColumnCount(query); ++column)
+                StatementColumnText(query, column);
+        ResetStatement(query);
+        queries.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    FinalizeStatement(query);
+    std::sort(queries.begin(), queries.end());
+    if (!queries.empty())
+        std::printf("the plant query alone through SQLite: median %.3f ms\n", queries[queries.size() / 2]);
     FinishPlantBench();
-    return reachedEnd ? 0 : 1;
+    return reachedEnd && !queries.empty() ? 0 : 1;
 }

@@ -26,9 +26,12 @@
 #include "runtime/statusbar.h"
 #include "runtime/tooltips.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 int PositionTipData = 0;
 int PositionTipPage = 0;
@@ -206,21 +209,66 @@ void ShowPlantRecord(int set, int step)
         NotifySubsystemsOfPlantShown(1);
 }
 
+int CompareSortNames(int kindA, std::string_view a, int kindB, std::string_view b)
+{
+    if (kindA != kindB)
+        return kindA < kindB ? -1 : 1;
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// The rowids of Plant_Master in the order of "ORDER BY SortName", read in one scan of the table
+// and ordered in memory (the file has no index on SortName, and sorting in SQLite spills a large
+// table to a temporary file) by CompareSortNames; equal sort names keep the order of the scan,
+// which is rowid order, as SQLite keeps them. The names are read in place from SQLite's row, so
+// no text is copied but into one buffer. Returns the rowids; none when the table cannot be read.
+std::vector<std::int64_t> ReadRecordIdsBySortName()
+{
+    struct Row {
+        std::int64_t rowid;
+        int kind;  // SortNameNull, SortNameText or SortNameBlob
+        size_t offset;
+        size_t length;
+    };
+    sqlite3* handle = DatabaseHandle(DbMain);
+    sqlite3_stmt* scan = nullptr;
+    if (!handle || sqlite3_prepare_v2(handle, "SELECT ROWID, SortName FROM Plant_Master", -1, &scan, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(scan);
+        return {};
+    }
+    std::vector<Row> rows;
+    std::string names;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(scan, 1);
+        const int kind = type == SQLITE_NULL ? SortNameNull : (type == SQLITE_BLOB ? SortNameBlob : SortNameText);
+        const void* bytes = kind == 2 ? sqlite3_column_blob(scan, 1) : sqlite3_column_text(scan, 1);
+        const size_t length = kind ? static_cast<size_t>(sqlite3_column_bytes(scan, 1)) : 0;
+        rows.push_back({sqlite3_column_int64(scan, 0), kind, names.size(), length});
+        names.append(static_cast<const char*>(bytes ? bytes : ""), length);
+    }
+    sqlite3_finalize(scan);
+    if (rc != SQLITE_DONE)
+        return {};
+    const char* text = names.data();
+    std::stable_sort(rows.begin(), rows.end(), [text](const Row& a, const Row& b) {
+        return CompareSortNames(a.kind, std::string_view(text + a.offset, a.length), b.kind,
+                                std::string_view(text + b.offset, b.length)) < 0;
+    });
+    std::vector<std::int64_t> ids;
+    ids.reserve(rows.size());
+    for (const Row& row : rows)
+        ids.push_back(row.rowid);
+    return ids;
+}
+
 void LoadAllRecordIds()
 {
-    const long long n = CountTableRows(DbMain, "Plant_Master", "");
-    const size_t room = n > 0 ? static_cast<size_t>(n) : 1;
-    AllRecordIds.assign(room, 0);
-    RecordSetCounts[RecordSetAll] = std::max(0LL, n);
-    long long stored = std::max(0LL, n);
-    if (n > 0) {
-        stored = 0;
-        if (RunDatabaseQuery(DbMain, "SELECT ROWID FROM Plant_Master ORDER BY SortName")) {
-            while (stored < n && NextDatabaseRow(DbMain))
-                AllRecordIds[static_cast<size_t>(stored++)] = DatabaseColumnQuad(DbMain, 0);
-            FinishDatabaseQuery(DbMain);
-        }
-    }
+    AllRecordIds = ReadRecordIdsBySortName();
+    const long long stored = static_cast<long long>(AllRecordIds.size());
+    RecordSetCounts[RecordSetAll] = stored;
+    if (AllRecordIds.empty())
+        AllRecordIds.assign(1, 0);
     runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldRecords,
                                    LookupText("Status", "AvailableRecords") + ": " + std::to_string(stored));
 }

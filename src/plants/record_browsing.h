@@ -3,6 +3,10 @@
 // and the four browsing commands.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 // Steps of ShowPlantRecord.
 constexpr int StepNext = 1;
 constexpr int StepPrevious = -1;
@@ -20,6 +24,20 @@ extern int PositionTipPage;
 // pushes the plant onto the history. Does nothing under the edit lock or while the set has no
 // record. A plant query that cannot be run shows "Error locating Plant Master record".
 void ShowPlantRecord(int set, int step);
+
+// Kinds of a sort name value, in the order SQLite sorts them.
+constexpr int SortNameNull = 0;
+constexpr int SortNameText = 1;
+constexpr int SortNameBlob = 2;
+
+// Compares two sort names as "ORDER BY SortName" does: NULL first, then texts by their bytes (a
+// shorter text before a longer one it begins), then blobs by their bytes. Returns -1, 0 or 1.
+int CompareSortNames(int kindA, std::string_view a, int kindB, std::string_view b);
+
+// The rowids of Plant_Master in the order of "SELECT ROWID FROM Plant_Master ORDER BY SortName"
+// (equal sort names in rowid order), read in one scan and ordered in memory. None when the table
+// cannot be read.
+std::vector<std::int64_t> ReadRecordIdsBySortName();
 
 // Reloads AllRecordIds in SortName order with its count and shows "available records: n" in the
 // status bar. The position of All is left to the caller.

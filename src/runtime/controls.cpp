@@ -191,6 +191,12 @@ QSize TextExtent(const QFontMetrics& metrics, const QString& text)
 constexpr int BorderlessFieldRim = 6;
 constexpr int FramedFieldRim = 7;
 
+// The height a text field or editor needs for one line of its font, whatever its text.
+int FieldRequiredHeight(const ControlRecord& record, const QFontMetrics& metrics)
+{
+    return metrics.height() + (record.flags & FieldBorderless ? BorderlessFieldRim : FramedFieldRim);
+}
+
 QSize RequiredSize(const ControlRecord& record)
 {
     QWidget* w = record.widget;
@@ -210,7 +216,7 @@ QSize RequiredSize(const ControlRecord& record)
             width = metrics.horizontalAdvance(edit->text());
         else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
             width = TextExtent(metrics, text->toPlainText()).width();
-        return QSize(width + (borderless ? 4 : 8), metrics.height() + (borderless ? BorderlessFieldRim : FramedFieldRim));
+        return QSize(width + (borderless ? 4 : 8), FieldRequiredHeight(record, metrics));
     }
     default:
         return w->sizeHint();
@@ -228,7 +234,12 @@ int ControlRequiredWidth(int control)
 int ControlRequiredHeight(int control)
 {
     const ControlRecord* record = FindControlRecord(control);
-    return record ? RequiredSize(*record).height() : 0;
+    if (!record)
+        return 0;
+    // A field's height does not depend on its text, which is not measured for it.
+    if (record->kind == KindTextField || record->kind == KindEditor)
+        return FieldRequiredHeight(*record, QFontMetrics(record->widget->font()));
+    return RequiredSize(*record).height();
 }
 
 int ControlScreenX(int control)
@@ -263,7 +274,10 @@ void SetControlText(int control, const std::string& text)
             edit->setText(ToQt(text));
             edit->setCursorPosition(0);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-            plain->setPlainText(ToQtLines(text));
+            // The document takes the text and lays it out once; the field shows it from the top.
+            plain->document()->setPlainText(ToQtLines(text));
+            plain->verticalScrollBar()->setValue(0);
+            plain->horizontalScrollBar()->setValue(0);
         }
         break;
     case KindButton:

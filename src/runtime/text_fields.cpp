@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -110,8 +111,17 @@ int CountTextLines(int control)
     const int frame = plain->frameWidth() * 2;
     const qreal width = std::max<qreal>(1, plain->width() - frame - 2 * margin);
     const QTextOption option = plain->document()->defaultTextOption();
+    QAbstractTextDocumentLayout* own = plain->document()->documentLayout();
     int lines = 0;
     for (QTextBlock block = plain->document()->begin(); block.isValid(); block = block.next()) {
+        // The field's own layout of the block serves when it was made at this width (the text
+        // was then laid out once, for showing and counting alike); else the block is laid out here.
+        own->blockBoundingRect(block);
+        const QTextLayout* shown = block.layout();
+        if (shown && shown->lineCount() > 0 && shown->lineAt(0).width() == width) {
+            lines += shown->lineCount();
+            continue;
+        }
         QTextLayout layout(block.text(), plain->font());
         layout.setTextOption(option);
         layout.beginLayout();

@@ -149,6 +149,22 @@ TEST_F(PlantSelector, EachCriterionGivesItsConditionAndItsPlants)
     }
 }
 
+TEST_F(PlantSelector, ResultsAreInSqlitesSortNameOrderWithTiesEmptyNullAndNonAsciiSortNames)
+{
+    testsupport::Sqlite3(path_, "UPDATE Plant_Master SET SortName = CASE rowid % 6 WHEN 0 THEN 'rosa' "
+                                "WHEN 1 THEN NULL WHEN 2 THEN '' WHEN 3 THEN 'rosa' || char(233) "
+                                "WHEN 4 THEN X'726f7361' ELSE 'rosa' END;");
+    const std::vector<long long> expected = SqliteHits("1");
+    ASSERT_EQ(expected.size(), 11u);
+    ASSERT_EQ(RunPlantSelector(), 1);
+    EXPECT_EQ(Selected(), expected);
+    for (size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(runtime::GetControlItemText(ControlResultsList, static_cast<int>(row), 0),
+                  Lines(testsupport::Sqlite3(path_, "SELECT Name FROM Plant_Master WHERE rowid = " +
+                                                        std::to_string(expected[row]) + ";"))[0])
+            << row;
+}
+
 TEST_F(PlantSelector, NearColoursSeasonsAndPhToleranceTakeTheirSets)
 {
     runtime::SetControlState(ControlSelectNearColours, 1);

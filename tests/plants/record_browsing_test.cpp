@@ -45,6 +45,27 @@ TEST_F(RecordBrowsing, AllRecordsAreLoadedInSortNameOrderAndTheFirstIsShown)
     EXPECT_EQ(PlantHistory[1], -1);
 }
 
+TEST_F(RecordBrowsing, TheAllRecordsOrderIsSqlitesOrderBySortNameWithTiesEmptyNullAndNonAsciiNames)
+{
+    // Every fifth plant shares one of a few sort names (ties across the whole table), others get
+    // empty, NULL, accented, non-Latin and blob sort names and names that begin one another.
+    database_->Sql("UPDATE Plant_Master SET SortName = CASE rowid % 9 "
+                   "WHEN 0 THEN 'rosa' WHEN 1 THEN 'ros' WHEN 2 THEN '' WHEN 3 THEN NULL "
+                   "WHEN 4 THEN 'rosa' || char(233) WHEN 5 THEN char(1078) || 'asmin' "
+                   "WHEN 6 THEN 'Rosa' WHEN 7 THEN X'726f7361' ELSE SortName END WHERE rowid % 5 = 0;");
+    ASSERT_EQ(database_->Sql("SELECT sum(SortName IS NULL) > 0 AND sum(typeof(SortName) = 'blob') > 0 AND "
+                             "sum(SortName = 'rosa') > 1 AND sum(SortName = '') > 1 FROM Plant_Master;"),
+              "1\n");
+    const std::vector<std::string> expected = database_->Lines("SELECT rowid FROM Plant_Master ORDER BY SortName;");
+    const std::vector<std::int64_t> ids = ReadRecordIdsBySortName();
+    ASSERT_EQ(ids.size(), expected.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(std::to_string(ids[i]), expected[i]) << i;
+    LoadAllRecordIds();
+    EXPECT_EQ(AllRecordIds, ids);
+    EXPECT_EQ(RecordSetCounts[RecordSetAll], 298);
+}
+
 TEST_F(RecordBrowsing, NextPreviousFirstAndLastVisitEveryRecordInSortNameOrder)
 {
     StartRecordBrowsing();

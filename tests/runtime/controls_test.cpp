@@ -336,6 +336,27 @@ TEST_F(Controls, WrappedLineCountFollowsTheWidth)
     EXPECT_GT(CountTextLines(125), wide);
 }
 
+TEST_F(Controls, WrappedLineCountIsTheSameFromTheFieldsOwnLayoutAndFromAFreshOne)
+{
+    // Field 126 is shown and lays its text out itself; field 127 is hidden, so its count is
+    // laid out afresh. Both count alike at every width, also after the text or the width changed.
+    ASSERT_EQ(CreateTextField(126, 0, 0, 300, 200, "", FieldMultiLine | FieldBorderless), 1);
+    ASSERT_EQ(CreateTextField(127, 0, 0, 300, 200, "", FieldMultiLine | FieldBorderless), 1);
+    HideControl(127, 1);
+    const std::string texts[] = {"", "one", "word " + std::string(60, 'x') + " word " + std::string(90, 'y'),
+                                 "short\r\n\r\n" + std::string(40, 'z') + " " + std::string(40, 'z') + "\r\nend"};
+    for (int width : {300, 120, 57, 300}) {
+        ResizeControl(126, Unchanged, Unchanged, width, Unchanged);
+        ResizeControl(127, Unchanged, Unchanged, width, Unchanged);
+        for (const std::string& text : texts) {
+            SetControlText(126, text);
+            SetControlText(127, text);
+            EXPECT_EQ(CountTextLines(126), CountTextLines(127)) << width << " " << text;
+        }
+    }
+    EXPECT_EQ(CountTextLines(126), 5);
+}
+
 TEST_F(Controls, ReadOnlyFormKeepsTextGeometryAndTooltip)
 {
     ASSERT_EQ(CreateTextField(130, 5, 6, 100, 21, "kept"), 1);

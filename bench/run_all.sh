@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Measures the program's speed: builds what the benchmarks need, generates their databases, runs
+# every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
+# beside each figure, a reference in the same run, and prints one table: figure, median,
+# reference, ratio. Start-up is timed as a whole process from exec until the main window is
+# mapped on a private X server (splash skipped), against a bare Qt window.
+# Usage: bash bench/run_all.sh [--quick]
+#   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
+# BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+jobs=${JOBS:-3}
+
+if [ "${RUN_ALL_UNDER_X:-}" != 1 ]; then
+  quick=0
+  [ "${1:-}" = --quick ] && quick=1
+  export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=true
+  if [ ! -f "$build/build.ninja" ]; then
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null || exit 1
+  fi
+  echo "building..." >&2
+  cmake --build "$build" -j "$jobs" >"$build/bench_build.log" 2>&1 || { tail -20 "$build/bench_build.log"; exit 1; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export RUN_ALL_UNDER_X=1 RUN_ALL_QUICK=$quick RUN_ALL_WORK=$work RUN_ALL_BUILD=$build
+  bash "$root/tests/e2e/run_under_x.sh" "$root/bench/run_all.sh" "$build/bin" "$work/x" "$build/tests" || exit 1
+  python3 "$root/bench/figures_table.py" "$work/out"
+  exit $?
+fi
+
+# From here on: under the private X server (DISPLAY set, QT_QPA_PLATFORM=xcb).
+quick=$RUN_ALL_QUICK
+work=$RUN_ALL_WORK
+bench=$RUN_ALL_BUILD/bench
+bin=$RUN_ALL_BUILD/bin
+out=$work/out
+mkdir -p "$out"
+if [ "$quick" = 1 ]; then
+  big=50000 small=50000 runs=3 startups=3
+else
+  big=200000 small=50000 runs=21 startups=11
+fi
+
+# run <name> <command...>: runs one benchmark program, its output kept as <name>.txt.
+run() {
+  local name=$1
+  shift
+  echo "running $name..." >&2
+  if ! "$@" >"$out/$name.txt" 2>"$out/$name.err"; then
+    echo "FAILED: $*" >>"$out/$name.txt"
+  fi
+}
+
+# The arguments of each benchmark program known here; any other bench_* program runs with its own
+# defaults, so a new benchmark joins the table by being built into build/bench.
+declare -A arguments=(
+  [bench_show_plant_record]="$big"
+  [bench_save_plant_record]="$small"
+  [bench_all_records]="$big $runs"
+  [bench_find_and_select]="100000 $runs"
+  [bench_list_views]="100000 5000 $runs"
+  [bench_list_exchange]="100000 10000 $(( runs < 5 ? runs : 5 ))"
+  [bench_lookup_maintenance]="$small 2000 $(( runs * 10 ))"
+  [bench_picture_display]="$runs"
+  [bench_import]="$(( runs < 3 ? runs : 3 ))"
+  [bench_extract]="$(( runs < 3 ? runs : 3 ))"
+  [bench_compact_database]="$([ "$quick" = 1 ] && echo 50 || echo 200) $(( runs < 3 ? runs : 3 ))"
+  [bench_settings_read]="$([ "$quick" = 1 ] && echo 50 || echo 200)"
+)
+# Helpers of this command, not benchmarks of their own.
+helpers=" bench_startup_timer bench_bare_window bench_make_plant_database "
+
+for program in "$bench"/bench_*; do
+  name=$(basename "$program")
+  [ -x "$program" ] && [ -f "$program" ] || continue
+  case "$helpers" in *" $name "*) continue ;; esac
+  if [ "$name" = bench_runtime_controls ]; then
+    run "$name" "$program" --benchmark_repetitions="$(( runs < 5 ? runs : 5 ))" --benchmark_report_aggregates_only=true
+  elif [ "$name" = bench_codecs ]; then
+    QT_QPA_PLATFORM=offscreen run "$name" "$program" --benchmark_repetitions="$(( runs < 5 ? runs : 5 ))" \
+      --benchmark_report_aggregates_only=true
+  else
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen run "$name" "$program" ${arguments[$name]:-}
+  fi
+done
+
+# Thumbnails: djpeg's 1/8-scaled decode of the strip's ten generated pictures, as the reference of
+# the strip.
+photo=$bench/pictures/photo-4000x3000.jpg
+if [ -f "$photo" ] && command -v djpeg >/dev/null; then
+  python3 - "$photo" "$runs" >"$out/djpeg.txt" <<'EOF'
+import statistics, subprocess, sys, time
+photo, runs = sys.argv[1], int(sys.argv[2])
+times = []
+for _ in range(runs):
+    start = time.perf_counter()
+    for _ in range(10):
+        subprocess.run(["djpeg", "-scale", "1/8", "-outfile", "/dev/null", photo], check=True)
+    times.append((time.perf_counter() - start) * 1000)
+print(f"djpeg -scale 1/8 of the ten pictures: median {statistics.median(times):.1f} ms")
+EOF
+fi
+
+# Start-up at the larger database: a program folder with that database and the splash skipped.
+folder=$work/startup
+mkdir -p "$folder/bin" "$folder/config" "$folder/run"
+chmod 700 "$folder/run"
+cp "$bin/Florivane2" "$bin/Keyvella" "$folder/bin/"
+echo "making the start-up database of $big plants..." >&2
+"$bench/bench_make_plant_database" "$folder/bin/Florivane.gvb2" "$big" 2>"$out/startup_database.err" ||
+  echo "FAILED: the start-up database" >"$out/startup.txt"
+printf '\xef\xbb\xbf\r\n[Config]\r\nSkipSplash = 1\r\n' >"$folder/bin/Florivane.prefs"
+echo "running start-up..." >&2
+XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
+  "$bench/bench_startup_timer" "$startups" Florivane "$folder/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
+"$bench/bench_startup_timer" "$startups" "Bare window" "$bench/bench_bare_window" >>"$out/startup.txt" 2>>"$out/startup.err"
+exit 0
