@@ -17,6 +17,7 @@
 #include "pictures/picture_state.h"
 #include "pictures/picture_windows.h"
 #include "pictures/pictures_numbers.h"
+#include "pictures/slide_show.h"
 #include "pictures/thumbnail_strip.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -33,7 +34,33 @@ void PasteClipboardPictureCommand()
     PasteClipboardPicture();
 }
 
+// A control row's step of the slide show: the row's argument is the step.
+void StepSlideShow(int, int step)
+{
+    ShowSlide(step);
+}
+
+// A control row's start of auto-play: the row's argument is the timer.
+void PlaySlideShow(int, int timer)
+{
+    StartSlideShowTimer(timer);
+}
+
+// The panel button of the show takes left and right clicks only.
+void ToggleSlideShowPanelOnClick()
+{
+    const int type = runtime::EventType();
+    if (type == runtime::EventTypeLeftClick || type == runtime::EventTypeRightClick)
+        ToggleSlideShowPanel();
+}
+
 const MenuDispatchRow kPictureMenuRows[] = {
+    {MenuSlideShow, OpenSlideShowWindows, 0},
+    {MenuSlideShowClose, CloseSlideShow, 0},
+    {MenuSlideNext, ShowSlide, 1},
+    {MenuSlidePrevious, ShowSlide, -1},
+    {MenuSlideStop, StopSlideShowTimer, 0},
+    {MenuSlideGoTo, FindSlideOnReturn, 0},
     {MenuOpen, OpenClickedThumbnail, 0},
     {MenuCloseAllPics, CloseAllPictureWindows, 0},
     {MenuPicClose, ClosePictureWindow, 0},
@@ -59,6 +86,26 @@ using runtime::EventTypeChange;
 using runtime::EventTypeLeftClick;
 
 const ControlDispatchRow kPictureControlRows[] = {
+    {WindowMain, ControlButtonSlideShow, DispatchAnyType, OpenSlideShowWindows, 0},
+    {WindowSlideShowControl, ControlSlideFirst, DispatchAnyType, StepSlideShow, SlideStepFirst},
+    {WindowSlideShowControl, ControlSlidePrevious, DispatchAnyType, StepSlideShow, -1},
+    {WindowSlideShowControl, ControlSlideNext, DispatchAnyType, StepSlideShow, 1},
+    {WindowSlideShowControl, ControlSlideLast, DispatchAnyType, StepSlideShow, SlideStepLast},
+    {WindowSlideShowControl, ControlSlideRunBack, DispatchAnyType, PlaySlideShow, TimerSlideBackward},
+    {WindowSlideShowControl, ControlSlideRunForward, DispatchAnyType, PlaySlideShow, TimerSlideForward},
+    {WindowSlideShowControl, ControlSlideStop, EventTypeLeftClick, StopSlideShowTimer, 0},
+    {WindowSlideShowControl, ControlSlideLessMore, DispatchAnyType, ToggleSlideShowPanelOnClick, 0},
+    {WindowSlideShowControl, ControlSlideLibrary1, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideLibrary2, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideLibrary3, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideSpeed, DispatchAnyType, SetSlideShowSpeed, 0},
+    {WindowSlideShowControl, ControlSlideAllPics, DispatchAnyType, SetSlideShowScope, 0},
+    {WindowSlideShowControl, ControlSlideInList, DispatchAnyType, SetSlideShowScope, 0},
+    {WindowSlideShowControl, ControlSlideFind, DispatchAnyType, StartSlideFind, 0},
+    {WindowSlideShowControl, ControlSlideFindGo, DispatchAnyType, FindSlideByName, 0},
+    {WindowSlideShowControl, ControlSlideFindText, EventTypeChange, RestartSlideFind, 0},
+    {WindowSlideShowControl, ControlSlideShowPlant, DispatchAnyType, ShowPlantOfSlide, 0},
+    {WindowSlideShowControl, ControlSlideClose, DispatchAnyType, CloseSlideShow, 0},
     {WindowPictureDetails, ControlPicDetailsClose, EventTypeLeftClick, ClosePictureDetails, 0},
     {WindowResizePicture, ControlResizeOK, EventTypeLeftClick, ApplyPictureResize, 0},
     {WindowResizePicture, ControlResizeCancel, EventTypeLeftClick, CancelPictureResize, 0},
@@ -67,6 +114,11 @@ const ControlDispatchRow kPictureControlRows[] = {
 };
 
 const WindowDispatchRow kPictureWindowRows[] = {
+    {runtime::EventKindTimer, TimerSlideBackward, AdvanceSlideShow},
+    {runtime::EventKindTimer, TimerSlideForward, AdvanceSlideShow},
+    {runtime::EventKindTimer, TimerSlideDecodeAhead, DecodeNextSlideAhead},
+    {runtime::EventKindMoveWindow, WindowSlideShowControl, KeepSlideShowControlsInside},
+    {DispatchCloseDialog, WindowSlideShowControl, CloseSlideShow},
     {runtime::EventKindCloseWindow, WindowPictureDetails, ClosePictureDetails},
     {runtime::EventKindCloseWindow, WindowResizePicture, CancelPictureResize},
     {DispatchCloseDialog, WindowResizePicture, ApplyPictureResize},
@@ -104,10 +156,12 @@ void ShowPicturesOfPlant(int shown)
     }
 }
 
-// Before the exit writes the settings: the picture windows close (the first keeps its place) and
+// Before the exit writes the settings: the slide show and the picture windows close (the first keeps its place) and
 // the details and resize windows go.
 void ClosePictureWindowsAtExit()
 {
+    if (IsSlideShowOpen())
+        CloseSlideShow();
     CloseAllPictureWindows();
     runtime::CloseWindow(WindowPictureDetails);
     if (runtime::IsWindow(WindowResizePicture))
