@@ -31,3 +31,34 @@ constexpr int ControlReportSelectAll = 678;
 constexpr int ControlReportClearAll = 679;
 constexpr int ControlReportHelp = 677;
 constexpr int ControlReportClose = 676;
+
+// ---- Windows of the printed pages ----
+constexpr int WindowPrintPreview = 20;
+constexpr int WindowPrintSelection = 21;
+
+// ---- Window 20: the print preview ----
+constexpr int ControlPreviewClose = 735;
+constexpr int ControlPreviewNextPage = 736;
+constexpr int ControlPreviewPreviousPage = 737;
+constexpr int ControlPreviewPrint = 738;
+constexpr int ControlPreviewZoomIn = 739;
+constexpr int ControlPreviewZoomOut = 740;
+constexpr int ControlPreviewButtonBar = 741;
+constexpr int ControlPreviewPage = 742;
+constexpr int ControlPreviewShadowRight = 743;
+constexpr int ControlPreviewShadowBottom = 744;
+constexpr int ControlPreviewScrollArea = 745;
+
+// ---- Window 21: the print selection ----
+constexpr int ControlPrintSelCancel = 746;
+constexpr int ControlPrintSelContinue = 747;
+constexpr int ControlPrintSelDataSheet = 748;
+constexpr int ControlPrintSelResults = 749;
+constexpr int ControlPrintSelListSimple = 750;
+constexpr int ControlPrintSelListDetail = 751;
+constexpr int ControlPrintSelPicture = 752;
+
+// ---- Images of the print preview ----
+constexpr int ImagePreviewPage = 82;
+constexpr int ImagePreviewShadowRight = 83;
+constexpr int ImagePreviewShadowBottom = 84;

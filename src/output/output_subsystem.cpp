@@ -1,4 +1,4 @@
-// The HTML report's plug-in record and its dispatch rows.
+// The plug-in record of the HTML report and the printed pages, and their dispatch rows.
 #include "output/output_subsystem.h"
 
 #include "frame/context_help.h"
@@ -7,6 +7,7 @@
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
 #include "output/output_numbers.h"
+#include "output/print_commands.h"
 #include "output/report_window.h"
 #include "runtime/events.h"
 
@@ -33,6 +34,8 @@ void AddOutputDispatchRows()
 {
     static const MenuDispatchRow menuRows[] = {
         {MenuReport, OpenReportWindow, 0},
+        {MenuPrint, OpenPrintCommand, 0},
+        {MenuPrintPreview, OpenPrintPreviewCommand, 0},
     };
     static const ControlDispatchRow controlRows[] = {
         {WindowReport, ControlReportBrowse, DispatchAnyType, ChooseReportFile, 0},
@@ -43,9 +46,20 @@ void AddOutputDispatchRows()
         {WindowReport, ControlReportRun, DispatchAnyType, WriteHtmlReport, 0},
         {WindowReport, ControlReportClose, DispatchAnyType, CloseReportWindow, 0},
         {WindowReport, ControlReportHelp, DispatchAnyType, OpenReportHelp, 0},
+        {WindowPrintSelection, ControlPrintSelContinue, DispatchAnyType, ConfirmPrintSelection, 0},
+        {WindowPrintSelection, ControlPrintSelCancel, DispatchAnyType, CancelPrintSelection, 0},
+        {WindowPrintPreview, ControlPreviewPrint, DispatchAnyType, PrintFromPreview, 0},
+        {WindowPrintPreview, ControlPreviewZoomIn, DispatchAnyType, ZoomPreviewIn, 0},
+        {WindowPrintPreview, ControlPreviewZoomOut, DispatchAnyType, ZoomPreviewOut, 0},
+        {WindowPrintPreview, ControlPreviewPreviousPage, DispatchAnyType, ShowPreviousPreviewPage, 0},
+        {WindowPrintPreview, ControlPreviewNextPage, DispatchAnyType, ShowNextPreviewPage, 0},
+        {WindowPrintPreview, ControlPreviewClose, DispatchAnyType, ClosePrintPreview, 0},
+        {WindowPrintPreview, ControlPreviewPage, DispatchAnyType, ClickPreviewPage, 0},
     };
     static const WindowDispatchRow windowRows[] = {
         {runtime::EventKindCloseWindow, WindowReport, CloseReportWindow},
+        {runtime::EventKindCloseWindow, WindowPrintSelection, CancelPrintSelection},
+        {runtime::EventKindCloseWindow, WindowPrintPreview, ClosePrintPreview},
     };
     AddMenuDispatchRows(menuRows);
     AddControlDispatchRows(controlRows);

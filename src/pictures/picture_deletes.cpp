@@ -2,7 +2,14 @@
 #include "pictures/picture_deletes.h"
 
 #include "frame/language_table.h"
+#include "frame/program_state.h"
 #include "pictures/picture_libraries.h"
+#include "pictures/picture_maintenance.h"
+#include "pictures/picture_windows.h"
+#include "pictures/pictures_numbers.h"
+#include "pictures/thumbnail_strip.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "runtime/controls.h"
 #include "pictures/picture_state.h"
 #include "plants/plant_statements.h"
 #include "runtime/requesters.h"
@@ -41,7 +48,64 @@ void OfferToDeletePlantPictures(const std::string& name)
     std::string error;
     if (!DeletePlantPictures(name, error))
         ReportFailedStatement(error);
-    for (int n = PictureLibraryFirst; n <= PictureLibraryLinked; ++n)
-        if (IsPictureLibraryAvailable(n))
+    for (int n = PictureLibraryFirst; n <= PictureLibraryLinked; ++n) {
+        if (!IsPictureLibraryAvailable(n))
+            continue;
+        if (!IsPictureMaintenanceOpen() || PictureForm.PictureLibrary != n) {
             CountLibraryPictures(n);
+            continue;
+        }
+        RelistMaintenanceLibrary(n);
+        if (runtime::GetControlText(ControlPicMaintName) == name) {
+            PictureForm.PictureIndex = 0;
+            ShowLibraryPicture(PictureStepCurrent);
+        }
+    }
+}
+
+int JournalAndDeletePicture(int library, std::int64_t counter, std::string& error)
+{
+    const std::string table = PictureTableName(library);
+    const std::vector<SqlValue> byCounter = {IntegerValue(counter)};
+    int ok = RunBound("INSERT INTO Pic_Deletes (Counter,LibNum,Name,Upd,orig_when,del_when) SELECT Counter," +
+                          std::to_string(library) + ",Name,Upd,[When],datetime('now') FROM " + table +
+                          " WHERE Counter=?",
+                      byCounter, error);
+    if (ok && QueryInteger("SELECT changes()", {}, error) != 1) {
+        error = LookupText("Msg", "PicMoveError");
+        ok = 0;
+    }
+    if (ok && library != PictureLibraryLinked)
+        ok = RunBound("DELETE FROM " + PictureBlobTableName(library) + " WHERE Counter=?", byCounter, error);
+    return ok && RunBound("DELETE FROM " + table + " WHERE Counter=?", byCounter, error);
+}
+
+void DeleteCurrentPicture()
+{
+    const int library = static_cast<int>(PictureForm.PictureLibrary);
+    const std::int64_t index = PictureForm.PictureIndex;
+    if (!IsPictureMaintenanceOpen() || !IsPictureLibraryAvailable(library) || index < 0 ||
+        index >= static_cast<std::int64_t>(LibraryPictureIds.size()))
+        return;
+    if (runtime::MessageRequester(LookupText("Menu", "DeletePicture"), LookupText("Msg", "DeletePic"),
+                                  runtime::MessageButtonsYesNo | runtime::MessageIconQuestion) !=
+        runtime::MessageResultYes)
+        return;
+    const std::int64_t counter = LibraryPictureIds[static_cast<size_t>(index)];
+    std::string error;
+    if (!RunBound("BEGIN TRANSACTION", {}, error) || !JournalAndDeletePicture(library, counter, error) ||
+        !RunBound("COMMIT", {}, error)) {
+        RollBackTransaction();
+        ReportFailedStatement(error);
+        return;
+    }
+    for (size_t slot = 0; slot < PictureWindows.size(); ++slot)
+        if (PictureWindows[slot].Library == library && PictureWindows[slot].Counter == counter) {
+            PictureState.ActivePictureWindow = static_cast<std::int64_t>(slot);
+            ClosePictureWindow();
+        }
+    PictureForm.PictureIndex = index > 0 ? index - 1 : 0;
+    RelistMaintenanceLibrary(library);
+    ShowLibraryPicture(PictureStepCurrent);
+    RefreshPlantThumbnails();
 }

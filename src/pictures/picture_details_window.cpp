@@ -20,6 +20,9 @@
 
 namespace {
 
+// The library of the picture the details window shows.
+std::int64_t ShownDetailsLibrary = 0;
+
 constexpr int DetailsWidth = 600;
 constexpr int DetailsHeight = 313;
 constexpr int FromWindowLeft = 400;
@@ -159,6 +162,12 @@ void ShowPictureDetails(int source)
     runtime::SetControlText(ControlPicDetailsFile, file);
     runtime::SetControlFocus(ControlPicDetailsClose);
     runtime::SetWindowData(WindowPictureDetails, v.counter);
+    ShownDetailsLibrary = v.library;
+}
+
+std::int64_t PictureDetailsLibrary()
+{
+    return runtime::IsWindow(WindowPictureDetails) ? ShownDetailsLibrary : 0;
 }
 
 void ClosePictureDetails()

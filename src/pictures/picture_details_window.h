@@ -3,6 +3,8 @@
 // saved. It leaves the main window enabled; a new request replaces it.
 #pragma once
 
+#include <cstdint>
+
 // Sources of ShowPictureDetails: the menu event that asks.
 constexpr int DetailsFromPictureWindow = 64;
 constexpr int DetailsFromThumbnail = 118;
@@ -13,6 +15,10 @@ constexpr int DetailsFromMaintenance = 77;
 // the desktop. A record that cannot be read shows "Could not read the picture from the database
 // storage!" and opens nothing.
 void ShowPictureDetails(int source);
+
+// The library of the picture window 16 shows (its Counter is the window's data), 0 while it is
+// closed.
+std::int64_t PictureDetailsLibrary();
 
 // The Close button of window 16.
 void ClosePictureDetails();

@@ -8,6 +8,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "pictures/picture_libraries.h"
+#include "pictures/picture_maintenance.h"
 #include "pictures/picture_state.h"
 #include "pictures/pictures_numbers.h"
 #include "platform/file_paths.h"
@@ -65,20 +66,6 @@ int FindSavedPicture(int source, SavedPicture& picture)
     return 1;
 }
 
-// Reads the whole file at `path` into `bytes`. Returns 1, or 0 when it cannot be read or is
-// larger than any picture file read.
-int ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    const std::int64_t size = platform::FileSize(path);
-    if (size < 0 || size > codecs::MaxPictureFileBytes)
-        return 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return 0;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? 0 : 1;
-}
-
 // Shows a picture message titled "Picture Library" with `key` of group Msg.
 void ShowPictureError(const char* key)
 {
@@ -90,7 +77,7 @@ void ShowPictureError(const char* key)
 int ReadSavedBytes(const SavedPicture& picture, std::string& bytes)
 {
     if (picture.library == PictureLibraryLinked) {
-        if (!ReadWholeFile(platform::NativePath(picture.path), bytes)) {
+        if (!ReadPictureFileBytes(platform::NativePath(picture.path), bytes)) {
             ShowPictureError("PicReadError");
             return 0;
         }
@@ -106,40 +93,10 @@ int ReadSavedBytes(const SavedPicture& picture, std::string& bytes)
     return 1;
 }
 
-// The file the user chooses for `path`, over the invisible requester host window; "" when cancelled.
-std::string AskOutputFile(const std::string& path)
-{
-    const std::string extension = platform::ExtensionPart(path);
-    const std::string pattern = "Pictures (*." + extension + ")|*." + extension;
-    runtime::OpenWindow(WindowRequesterHost, (runtime::DesktopWidth() - HostWidthRoom) / 2,
-                        (runtime::DesktopHeight() - HostHeightRoom) / 2, 1, 1, "",
-                        runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-    const std::string chosen = runtime::SaveFileRequester(LookupText("Menu", "SavePictureFile"), path, pattern, 0);
-    runtime::CloseWindow(WindowRequesterHost);
-    return chosen;
-}
-
-// 1 when `file` may be written: not one of the program's own files, and not an existing file the
-// user does not want replaced.
-int MayWriteOutput(const std::string& file)
-{
-    if (IsFileInUse(file)) {
-        ShowPictureError("OwnFile");
-        return 0;
-    }
-    if (platform::FileExists(file)) {
-        const int answer = runtime::MessageRequester("", file + "\r\n\r\n" + LookupText("Msg", "FileExists"),
-                                                     runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
-        return answer == runtime::MessageResultYes ? 1 : 0;
-    }
-    return 1;
-}
-
 // Shows the pasted picture in the picture maintenance view's fields, where they exist.
 void ShowPastedPicture(const std::string& file)
 {
-    if (runtime::IsControl(ControlPicMaintImage))
-        runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    ShowEditedPictureInView();
     if (runtime::IsControl(ControlPicMaintDimensions))
         runtime::SetControlText(ControlPicMaintDimensions, std::to_string(PictureForm.PictureWidth) + " x " +
                                                                std::to_string(PictureForm.PictureHeight) + " pixels");
@@ -161,6 +118,44 @@ void ShowPastedPicture(const std::string& file)
 
 }  // namespace
 
+int ReadPictureFileBytes(const std::string& path, std::string& bytes)
+{
+    const std::int64_t size = platform::FileSize(path);
+    if (size < 0 || size > codecs::MaxPictureFileBytes)
+        return 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return 0;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? 0 : 1;
+}
+
+std::string AskPictureOutputFile(const std::string& path)
+{
+    const std::string extension = platform::ExtensionPart(path);
+    const std::string pattern = "Pictures (*." + extension + ")|*." + extension;
+    runtime::OpenWindow(WindowRequesterHost, (runtime::DesktopWidth() - HostWidthRoom) / 2,
+                        (runtime::DesktopHeight() - HostHeightRoom) / 2, 1, 1, "",
+                        runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
+    const std::string chosen = runtime::SaveFileRequester(LookupText("Menu", "SavePictureFile"), path, pattern, 0);
+    runtime::CloseWindow(WindowRequesterHost);
+    return chosen;
+}
+
+int MayWritePictureOutput(const std::string& file)
+{
+    if (IsFileInUse(file)) {
+        ShowPictureError("OwnFile");
+        return 0;
+    }
+    if (platform::FileExists(file)) {
+        const int answer = runtime::MessageRequester("", file + "\r\n\r\n" + LookupText("Msg", "FileExists"),
+                                                     runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
+        return answer == runtime::MessageResultYes ? 1 : 0;
+    }
+    return 1;
+}
+
 void SavePictureToFile(int source)
 {
     SavedPicture picture;
@@ -169,8 +164,8 @@ void SavePictureToFile(int source)
     std::string bytes;
     if (!ReadSavedBytes(picture, bytes))
         return;
-    const std::string chosen = AskOutputFile(picture.path);
-    if (chosen.empty() || !MayWriteOutput(chosen))
+    const std::string chosen = AskPictureOutputFile(picture.path);
+    if (chosen.empty() || !MayWritePictureOutput(chosen))
         return;
     if (platform::WriteWholeFile(chosen, bytes) != platform::WriteWholeFileWritten)
         ShowPictureError("PicSaveError");

@@ -2,6 +2,8 @@
 // the clipboard as the picture being added or edited.
 #pragma once
 
+#include <string>
+
 // Sources of SavePictureToFile: the menu event that asks.
 constexpr int SaveFromPictureWindow = 65;
 constexpr int SaveFromThumbnail = 117;
@@ -21,3 +23,16 @@ void SavePictureToFile(int source);
 // a picture (also when it could not be saved, which shows "Could not save output picture
 // file!" and leaves the form and the clipboard as they were), 0 when it held none.
 int PasteClipboardPicture();
+
+// Reads the whole file at `path` into `bytes`. Returns 1, or 0 when it cannot be read or is
+// larger than any picture file read.
+int ReadPictureFileBytes(const std::string& path, std::string& bytes);
+
+// Asks for the file a picture is written to, proposing `path` with its extension as the file
+// type. Returns the chosen path, or "" when the user cancelled.
+std::string AskPictureOutputFile(const std::string& path);
+
+// 1 when `file` may be written: not one of the program's own files (refused with "This is a
+// Florivane system file. You cannot overwrite it!"), and not an existing file the user does not
+// want replaced. Else 0.
+int MayWritePictureOutput(const std::string& file);

@@ -9,6 +9,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "pictures/picture_geometry.h"
+#include "pictures/picture_maintenance.h"
 #include "pictures/picture_state.h"
 #include "pictures/pictures_numbers.h"
 #include "platform/file_paths.h"
@@ -83,13 +84,6 @@ void CloseResizeWindow()
         runtime::RemoveAllKeyboardShortcuts(WindowResizePicture);
         runtime::CloseWindow(WindowResizePicture);
     }
-}
-
-// Deletes the temporary file `path` when the program made it itself.
-void DeleteProgramTempFile(const std::string& path)
-{
-    if (ProgramTempPictureFiles.erase(path) > 0)
-        platform::DeleteFile(path);
 }
 
 // Resizes image 21 and saves it. Returns the new file, or "" when the size, the resize or the save
@@ -176,8 +170,7 @@ void ApplyPictureResize()
     PictureForm.PictureFileSize = platform::FileSize(file);
     PictureForm.PictureWidth = runtime::ImageWidth(ImageEditedPicture);
     PictureForm.PictureHeight = runtime::ImageHeight(ImageEditedPicture);
-    if (runtime::IsControl(ControlPicMaintImage))
-        runtime::SetControlImage(ControlPicMaintImage, ImageEditedPicture);
+    ShowEditedPictureInView();
     if (runtime::IsControl(ControlPicMaintDimensions))
         runtime::SetControlText(ControlPicMaintDimensions, std::to_string(PictureForm.PictureWidth) + " x " +
                                                                std::to_string(PictureForm.PictureHeight) + " " +

@@ -53,8 +53,14 @@ struct PictureFormRecord {
     std::int64_t PictureFileSize = 0;
     std::int64_t PictureChanged = 0;     // the picture must be stored anew
     std::int64_t PictureReturnView = 0;  // view the picture work began in
+    std::int64_t PictureMode = 0;        // PictureModeViewing, PictureModeAdding or PictureModeEditing
     std::string PictureFile;             // the file the picture save will store
 };
+
+// Modes of the picture maintenance view (PictureForm.PictureMode).
+constexpr std::int64_t PictureModeViewing = 0;
+constexpr std::int64_t PictureModeAdding = 1;
+constexpr std::int64_t PictureModeEditing = 2;
 
 extern PictureStateRecord PictureState;
 extern PictureFormRecord PictureForm;
@@ -73,6 +79,17 @@ extern std::vector<std::int64_t> LibraryPictureIds;
 // The temporary picture files that the program itself made (pasted and resized pictures): the
 // only files that picture editing ever deletes.
 extern std::set<std::string> ProgramTempPictureFiles;
+
+// The plant name given to a picture being added.
+extern std::string NewPicturePlantName;
+
+// 1 when `path` lies inside `folder` (a folder path, with or without the closing "/"), compared
+// component by component, so "/tmpx/a.jpg" is not inside "/tmp". Else 0.
+int IsPathInsideFolder(const std::string& path, const std::string& folder);
+
+// Deletes the temporary picture file `path` when the program made it itself and it lies inside
+// the program's temporary folder; any other file is left alone. No result.
+void DeleteProgramTempFile(const std::string& path);
 
 // Puts the picture state back to its start: no thumbnail, one free picture-window slot, the
 // first window centred (process start and tests).

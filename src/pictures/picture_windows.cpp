@@ -414,16 +414,23 @@ void ShowPlantOfPictureWindow()
     const std::int64_t slot = PictureState.ActivePictureWindow;
     if (slot < 0 || slot >= static_cast<std::int64_t>(PictureWindows.size()) || Slot(slot).Counter == -1)
         return;
+    ShowPlantFromAllRecords(Slot(slot).PlantName);
+}
+
+int ShowPlantFromAllRecords(const std::string& name)
+{
     std::int64_t rowid = -1;
-    BindDatabaseText(DbMain, 0, Slot(slot).PlantName);
+    BindDatabaseText(DbMain, 0, name);
     if (RunDatabaseQuery(DbMain, "SELECT rowid FROM Plant_Master WHERE Name=?")) {
         if (NextDatabaseRow(DbMain))
             rowid = DatabaseColumnQuad(DbMain, 0);
         FinishDatabaseQuery(DbMain);
     }
-    const std::int64_t index = rowid > 0 ? FindRecordInSet(RecordSetAll, rowid) : -1;
+    if (rowid <= 0)
+        return 0;
+    const std::int64_t index = FindRecordInSet(RecordSetAll, rowid);
     if (index < 0)
-        return;
+        return 1;
     RecordSetPositions[RecordSetAll] = index;
     PlantViewState.CurrentRecordSet = RecordSetAll;
     for (int toggle : {ControlPageSetAll, ControlDataSetAll})
@@ -432,6 +439,7 @@ void ShowPlantOfPictureWindow()
         runtime::SetControlState(toggle, 0);
     ShowPlantRecord(RecordSetAll, StepCurrent);
     PushPlantHistory();
+    return 1;
 }
 
 void HandlePictureWindowEvent()

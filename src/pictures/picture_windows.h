@@ -5,6 +5,8 @@
 // where it was.
 #pragma once
 
+#include <string>
+
 // Opens the picture window of thumbnail `thumbnail`, or brings forward the one that shows it
 // already. A picture that cannot be read shows "Could not read the picture from the database
 // storage!" (query failed) or "Could not read image file!" and opens nothing.
@@ -35,6 +37,11 @@ void CopyPictureToClipboard();
 // which becomes the current set. While a record is being edited it refuses with "Unable to
 // locate plant record while the current one is being changed.".
 void ShowPlantOfPictureWindow();
+
+// Shows plant `name` from the all-records set, which becomes the current set, and pushes it onto
+// the history. Returns 1 when a plant record of that name exists (also when it is not among the
+// loaded records, which shows nothing), 0 when there is none.
+int ShowPlantFromAllRecords(const std::string& name);
 
 // The event callback of each picture window's canvas: right click the pop-up menu, double click
 // closes, the wheel zooms and the middle button goes back to the picture's own size.

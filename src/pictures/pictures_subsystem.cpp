@@ -2,6 +2,7 @@
 #include "pictures/pictures_subsystem.h"
 
 #include "database/database_connections.h"
+#include "exchange/import_refresh.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
@@ -10,7 +11,12 @@
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "lists/list_adding.h"
+#include "mainwindow/splitters.h"
 #include "pictures/picture_deletes.h"
+#include "pictures/picture_maintenance.h"
+#include "pictures/picture_save.h"
+#include "plants/plant_picture_hooks.h"
 #include "pictures/picture_details_window.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_resize_window.h"
@@ -19,14 +25,34 @@
 #include "pictures/pictures_numbers.h"
 #include "pictures/slide_show.h"
 #include "pictures/thumbnail_strip.h"
+#include "runtime/clipboard.h"
 #include "runtime/controls.h"
+#include "runtime/images.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
 
 namespace {
 
-constexpr int CellHeightExtra = 20;
 constexpr const char* PictureWindowTopic = "html\\picturewindows.htm";
+
+// Puts the picture of the maintenance view on the clipboard when there is one.
+void CopyMaintenancePictureToClipboard()
+{
+    if (runtime::IsImage(ImageEditedPicture))
+        runtime::SetClipboardImage(ImageEditedPicture);
+}
+
+// The record commands on the maintenance view step through its library.
+void StepLibraryPicture(int step)
+{
+    ShowLibraryPicture(step);
+}
+
+// The maintenance view's browsing buttons: the step of the row.
+void StepLibraryPictureButton(int, int step)
+{
+    ShowLibraryPicture(step);
+}
 
 // Pasting is a command with a result; its menu row needs none.
 void PasteClipboardPictureCommand()
@@ -80,6 +106,18 @@ const MenuDispatchRow kPictureMenuRows[] = {
     {MenuPicClipboardPaste, PasteClipboardPictureCommand, 0},
     {MenuResizePicture, OpenResizePictureWindow, 0},
     {MenuResizePictureOK, ApplyPictureResize, 0},
+    {MenuMaintainPictures, OpenPictureMaintenance, 0},
+    {MenuAddPicture, StartAddPicture, 0},
+    {MenuAddNewPicture, TogglePictureAdd, 0},
+    {MenuClosePicMaint, ClosePictureMaintenance, 0},
+    {MenuMaintClipboardCopy, CopyMaintenancePictureToClipboard, 0},
+    {MenuDeletePicture, SavePictureOrDelete, 0},
+    {MenuEditPicture, TogglePictureEdit, 0},
+    {MenuReplacePicture, ReplacePictureCommand, 0},
+    {MenuSaveRecord, SavePictureEdit, 0},
+    {MenuMaintShowPlant, ShowPlantOfLibraryPicture, 0},
+    {MenuPicEditPicture, EditPictureInMaintenance, MenuPicEditPicture},
+    {MenuThumbEditPicture, EditPictureInMaintenance, MenuThumbEditPicture},
 };
 
 using runtime::EventTypeChange;
@@ -111,6 +149,16 @@ const ControlDispatchRow kPictureControlRows[] = {
     {WindowResizePicture, ControlResizeCancel, EventTypeLeftClick, CancelPictureResize, 0},
     {WindowResizePicture, ControlResizeWidth, EventTypeChange, MatchResizeHeightToWidth, 0},
     {WindowResizePicture, ControlResizeHeight, EventTypeChange, MatchResizeWidthToHeight, 0},
+    {WindowMain, ControlButtonManagePictures, DispatchAnyType, OpenPictureMaintenance, 0},
+    {WindowMain, ControlButtonAddPicture, DispatchAnyType, StartAddPicture, 0},
+    {WindowMain, ControlPicMaintLibPrimary, DispatchAnyType, SelectPictureLibrary, 0},
+    {WindowMain, ControlPicMaintLibSecondary, DispatchAnyType, SelectPictureLibrary, 0},
+    {WindowMain, ControlPicMaintLibLink, DispatchAnyType, SelectPictureLibrary, 0},
+    {WindowMain, ControlPicMaintFirst, DispatchAnyType, StepLibraryPictureButton, PictureStepFirst},
+    {WindowMain, ControlPicMaintPrevious, DispatchAnyType, StepLibraryPictureButton, PictureStepPrevious},
+    {WindowMain, ControlPicMaintNext, DispatchAnyType, StepLibraryPictureButton, PictureStepNext},
+    {WindowMain, ControlPicMaintLast, DispatchAnyType, StepLibraryPictureButton, PictureStepLast},
+    {WindowMain, ControlPicMaintImage, DispatchAnyType, HandleLibraryPictureClick, 0},
 };
 
 const WindowDispatchRow kPictureWindowRows[] = {
@@ -132,22 +180,50 @@ void AddPictureDispatchRows()
     SetOtherWindowCloseHandler(ClosePictureWindowOfEvent);
 }
 
-// Every layout places the thumbnail cells again.
-void LayoutPicturePanes(int)
+// After a plant rename the maintenance view shows its picture again.
+void ShowCurrentLibraryPicture()
+{
+    ShowLibraryPicture(PictureStepCurrent);
+}
+
+// Every layout places the thumbnail cells again; the maintenance view follows its page.
+void LayoutPicturePanes(int view)
 {
     LayoutThumbnails();
+    if (view == ViewPictureMaintenance)
+        LayoutPictureMaintenance(PictureMaintenancePageWidth(), PictureMaintenancePageHeight());
+}
+
+// After an import changed the picture libraries: an open maintenance view lists its library again.
+void ReselectPictureLibraryAfterImport()
+{
+    if (IsPictureMaintenanceOpen())
+        SelectPictureLibrary();
+}
+
+// The picture maintenance view takes the record commands of its view, its close icon closes it,
+// Add to list there takes its plant name, and an import lists its library again.
+void StartPicturesOnMainWindow()
+{
+    PlantPictureHooks.addCommand = TogglePictureAdd;
+    PlantPictureHooks.editCommand = TogglePictureEdit;
+    PlantPictureHooks.saveOrDeleteCommand = SavePictureOrDelete;
+    PlantPictureHooks.browseCommand = StepLibraryPicture;
+    PlantPictureHooks.plantRenamed = ShowCurrentLibraryPicture;
+    SetPanelCloseOperation(ControlPicMaintClose, ClosePictureMaintenance);
+    SetListPlantNameSource(ViewPictureMaintenance, PictureMaintenancePlantName);
+    ImportRefresh.reselectPictureLibraryWhenOpen = ReselectPictureLibraryAfterImport;
 }
 
 // A plant was shown: its thumbnails replace the last plant's, and the picture windows close or
 // the first shows the new plant's first picture. An emptied display only clears the thumbnails.
 void ShowPicturesOfPlant(int shown)
 {
-    ClearThumbnails();
-    if (!shown)
+    if (!shown) {
+        ClearThumbnails();
         return;
-    runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight,
-                                 ThumbnailBox() + CellHeightExtra);
-    ReloadPlantThumbnails();
+    }
+    RefreshPlantThumbnails();
     if (ConfigSettings.PicAutoClose) {
         if (ConfigSettings.PicShow1st)
             ReloadFirstPictureWindow();
@@ -186,6 +262,11 @@ void ClosePicturesOfDatabase(int connection)
     PictureWindows.assign(1, PictureItem{});
     ClearThumbnails();
     runtime::CloseWindow(WindowPictureDetails);
+    if (PictureForm.PictureMode == PictureModeAdding)
+        EndAddPictureMode();
+    else if (PictureForm.PictureMode == PictureModeEditing)
+        TogglePictureEdit();
+    ClosePictureMaintenance();
 }
 
 // The help topic of the picture windows.
@@ -217,6 +298,7 @@ void SetPictureWindowStartPlace(std::int64_t x, std::int64_t y)
 const Subsystem PicturesSubsystem = {
     .name = "pictures",
     .addDispatchRows = AddPictureDispatchRows,
+    .startOnMainWindow = StartPicturesOnMainWindow,
     .layoutPanes = LayoutPicturePanes,
     .beforeExit = ClosePictureWindowsAtExit,
     .writeExitSettings = WritePictureWindowPlace,

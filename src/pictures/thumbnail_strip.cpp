@@ -317,3 +317,11 @@ void OpenClickedThumbnail()
     if (PictureState.ClickedThumbnail >= 0 && PictureState.ClickedThumbnail <= PictureState.LastThumbnail)
         OpenPictureWindow(static_cast<int>(PictureState.ClickedThumbnail));
 }
+
+void RefreshPlantThumbnails()
+{
+    ClearThumbnails();
+    runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerHeight,
+                                 ThumbnailBox() + CellHeightExtra);
+    ReloadPlantThumbnails();
+}

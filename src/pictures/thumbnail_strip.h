@@ -24,6 +24,10 @@ void ClearThumbnails();
 // but the image failed to load.").
 void ReloadPlantThumbnails();
 
+// Loads the thumbnails of the plant shown afresh: the strip is emptied, its inner height set for
+// one row of cells and the three libraries loaded again (see ReloadPlantThumbnails).
+void RefreshPlantThumbnails();
+
 // Places the cells again for the strip's current size (the main window's layout calls it).
 void LayoutThumbnails();
 

@@ -13,6 +13,7 @@
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_history.h"
 #include "plants/plant_list_hooks.h"
+#include "plants/plant_picture_hooks.h"
 #include "plants/plant_save.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
@@ -34,6 +35,13 @@ void CloseEntryWindows()
     for (int window : {WindowImperialSize, WindowFahrenheit})
         if (runtime::IsWindow(window))
             runtime::CloseWindow(window);
+}
+
+// 1 while the picture maintenance view is current, no plant is added or edited and the pictures
+// take the record commands there.
+int OnPictureView(void (*hook)())
+{
+    return SessionState.CurrentView == ViewPictureMaintenance && PlantEditState.Mode == PlantFormViewing && hook;
 }
 
 // 1 while the current view is the plant page or the data view.
@@ -67,6 +75,10 @@ void SelectDataView()
 
 void ToggleAddMode()
 {
+    if (OnPictureView(PlantPictureHooks.addCommand)) {
+        PlantPictureHooks.addCommand();
+        return;
+    }
     if (PlantEditState.Mode == PlantFormEditing)
         return;
     if (PlantEditState.Mode == PlantFormViewing) {
@@ -93,6 +105,10 @@ void ToggleEditMode()
             PlantListHooks.editListEntry();
         return;
     }
+    if (OnPictureView(PlantPictureHooks.editCommand)) {
+        PlantPictureHooks.editCommand();
+        return;
+    }
     if (PlantEditState.Mode == PlantFormAdding || !OnPlantView())
         return;
     if (PlantEditState.Mode == PlantFormEditing) {
@@ -114,6 +130,8 @@ void SaveOrDeleteRecord()
 {
     if (PlantEditState.Mode != PlantFormViewing)
         SaveRecordAndLeaveEdit();
+    else if (OnPictureView(PlantPictureHooks.saveOrDeleteCommand))
+        PlantPictureHooks.saveOrDeleteCommand();
     else if (OnPlantView())
         DeletePlantRecord();
 }

@@ -24,6 +24,7 @@
 #include "plants/record_sets.h"
 #include "plants/synonym_lists.h"
 #include "plants/plant_list_hooks.h"
+#include "plants/plant_picture_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -350,6 +351,8 @@ int SavePlantRecord()
         return 0;
     }
     SynonymListSaved(job.oldName, job.name);
+    if (!job.oldName.empty() && PlantPictureHooks.plantRenamed)
+        PlantPictureHooks.plantRenamed();
     if (job.adding)
         ShowNewRowInAll(job.rowid);
     if (PlantListHooks.plantRecordChanged)

@@ -14,6 +14,7 @@
 #include "plants/edit_lock.h"
 #include "plants/plant_history.h"
 #include "plants/plant_list_hooks.h"
+#include "plants/plant_picture_hooks.h"
 #include "plants/plant_query.h"
 #include "plants/plant_record_display.h"
 #include "plants/record_sets.h"
@@ -157,6 +158,10 @@ void RunBrowsingCommand(int step)
         break;
     case ViewListDetail:
         StepListDetail(step);
+        break;
+    case ViewPictureMaintenance:
+        if (PlantPictureHooks.browseCommand)
+            PlantPictureHooks.browseCommand(step);
         break;
     default:
         break;

@@ -3,6 +3,9 @@
 
 #include "runtime/application.h"
 #include "runtime/print_pages_internal.h"
+#include "runtime/requesters_script.h"
+
+#include <QPrintDialog>
 
 #include <QPainter>
 #include <QPageLayout>
@@ -65,6 +68,22 @@ void SelectSystemPrinter(const std::string& name, int pageSize, bool landscape)
         printer.setPrinterName(QString::fromUtf8(name.c_str()));
     printer.setPageSize(PageSizeOf(pageSize));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int PrintRequester()
+{
+    if (job.painter)
+        return 0;
+    if (IsRequesterScripted()) {
+        int number = 0;
+        std::string path;
+        if (!TakeScriptedAnswer({"print", {}, {}, {}, 0}, number, path) || path.empty())
+            return 0;
+        SelectPdfPrinter(path);
+        return 1;
+    }
+    QPrintDialog dialog(&Printer());
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 int StartPrintJob(const std::string& jobName)

@@ -64,7 +64,7 @@ int SelectedFilePattern();
 
 // What a requester was asked.
 struct RequesterCall {
-    std::string kind;    // "message", "open", "save", "path", "colour"
+    std::string kind;    // "message", "open", "save", "path", "colour", "print"
     std::string title;
     std::string text;    // message text; start path for file and path requesters
     std::string filter;  // file requesters only

@@ -63,7 +63,7 @@ xdotool mousemove $((WX + 168)) $((WY + 458)) click --repeat 2 --delay 80 1
 wait_settled
 for _ in $(seq 1 "$count"); do
   xdotool key ctrl+n
-  sleep 0.3
+  wait_settled
 done
 wait_settled
 screenshot browsing-selected

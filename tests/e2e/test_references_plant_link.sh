@@ -89,8 +89,9 @@ xdotool key ctrl+n
 wait_settled
 xdotool key ctrl+b
 wait_settled
+before_tooltip=$(screen_sum)
 xdotool mousemove 320 550
-sleep 1.5
+wait_until 5 eval '[ "$(screen_sum)" != "$before_tooltip" ]' || fail "no tooltip over the indicator"
 wait_settled
 screenshot indicator-tooltip
 
