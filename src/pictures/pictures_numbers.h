@@ -89,3 +89,16 @@ constexpr int ImageSlideInListPressed = 26;
 constexpr int ImageSlideLess = 27;
 constexpr int ImageSlideMore = 28;
 constexpr int ImageSlideStopPlay = 29;
+
+// ---- Window 18: find picture ----
+constexpr int ControlPicFindText = 428;
+constexpr int ControlPicFindName = 429;
+constexpr int ControlPicFindCaption = 430;
+constexpr int ControlPicFindPhoto = 431;
+constexpr int ControlPicFindStartingWith = 432;
+constexpr int ControlPicFindAnywhere = 433;
+constexpr int ControlPicFindWholeName = 434;
+constexpr int ControlPicFindRecord = 435;
+constexpr int ControlPicFindPrev = 436;
+constexpr int ControlPicFindNext = 437;
+constexpr int ControlPicFindClose = 438;

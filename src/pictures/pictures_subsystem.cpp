@@ -19,6 +19,7 @@
 #include "plants/plant_picture_hooks.h"
 #include "pictures/picture_details_window.h"
 #include "pictures/picture_files.h"
+#include "pictures/picture_find_window.h"
 #include "pictures/picture_resize_window.h"
 #include "pictures/picture_state.h"
 #include "pictures/picture_windows.h"
@@ -80,7 +81,18 @@ void ToggleSlideShowPanelOnClick()
         ToggleSlideShowPanel();
 }
 
+// 1 while the picture maintenance view is current (whose find command is the picture find's).
+int PictureFindServesView()
+{
+    return SessionState.CurrentView == ViewPictureMaintenance;
+}
+
 const MenuDispatchRow kPictureMenuRows[] = {
+    {MenuFind, OpenFindPictureWindow, 0, PictureFindServesView},
+    {MenuFindPicture, OpenFindPictureWindow, 0},
+    {MenuFindFirst, FindPictures, 0, IsFindPictureWindowActive},
+    {MenuFindNext, FindNextPicture, 0, IsFindPictureWindowActive},
+    {MenuFindPrevious, FindPreviousPicture, 0, IsFindPictureWindowActive},
     {MenuSlideShow, OpenSlideShowWindows, 0},
     {MenuSlideShowClose, CloseSlideShow, 0},
     {MenuSlideNext, ShowSlide, 1},
@@ -124,6 +136,18 @@ using runtime::EventTypeChange;
 using runtime::EventTypeLeftClick;
 
 const ControlDispatchRow kPictureControlRows[] = {
+    {WindowMain, ControlButtonFind, DispatchAnyType, OpenFindPictureWindow, 0, PictureFindServesView},
+    {WindowFindPicture, ControlPicFindRecord, DispatchAnyType, FindPictures, 0},
+    {WindowFindPicture, ControlPicFindPrev, DispatchAnyType, FindPreviousPicture, 0},
+    {WindowFindPicture, ControlPicFindNext, DispatchAnyType, FindNextPicture, 0},
+    {WindowFindPicture, ControlPicFindClose, DispatchAnyType, HideFindPictureWindow, 0},
+    {WindowFindPicture, ControlPicFindText, EventTypeChange, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindName, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindCaption, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindPhoto, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindStartingWith, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindAnywhere, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindWholeName, DispatchAnyType, DisableFindPicturePrevNext, 0},
     {WindowMain, ControlButtonSlideShow, DispatchAnyType, OpenSlideShowWindows, 0},
     {WindowSlideShowControl, ControlSlideFirst, DispatchAnyType, StepSlideShow, SlideStepFirst},
     {WindowSlideShowControl, ControlSlidePrevious, DispatchAnyType, StepSlideShow, -1},
@@ -162,6 +186,8 @@ const ControlDispatchRow kPictureControlRows[] = {
 };
 
 const WindowDispatchRow kPictureWindowRows[] = {
+    {runtime::EventKindCloseWindow, WindowFindPicture, CloseFindPictureWindow},
+    {DispatchCloseDialog, WindowFindPicture, HideFindPictureWindow},
     {runtime::EventKindTimer, TimerSlideBackward, AdvanceSlideShow},
     {runtime::EventKindTimer, TimerSlideForward, AdvanceSlideShow},
     {runtime::EventKindTimer, TimerSlideDecodeAhead, DecodeNextSlideAhead},
@@ -232,12 +258,13 @@ void ShowPicturesOfPlant(int shown)
     }
 }
 
-// Before the exit writes the settings: the slide show and the picture windows close (the first keeps its place) and
+// Before the exit writes the settings: the slide show, the picture find window (keeping its place) and the picture windows close (the first keeps its place) and
 // the details and resize windows go.
 void ClosePictureWindowsAtExit()
 {
     if (IsSlideShowOpen())
         CloseSlideShow();
+    CloseFindPictureWindow();
     CloseAllPictureWindows();
     runtime::CloseWindow(WindowPictureDetails);
     if (runtime::IsWindow(WindowResizePicture))
