@@ -5,6 +5,7 @@
 
 #include "frame/menu_numbers.h"
 #include "pictures/slide_show.h"
+#include "plants/record_sets.h"
 #include "runtime/menus.h"
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
@@ -31,6 +32,7 @@ protected:
         SessionState.CurrentListName = kList;
         runtime::UseWindowControls(WindowMain);
         runtime::CreateContainer(ControlWorkArea, 0, 0, 40, 40);
+        runtime::CreateImageButton(ControlButtonDelete, 0, 50, 70, 30, ImageFaceDelete);
         runtime::CloseControlList();
     }
     void TearDown() override
@@ -236,6 +238,32 @@ TEST_F(SlideShow, AHitOutsideTheScopeAndANameWithoutPicturesLeaveTheShowWhereItW
     ASSERT_EQ(requesters_->calls().size(), 2u);
     EXPECT_EQ(requesters_->calls()[0].text, "No other pictures for \"Rosa\" found in Library 1");
     EXPECT_EQ(requesters_->calls()[1].text, "\"Quercus\" - " + LookupText("Msg", "PicNotFound"));
+}
+
+TEST_F(SlideShow, AMessageDuringAutoPlayStopsItFirst)
+{
+    SessionState.CurrentListName = "Pond and bog garden";  // none of its plants has a picture here
+    OpenSlideShowWindows();
+    StartSlideShowTimer(TimerSlideForward);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    SetSlideShowScope(ControlSlideInList);
+    EXPECT_EQ(SlideShowState.SlideCount, 0);
+    EXPECT_EQ(SlideShowState.SlideTimer, 0);
+    ASSERT_EQ(requesters_->calls().size(), 1u);
+    EXPECT_EQ(requesters_->calls()[0].text, LookupText("Msg", "NoPicsListed"));
+}
+
+TEST_F(SlideShow, CloseAndShowPlantIsRefusedWhileARecordIsEditedAndTheShowCloses)
+{
+    OpenSlideShowWindows();
+    const std::int64_t position = RecordSetPositions[RecordSetAll];
+    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    ShowPlantOfSlide();
+    EXPECT_EQ(IsSlideShowOpen(), 0);
+    EXPECT_EQ(RecordSetPositions[RecordSetAll], position);
+    ASSERT_EQ(requesters_->calls().size(), 1u);
+    EXPECT_EQ(requesters_->calls()[0].text, LookupText("Msg", "FindLock"));
 }
 
 TEST_F(SlideShow, TheControlWindowSnapsFlushToAnEdgeItComesNear)
