@@ -1,6 +1,7 @@
 // The picture maintenance view (see picture_maintenance.h): built when its tab is first opened,
 // freed when it is closed, laid out by the main window while it is current.
 #include "pictures/picture_maintenance.h"
+#include "pictures/picture_find_window.h"
 
 #include "database/database_connections.h"
 #include "frame/control_helpers.h"
@@ -495,6 +496,7 @@ void ClosePictureMaintenance()
     runtime::FreeControl(ControlPictureMaint);
     if (runtime::IsImage(ImageEditedPicture))
         runtime::FreeImage(ImageEditedPicture);
+    DiscardFindPictureWindow();
     if (wasCurrent)
         SelectViewTab(ConfigSettings.DefaultTab);
 }

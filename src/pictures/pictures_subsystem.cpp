@@ -19,10 +19,12 @@
 #include "plants/plant_picture_hooks.h"
 #include "pictures/picture_details_window.h"
 #include "pictures/picture_files.h"
+#include "pictures/picture_find_window.h"
 #include "pictures/picture_resize_window.h"
 #include "pictures/picture_state.h"
 #include "pictures/picture_windows.h"
 #include "pictures/pictures_numbers.h"
+#include "pictures/slide_show.h"
 #include "pictures/thumbnail_strip.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
@@ -59,7 +61,44 @@ void PasteClipboardPictureCommand()
     PasteClipboardPicture();
 }
 
+// A control row's step of the slide show: the row's argument is the step.
+void StepSlideShow(int, int step)
+{
+    ShowSlide(step);
+}
+
+// A control row's start of auto-play: the row's argument is the timer.
+void PlaySlideShow(int, int timer)
+{
+    StartSlideShowTimer(timer);
+}
+
+// The panel button of the show takes left and right clicks only.
+void ToggleSlideShowPanelOnClick()
+{
+    const int type = runtime::EventType();
+    if (type == runtime::EventTypeLeftClick || type == runtime::EventTypeRightClick)
+        ToggleSlideShowPanel();
+}
+
+// 1 while the picture maintenance view is current (whose find command is the picture find's).
+int PictureFindServesView()
+{
+    return SessionState.CurrentView == ViewPictureMaintenance;
+}
+
 const MenuDispatchRow kPictureMenuRows[] = {
+    {MenuFind, OpenFindPictureWindow, 0, PictureFindServesView},
+    {MenuFindPicture, OpenFindPictureWindow, 0},
+    {MenuFindFirst, FindPictures, 0, IsFindPictureWindowActive},
+    {MenuFindNext, FindNextPicture, 0, IsFindPictureWindowActive},
+    {MenuFindPrevious, FindPreviousPicture, 0, IsFindPictureWindowActive},
+    {MenuSlideShow, OpenSlideShowWindows, 0},
+    {MenuSlideShowClose, CloseSlideShow, 0},
+    {MenuSlideNext, ShowSlide, 1},
+    {MenuSlidePrevious, ShowSlide, -1},
+    {MenuSlideStop, StopSlideShowTimer, 0},
+    {MenuSlideGoTo, FindSlideOnReturn, 0},
     {MenuOpen, OpenClickedThumbnail, 0},
     {MenuCloseAllPics, CloseAllPictureWindows, 0},
     {MenuPicClose, ClosePictureWindow, 0},
@@ -97,6 +136,38 @@ using runtime::EventTypeChange;
 using runtime::EventTypeLeftClick;
 
 const ControlDispatchRow kPictureControlRows[] = {
+    {WindowMain, ControlButtonFind, DispatchAnyType, OpenFindPictureWindow, 0, PictureFindServesView},
+    {WindowFindPicture, ControlPicFindRecord, DispatchAnyType, FindPictures, 0},
+    {WindowFindPicture, ControlPicFindPrev, DispatchAnyType, FindPreviousPicture, 0},
+    {WindowFindPicture, ControlPicFindNext, DispatchAnyType, FindNextPicture, 0},
+    {WindowFindPicture, ControlPicFindClose, DispatchAnyType, HideFindPictureWindow, 0},
+    {WindowFindPicture, ControlPicFindText, EventTypeChange, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindName, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindCaption, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindPhoto, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindStartingWith, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindAnywhere, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowFindPicture, ControlPicFindWholeName, DispatchAnyType, DisableFindPicturePrevNext, 0},
+    {WindowMain, ControlButtonSlideShow, DispatchAnyType, OpenSlideShowWindows, 0},
+    {WindowSlideShowControl, ControlSlideFirst, DispatchAnyType, StepSlideShow, SlideStepFirst},
+    {WindowSlideShowControl, ControlSlidePrevious, DispatchAnyType, StepSlideShow, -1},
+    {WindowSlideShowControl, ControlSlideNext, DispatchAnyType, StepSlideShow, 1},
+    {WindowSlideShowControl, ControlSlideLast, DispatchAnyType, StepSlideShow, SlideStepLast},
+    {WindowSlideShowControl, ControlSlideRunBack, DispatchAnyType, PlaySlideShow, TimerSlideBackward},
+    {WindowSlideShowControl, ControlSlideRunForward, DispatchAnyType, PlaySlideShow, TimerSlideForward},
+    {WindowSlideShowControl, ControlSlideStop, EventTypeLeftClick, StopSlideShowTimer, 0},
+    {WindowSlideShowControl, ControlSlideLessMore, DispatchAnyType, ToggleSlideShowPanelOnClick, 0},
+    {WindowSlideShowControl, ControlSlideLibrary1, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideLibrary2, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideLibrary3, DispatchAnyType, SelectSlideShowLibrary, 0},
+    {WindowSlideShowControl, ControlSlideSpeed, DispatchAnyType, SetSlideShowSpeed, 0},
+    {WindowSlideShowControl, ControlSlideAllPics, DispatchAnyType, SetSlideShowScope, 0},
+    {WindowSlideShowControl, ControlSlideInList, DispatchAnyType, SetSlideShowScope, 0},
+    {WindowSlideShowControl, ControlSlideFind, DispatchAnyType, StartSlideFind, 0},
+    {WindowSlideShowControl, ControlSlideFindGo, DispatchAnyType, FindSlideByName, 0},
+    {WindowSlideShowControl, ControlSlideFindText, EventTypeChange, RestartSlideFind, 0},
+    {WindowSlideShowControl, ControlSlideShowPlant, DispatchAnyType, ShowPlantOfSlide, 0},
+    {WindowSlideShowControl, ControlSlideClose, DispatchAnyType, CloseSlideShow, 0},
     {WindowPictureDetails, ControlPicDetailsClose, EventTypeLeftClick, ClosePictureDetails, 0},
     {WindowResizePicture, ControlResizeOK, EventTypeLeftClick, ApplyPictureResize, 0},
     {WindowResizePicture, ControlResizeCancel, EventTypeLeftClick, CancelPictureResize, 0},
@@ -115,6 +186,13 @@ const ControlDispatchRow kPictureControlRows[] = {
 };
 
 const WindowDispatchRow kPictureWindowRows[] = {
+    {runtime::EventKindCloseWindow, WindowFindPicture, CloseFindPictureWindow},
+    {DispatchCloseDialog, WindowFindPicture, HideFindPictureWindow},
+    {runtime::EventKindTimer, TimerSlideBackward, AdvanceSlideShow},
+    {runtime::EventKindTimer, TimerSlideForward, AdvanceSlideShow},
+    {runtime::EventKindTimer, TimerSlideDecodeAhead, DecodeNextSlideAhead},
+    {runtime::EventKindMoveWindow, WindowSlideShowControl, KeepSlideShowControlsInside},
+    {DispatchCloseDialog, WindowSlideShowControl, CloseSlideShow},
     {runtime::EventKindCloseWindow, WindowPictureDetails, ClosePictureDetails},
     {runtime::EventKindCloseWindow, WindowResizePicture, CancelPictureResize},
     {DispatchCloseDialog, WindowResizePicture, ApplyPictureResize},
@@ -180,10 +258,13 @@ void ShowPicturesOfPlant(int shown)
     }
 }
 
-// Before the exit writes the settings: the picture windows close (the first keeps its place) and
+// Before the exit writes the settings: the slide show, the picture find window (keeping its place) and the picture windows close (the first keeps its place) and
 // the details and resize windows go.
 void ClosePictureWindowsAtExit()
 {
+    if (IsSlideShowOpen())
+        CloseSlideShow();
+    CloseFindPictureWindow();
     CloseAllPictureWindows();
     runtime::CloseWindow(WindowPictureDetails);
     if (runtime::IsWindow(WindowResizePicture))
