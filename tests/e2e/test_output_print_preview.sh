@@ -58,7 +58,7 @@ xdotool mousemove --window "$selection" 420 222 click 1
 wait_until 10 window_gone "Print Selection" || fail "Continue left the print selection open"
 preview=$(wait_window "Print Preview" 15) || fail "Continue did not open the print preview"
 wait_until 10 window_gone "Print Selection" || fail "the print selection stayed on screen"
-sleep 1
+wait_until 10 is_viewable "$preview" || fail "the print preview did not map"
 wait_settled
 # click_preview <x> <y>: a click at that place of the preview window's inner area.
 click_preview() { xdotool mousemove --window "$preview" "$1" "$2" click 1; }
@@ -83,7 +83,7 @@ xdotool key Return
 wait_until 20 file_written "$PDF" || fail "no PDF was written"
 wait_until 10 window_gone "Print" || fail "the print requester stayed open"
 window_shown "Print Preview" || fail "printing closed the preview"
-sleep 1
+wait_until 10 eval 'pdfinfo "$PDF" >/dev/null 2>&1' || fail "the PDF is not complete"
 
 pages=$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')
 [ "${pages:-0}" -ge 2 ] || fail "the PDF has ${pages:-no} pages"
