@@ -285,6 +285,7 @@ public:
 
 private:
     std::string folder_ = platform::ProgramFolder() + "language/";
+    testsupport::PathLock lock_{folder_};
     std::vector<std::string> written_;
 };
 

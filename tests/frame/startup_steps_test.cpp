@@ -65,6 +65,7 @@ TEST(StartupFiles, LanguageAndHelpFilesOfTheChosenLanguage)
     const std::string folder = platform::ProgramFolder();
     const std::string languageFolder = folder + "language/";
     std::filesystem::create_directories(languageFolder);
+    testsupport::PathLock languageFolderLock(languageFolder);
     testsupport::KeptFile english(languageFolder + "English.lang");
     testsupport::KeptFile deutsch(languageFolder + "Deutsch.lang");
     testsupport::KeptFile empty(languageFolder + "Leer.lang");

@@ -27,15 +27,24 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-KeptFile::KeptFile(const std::string& path) : path_(path)
+PathLock::PathLock(const std::string& path)
 {
+    const std::string key = std::filesystem::absolute(path).lexically_normal().string();
     const std::string lockPath = std::filesystem::temp_directory_path() /
-                                 ("florivane-kept-" + std::to_string(std::hash<std::string>{}(
-                                                          std::filesystem::absolute(path_).lexically_normal().string())) +
-                                  ".lock");
+                                 ("florivane-kept-" + std::to_string(std::hash<std::string>{}(key)) + ".lock");
     lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ >= 0)
         flock(lock_, LOCK_EX);
+}
+
+PathLock::~PathLock()
+{
+    if (lock_ >= 0)
+        close(lock_);
+}
+
+KeptFile::KeptFile(const std::string& path) : lock_(path), path_(path)
+{
     existed_ = std::filesystem::exists(path_);
     if (existed_)
         bytes_ = ReadBytes(path_);
@@ -48,8 +57,6 @@ KeptFile::~KeptFile()
         WriteBytes(path_, bytes_);
     else
         std::filesystem::remove(path_, ignored);
-    if (lock_ >= 0)
-        close(lock_);
 }
 
 }  // namespace testsupport

@@ -11,9 +11,22 @@ std::string ReadBytes(const std::string& path);
 // Writes `bytes` as the whole file at `path`, replacing it.
 void WriteBytes(const std::string& path, const std::string& bytes);
 
-// Keeps the bytes of a file (or its absence) and puts them back when it ends. While it lives it
-// holds a lock of that path, so tests run in parallel processes that change the same file (the
-// settings file of the test programs' folder) take their turns.
+// A lock of a path (a file or a folder) held while it lives: tests run in parallel processes that
+// change the same file or folder (the settings file or the language folder of the test programs'
+// folder) take their turns.
+class PathLock {
+public:
+    explicit PathLock(const std::string& path);
+    ~PathLock();
+    PathLock(const PathLock&) = delete;
+    PathLock& operator=(const PathLock&) = delete;
+
+private:
+    int lock_ = -1;
+};
+
+// Keeps the bytes of a file (or its absence) and puts them back when it ends, holding a lock of
+// its path meanwhile.
 class KeptFile {
 public:
     explicit KeptFile(const std::string& path);
@@ -22,10 +35,10 @@ public:
     KeptFile& operator=(const KeptFile&) = delete;
 
 private:
+    PathLock lock_;
     std::string path_;
     std::string bytes_;
     bool existed_ = false;
-    int lock_ = -1;
 };
 
 }  // namespace testsupport
