@@ -66,18 +66,9 @@ int StorePictures(const std::string& plant, const std::vector<unsigned char>& by
         if (!RunDatabaseUpdate(DbMain, "DELETE FROM PictureLib" + std::to_string(library) + " WHERE Name=?;"))
             return 0;
     }
-    for (int i = 0; i < count; ++i) {
-        BindDatabaseText(DbMain, 0, plant);
-        BindDatabaseInteger(DbMain, 1, width);
-        BindDatabaseInteger(DbMain, 2, height);
-        BindDatabaseInteger(DbMain, 3, static_cast<long long>(bytes.size()));
-        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, Upd, [When]) "
-                                       "VALUES (?, ?, ?, ?, 1, datetime('now'));"))
+    for (int i = 0; i < count; ++i)
+        if (!AddBenchPicture(plant, bytes, width, height))
             return 0;
-        BindDatabaseBlob(DbMain, 0, bytes);
-        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PicBlob1 (Counter, Picture) VALUES (last_insert_rowid(), ?);"))
-            return 0;
-    }
     return 1;
 }
 

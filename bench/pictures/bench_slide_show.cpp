@@ -50,15 +50,7 @@ int StoreShow(const std::vector<unsigned char>& bytes, int count)
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "Slide %02d", i);
-        BindDatabaseText(DbMain, 0, name);
-        BindDatabaseInteger(DbMain, 1, PictureWidth);
-        BindDatabaseInteger(DbMain, 2, PictureHeight);
-        BindDatabaseInteger(DbMain, 3, static_cast<long long>(bytes.size()));
-        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, Upd, [When]) "
-                                       "VALUES (?, ?, ?, ?, 1, datetime('now'));"))
-            return 0;
-        BindDatabaseBlob(DbMain, 0, bytes);
-        if (!RunDatabaseUpdate(DbMain, "INSERT INTO PicBlob1 (Counter, Picture) VALUES (last_insert_rowid(), ?);"))
+        if (!AddBenchPicture(name, bytes, PictureWidth, PictureHeight))
             return 0;
     }
     return 1;

@@ -97,3 +97,16 @@ void FinishPlantBench()
     CloseDatabaseConnection(DbMain);
     std::filesystem::remove_all(BenchFolder);
 }
+
+int AddBenchPicture(const std::string& name, const std::vector<unsigned char>& bytes, int width, int height)
+{
+    BindDatabaseText(DbMain, 0, name);
+    BindDatabaseInteger(DbMain, 1, width);
+    BindDatabaseInteger(DbMain, 2, height);
+    BindDatabaseInteger(DbMain, 3, static_cast<long long>(bytes.size()));
+    if (!RunDatabaseUpdate(DbMain, "INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, Upd, [When]) "
+                                   "VALUES (?, ?, ?, ?, 1, datetime('now'));"))
+        return 0;
+    BindDatabaseBlob(DbMain, 0, bytes);
+    return RunDatabaseUpdate(DbMain, "INSERT INTO PicBlob1 (Counter, Picture) VALUES (last_insert_rowid(), ?);") ? 1 : 0;
+}

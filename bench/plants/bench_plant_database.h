@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Copies the sample database to `path` (unstamped) and fills it up to `plants` rows with renamed
 // copies; leaves it open as the main connection. Returns true, or false when a step failed.
@@ -16,3 +17,7 @@ int StartPlantBench(int argc, char** argv, long long plants);
 
 // Releases the database and removes the folder.
 void FinishPlantBench();
+
+// Adds a picture of plant `name` to library 1 of the main connection: its row (`width` x
+// `height`, the bytes' length as its file size) and `bytes` as its stored picture. Returns 1 or 0.
+int AddBenchPicture(const std::string& name, const std::vector<unsigned char>& bytes, int width, int height);
