@@ -17,20 +17,24 @@ function(project_library folder)
   endif()
 endfunction()
 
-# project_tests(<folder> [LINKS <targets>...])
+# project_tests(<folder> [MAIN <target>] [LINKS <targets>...])
 # Makes the test program test_<folder> from every .cpp below tests/<folder>/ (none: no program)
-# and registers its tests with CTest. Tests run real widgets on Qt's offscreen platform, on a
+# and registers its tests with CTest. MAIN names the library holding its main (GoogleTest's own
+# when none is named). Tests run real widgets on Qt's offscreen platform, on a
 # desktop of 1280 x 1024 at 96 dots per inch (tests/offscreen_desktop.json), the size the
 # end-to-end runs' X server has.
 function(project_tests folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LINKS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(test_${folder} ${sources})
   target_include_directories(test_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${folder} PRIVATE ${folder} ${ARG_LINKS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(test_${folder} PRIVATE ${folder} ${ARG_LINKS} GTest::gtest ${ARG_MAIN})
   target_compile_definitions(test_${folder} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
     PROGRAM_FOLDER="${PROGRAM_FOLDER}/")

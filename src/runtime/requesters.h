@@ -76,8 +76,14 @@ struct RequesterCall {
 // reports a test failure (see SetRequesterFailureHandler) and returns the cancel result.
 void StartRequesterScript();
 
-// Turns scripting off and forgets the answers and calls.
+// Turns scripting off (or back to its default, see SetRequesterScriptDefault) and forgets the
+// answers and calls.
 void StopRequesterScript();
+
+// Sets whether scripting is on when no script was started (test programs turn it on, so that a
+// requester nobody scripted fails the test instead of waiting for a person), and the failure
+// handler used while no other is set. Turns scripting to that default now, forgetting answers.
+void SetRequesterScriptDefault(bool on, void (*failure)(const RequesterCall& call));
 
 // Queues the answer for the next requester: a message result, a path, or a colour as text
 // ("-1" for cancel). Answers are taken in order, whatever the kind of requester.
@@ -90,8 +96,9 @@ const std::vector<RequesterCall>& RecordedRequesterCalls();
 // Answers that were scripted and not yet taken.
 int PendingRequesterAnswers();
 
-// Called when a scripted requester finds no answer; tests set it to fail the test (the default
-// prints the call to stderr and aborts the process).
+// Called when a scripted requester finds no answer; tests set it to fail the test (with none set,
+// the default handler of SetRequesterScriptDefault, else one that prints the call to stderr and
+// aborts the process).
 void SetRequesterFailureHandler(void (*handler)(const RequesterCall& call));
 
 // True while scripting is on.

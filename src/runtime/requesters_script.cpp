@@ -18,6 +18,8 @@ struct ScriptedAnswer {
 
 struct RequesterScript {
     bool on = false;
+    bool onByDefault = false;
+    void (*defaultFailure)(const RequesterCall&) = nullptr;
     std::deque<ScriptedAnswer> answers;
     std::vector<RequesterCall> calls;
     void (*failure)(const RequesterCall&) = nullptr;
@@ -49,7 +51,7 @@ void StartRequesterScript()
 void StopRequesterScript()
 {
     RequesterScript& s = Script();
-    s.on = false;
+    s.on = s.onByDefault;
     s.answers.clear();
     s.calls.clear();
 }
@@ -79,6 +81,16 @@ void SetRequesterFailureHandler(void (*handler)(const RequesterCall& call))
     Script().failure = handler;
 }
 
+void SetRequesterScriptDefault(bool on, void (*failure)(const RequesterCall& call))
+{
+    RequesterScript& s = Script();
+    s.onByDefault = on;
+    s.defaultFailure = failure;
+    s.on = on;
+    s.answers.clear();
+    s.calls.clear();
+}
+
 bool IsRequesterScripted()
 {
     return Script().on;
@@ -89,7 +101,7 @@ bool TakeScriptedAnswer(const RequesterCall& call, int& number, std::string& tex
     RequesterScript& s = Script();
     s.calls.push_back(call);
     if (s.answers.empty()) {
-        (s.failure ? s.failure : DefaultFailure)(call);
+        (s.failure ? s.failure : s.defaultFailure ? s.defaultFailure : DefaultFailure)(call);
         return false;
     }
     const ScriptedAnswer answer = s.answers.front();

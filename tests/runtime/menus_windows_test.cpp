@@ -7,6 +7,7 @@
 #include "runtime/statusbar.h"
 #include "runtime/timers.h"
 #include "runtime/toolbar.h"
+#include "support/test_environment.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -206,6 +207,7 @@ TEST_F(MenusAndWindows, CursorsAreKeptPerControlAndWindowAndTheWaitCursorNests)
 
 TEST_F(MenusAndWindows, AModalMessageBoxWorksInsideTheLoopAndWhatArrivesMeanwhileIsQueued)
 {
+    testsupport::RealDialogs realDialogs;
     AddWindowTimer(TestWindow, 111, 10);
     QTimer::singleShot(150, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -1,6 +1,9 @@
 // Scripted requesters: answers are taken in order and every call is recorded.
 #include "runtime/requesters.h"
 
+#include "support/test_environment.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,27 @@ TEST(Requesters, MissingScriptedAnswerReportsAFailureInsteadOfBlocking)
     EXPECT_EQ(runtime::RecordedRequesterCalls().size(), 2u);
     runtime::SetRequesterFailureHandler(nullptr);
     runtime::StopRequesterScript();
+}
+
+// Every test program of the windows starts each test with scripting on: a requester that nobody
+// scripted fails the test at once and names its text, also after a test stopped its own script
+// or cleared its failure handler, and a scope that wants real dialogs turns the default off.
+TEST(Requesters, AnUnscriptedRequesterFailsTheTestAtOnceAndNamesItsText)
+{
+    EXPECT_TRUE(runtime::IsRequesterScripted());
+    EXPECT_NONFATAL_FAILURE(runtime::MessageRequester("Florivane", "Delete the record?", runtime::MessageButtonsYesNo),
+                            "Delete the record?");
+    runtime::StartRequesterScript();
+    runtime::SetRequesterFailureHandler(CountFailure);
+    runtime::SetRequesterFailureHandler(nullptr);
+    runtime::StopRequesterScript();
+    EXPECT_TRUE(runtime::IsRequesterScripted());
+    EXPECT_NONFATAL_FAILURE(runtime::OpenFileRequester("Open a list", "", "List|*.csv", 0), "Open a list");
+    {
+        testsupport::RealDialogs realDialogs;
+        EXPECT_FALSE(runtime::IsRequesterScripted());
+    }
+    EXPECT_TRUE(runtime::IsRequesterScripted());
 }
 
 }  // namespace
