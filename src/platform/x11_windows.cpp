@@ -207,12 +207,6 @@ std::vector<unsigned long> CandidateWindows(Display* display, bool withUnmanaged
 
 }  // namespace
 
-// Tries the display once.
-int IsX11DisplayAvailable()
-{
-    return X11Display() ? 1 : 0;
-}
-
 int CanOpenX11Display()
 {
     Display* display = XOpenDisplay(nullptr);

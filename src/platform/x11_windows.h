@@ -20,9 +20,6 @@ struct TopLevelWindow {
     std::string windowClass;
 };
 
-// 1 when an X display can be reached (DISPLAY is set and the server answers), else 0.
-int IsX11DisplayAvailable();
-
 // The same, on a connection of its own that is closed again at once: for the check before the
 // toolkit starts, which leaves the program's own connection to be opened when first needed.
 int CanOpenX11Display();

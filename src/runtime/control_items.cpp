@@ -199,17 +199,6 @@ void SetControlItemState(int control, int item, int state)
         row->setCheckState(0, (state & ItemChecked) ? Qt::Checked : Qt::Unchecked);
 }
 
-int GetControlItemState(int control, int item)
-{
-    QTreeWidgetItem* row = RowOf(control, item);
-    if (!row)
-        return 0;
-    int state = row->isSelected() ? ItemSelected : 0;
-    if (row->data(0, Qt::CheckStateRole).isValid() && row->checkState(0) == Qt::Checked)
-        state |= ItemChecked;
-    return state;
-}
-
 void SetControlItemColour(int control, int item, int which, int colour, int column)
 {
     QTreeWidgetItem* row = RowOf(control, item);
@@ -233,30 +222,6 @@ int GetControlItemColour(int control, int item, int which, int column)
         return DefaultColour;
     const QBrush brush = which == ColourFront ? row->foreground(column) : row->background(column);
     return brush.style() == Qt::NoBrush ? DefaultColour : FromQColor(brush.color());
-}
-
-void SetControlItemImage(int control, int item, int image)
-{
-    if (auto* combo = WidgetAs<QComboBox>(control)) {
-        if (item >= 0 && item < combo->count()) {
-            combo->setItemIcon(item, QIcon(ImagePixmap(image)));
-            combo->setItemData(item, image, ItemImageRole);
-        }
-    } else if (QTreeWidgetItem* row = RowOf(control, item)) {
-        row->setIcon(0, image >= 0 ? QIcon(ImagePixmap(image)) : QIcon());
-        row->setData(0, ItemImageRole, image);
-    }
-}
-
-int GetControlItemImage(int control, int item)
-{
-    if (auto* combo = WidgetAs<QComboBox>(control))
-        return item >= 0 && item < combo->count() ? combo->itemData(item, ItemImageRole).toInt() : -1;
-    if (QTreeWidgetItem* row = RowOf(control, item)) {
-        const QVariant image = row->data(0, ItemImageRole);
-        return image.isValid() ? image.toInt() : -1;
-    }
-    return -1;
 }
 
 int AddControlColumn(int control, int position, const std::string& title, int width)
@@ -290,24 +255,6 @@ int AddControlColumn(int control, int position, const std::string& title, int wi
     return position;
 }
 
-void RemoveControlColumn(int control, int column)
-{
-    QTreeWidget* list = ListOf(control);
-    if (!list || column < 0 || column >= list->columnCount() || list->columnCount() == 1)
-        return;
-    const int count = list->columnCount();
-    QTreeWidgetItem* header = list->headerItem();
-    for (int c = column; c + 1 < count; ++c) {
-        header->setText(c, header->text(c + 1));
-        list->setColumnWidth(c, list->columnWidth(c + 1));
-        for (int r = 0; r < list->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* row = list->topLevelItem(r);
-            row->setText(c, row->text(c + 1));
-        }
-    }
-    list->setColumnCount(count - 1);
-}
-
 int CountControlColumns(int control)
 {
     QTreeWidget* list = ListOf(control);
@@ -324,12 +271,6 @@ int GetControlColumnWidth(int control, int column)
 {
     QTreeWidget* list = ListOf(control);
     return list && column >= 0 && column < list->columnCount() ? list->header()->sectionSize(column) : -1;
-}
-
-void SetControlColumnTitle(int control, int column, const std::string& title)
-{
-    if (QTreeWidget* list = ListOf(control))
-        list->headerItem()->setText(column, ToQt(title));
 }
 
 std::string GetControlColumnTitle(int control, int column)

@@ -40,24 +40,17 @@ std::int64_t GetControlItemData(int control, int item);
 constexpr int ItemSelected = 0x1;
 constexpr int ItemChecked = 0x2;
 void SetControlItemState(int control, int item, int state);
-int GetControlItemState(int control, int item);
 
 // Colours of a row (column -1) or one cell (COLORREF; `which` ColourFront or ColourBack).
 void SetControlItemColour(int control, int item, int which, int colour, int column = -1);
 int GetControlItemColour(int control, int item, int which, int column = 0);
 
-// The icon image of a row, shown in its first column (-1 none).
-void SetControlItemImage(int control, int item, int image);
-int GetControlItemImage(int control, int item);
-
 // Columns of a multi-column list (a list view has one). AddControlColumn returns the column index.
 // A column of width 0 is hidden and keeps its cell texts.
 int AddControlColumn(int control, int position, const std::string& title, int width);
-void RemoveControlColumn(int control, int column);
 int CountControlColumns(int control);
 void SetControlColumnWidth(int control, int column, int width);
 int GetControlColumnWidth(int control, int column);
-void SetControlColumnTitle(int control, int column, const std::string& title);
 std::string GetControlColumnTitle(int control, int column);
 
 }  // namespace runtime

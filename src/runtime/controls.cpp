@@ -829,10 +829,4 @@ void SetControlZOrder(int control, int position)
         w->raise();
 }
 
-void RedrawControl(int control)
-{
-    if (QWidget* w = ControlWidget(control))
-        w->update();
-}
-
 }  // namespace runtime

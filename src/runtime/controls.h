@@ -275,7 +275,4 @@ constexpr int ZOrderTop = 0;
 constexpr int ZOrderBottom = 1;
 void SetControlZOrder(int control, int position);
 
-// Repaints the control at the next paint (RepaintNow paints at once).
-void RedrawControl(int control);
-
 }  // namespace runtime

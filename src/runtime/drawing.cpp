@@ -220,11 +220,6 @@ void DrawingMode(int mode)
     state.mode = mode;
 }
 
-int CurrentDrawingMode()
-{
-    return state.mode;
-}
-
 void FrontColor(int colour)
 {
     state.front = colour;
@@ -241,16 +236,6 @@ void DrawingFont(int font)
     state.font = qfont ? *qfont : DefaultControlQFont();
     if (state.painter)
         state.painter->setFont(state.font);
-}
-
-void SetOrigin(int x, int y)
-{
-    if (!state.painter)
-        return;
-    state.painter->translate(x - state.originX, y - state.originY);
-    state.originX = x;
-    state.originY = y;
-    ApplyClip();
 }
 
 void ClipOutput(int x, int y, int width, int height)

@@ -46,14 +46,11 @@ int OutputWidth();
 int OutputHeight();
 
 void DrawingMode(int mode);
-int CurrentDrawingMode();
 void FrontColor(int colour);
 void BackColor(int colour);
 // Sets the font that DrawText and the text measures use (a numbered font).
 void DrawingFont(int font);
 
-// Moves the point (0, 0) of all later coordinates to (x, y) of the output.
-void SetOrigin(int x, int y);
 // Restricts drawing to the box (x, y, width, height) in output coordinates; UnclipOutput lifts it.
 void ClipOutput(int x, int y, int width, int height);
 void UnclipOutput();

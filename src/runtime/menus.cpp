@@ -218,16 +218,6 @@ std::string GetMenuItemText(int menu, int item)
     return action ? FromQt(action->text()) : std::string();
 }
 
-void SetMenuTitleText(int menu, int index, const std::string& text)
-{
-    MenuRecord* record = FindMenu(menu);
-    if (!record || !record->isBar)
-        return;
-    const auto actions = record->bar->actions();
-    if (index >= 0 && index < actions.size())
-        actions[index]->setText(ToQt(text));
-}
-
 void ShowPopupMenu(int menu, int window, int x, int y)
 {
     MenuRecord* record = FindMenu(menu);

@@ -47,9 +47,6 @@ int IsMenuItemChecked(int menu, int item);
 void SetMenuItemText(int menu, int item, const std::string& text);
 std::string GetMenuItemText(int menu, int item);
 
-// Text of the drop-down title at `index` of a menu bar.
-void SetMenuTitleText(int menu, int index, const std::string& text);
-
 // Shows pop-up menu `menu` for window `window` with its corner at desktop point (x, y), or at the
 // mouse when x and y are Unchanged. Returns at once; the chosen item arrives as a menu event of
 // `window`.

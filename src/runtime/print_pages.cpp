@@ -56,20 +56,6 @@ void SelectPdfPrinter(const std::string& path, int pageSize, bool landscape, int
     printer.setFullPage(false);
 }
 
-void SelectSystemPrinter(const std::string& name, int pageSize, bool landscape)
-{
-    if (job.painter)
-        return;
-    EnsureApplication();
-    job.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *job.printer;
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    if (!name.empty())
-        printer.setPrinterName(QString::fromUtf8(name.c_str()));
-    printer.setPageSize(PageSizeOf(pageSize));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
-
 int PrintRequester()
 {
     if (job.painter)

@@ -15,9 +15,6 @@ constexpr int PageSizeLetter = 1;
 void SelectPdfPrinter(const std::string& path, int pageSize = PageSizeA4, bool landscape = false,
                       int dotsPerInch = 300);
 
-// Chooses the system printer `name` ("" for the default printer) for the next job.
-void SelectSystemPrinter(const std::string& name, int pageSize = PageSizeA4, bool landscape = false);
-
 // Shows the print requester: the system printers and "Print to File (PDF)". Returns 1 when the
 // user chose a printer, which becomes the printer of the next job, or 0 when cancelled. While
 // requesters are scripted it takes the next answer as the PDF file to print to ("" cancels).

@@ -131,22 +131,6 @@ std::string SaveFileRequester(const std::string& title, const std::string& start
     return FileRequester("save", title, startPath, filter, filterIndex, true, flags);
 }
 
-std::string PathRequester(const std::string& title, const std::string& startPath)
-{
-    if (IsRequesterScripted()) {
-        int number = 0;
-        std::string text;
-        if (!TakeScriptedAnswer({"path", title, startPath, {}, 0}, number, text))
-            return {};
-        return text;
-    }
-    EnsureApplication();
-    std::string path = FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(startPath)));
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path;
-}
-
 int ColorRequester(int colour)
 {
     if (IsRequesterScripted()) {

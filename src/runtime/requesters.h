@@ -50,9 +50,6 @@ constexpr int SaveFileNoReplaceQuestion = 0x1;  // an existing file is taken wit
 std::string SaveFileRequester(const std::string& title, const std::string& startPath,
                               const std::string& filter, int filterIndex = 0, int flags = 0);
 
-// Asks for a folder. Returns its path ending in "/", or "" when cancelled.
-std::string PathRequester(const std::string& title, const std::string& startPath);
-
 // Asks for a colour, starting at `colour` (COLORREF 0x00BBGGRR). Returns the chosen COLORREF,
 // or -1 when cancelled.
 int ColorRequester(int colour);

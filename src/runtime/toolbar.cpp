@@ -174,16 +174,6 @@ int GetToolBarButtonState(int toolbar, int item)
     return action && action->isChecked() ? 1 : 0;
 }
 
-void SetToolBarButtonImage(int toolbar, int item, int image)
-{
-    ToolBarRecord* record = FindToolBar(toolbar);
-    QAction* action = FindButton(toolbar, item);
-    if (!record || !action)
-        return;
-    action->setIcon(ButtonIcon(image));
-    record->images[action] = image;
-}
-
 int GetToolBarButtonImage(int toolbar, int item)
 {
     ToolBarRecord* record = FindToolBar(toolbar);

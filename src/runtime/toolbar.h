@@ -33,7 +33,6 @@ int IsToolBarButtonEnabled(int toolbar, int item);
 // State of a toggle button (1 pressed), and the image a button shows.
 void SetToolBarButtonState(int toolbar, int item, int state);
 int GetToolBarButtonState(int toolbar, int item);
-void SetToolBarButtonImage(int toolbar, int item, int image);
 int GetToolBarButtonImage(int toolbar, int item);
 
 // Hides (1) or shows (0) the toolbar.

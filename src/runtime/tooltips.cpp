@@ -115,13 +115,6 @@ int CreateToolTip(int tooltip, int control, const std::string& text, int maxWidt
     return handOut ? tooltip : 1;
 }
 
-void SetToolTipText(int tooltip, const std::string& text)
-{
-    auto it = ToolTips().find(tooltip);
-    if (it != ToolTips().end())
-        it->second.text = text;
-}
-
 void FreeToolTip(int tooltip)
 {
     ToolTips().erase(tooltip);

@@ -18,8 +18,7 @@ std::string GetControlToolTip(int control);
 // exists. Returns 1 (or the new number), or 0 when the control is missing.
 int CreateToolTip(int tooltip, int control, const std::string& text, int maxWidth, int popDownMs);
 
-// Changes its text; frees it (freeing its control frees it too); 1 when it exists.
-void SetToolTipText(int tooltip, const std::string& text);
+// Frees it (freeing its control frees it too); IsToolTip is 1 while it exists.
 void FreeToolTip(int tooltip);
 int IsToolTip(int tooltip);
 

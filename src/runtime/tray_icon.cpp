@@ -101,11 +101,6 @@ void RemoveTrayIcon(int icon)
     TrayIcons().erase(it);
 }
 
-int IsTrayIcon(int icon)
-{
-    return TrayIcons().count(icon) ? 1 : 0;
-}
-
 int IsTrayIconShown(int icon)
 {
     auto it = TrayIcons().find(icon);
@@ -127,15 +122,6 @@ std::string GetTrayIconToolTip(int icon)
 {
     auto it = TrayIcons().find(icon);
     return it == TrayIcons().end() ? std::string() : it->second.toolTip;
-}
-
-void SetTrayIconImage(int icon, int image)
-{
-    auto it = TrayIcons().find(icon);
-    const QIcon picture = IconFromImage(image);
-    if (it == TrayIcons().end() || picture.isNull())
-        return;
-    it->second.icon->setIcon(picture);
 }
 
 }  // namespace runtime

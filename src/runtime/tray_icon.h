@@ -23,17 +23,11 @@ int AddTrayIcon(int icon, int window, int image);
 // Removes the icon; nothing happens when there is none.
 void RemoveTrayIcon(int icon);
 
-// 1 when icon `icon` exists, else 0.
-int IsTrayIcon(int icon);
-
 // 1 when the icon is shown in a notification area now, else 0 (also when it does not exist).
 int IsTrayIconShown(int icon);
 
 // The icon's tooltip (lines split by "\r\n" or "\n"), and reading it back ("" for no icon).
 void SetTrayIconToolTip(int icon, const std::string& text);
 std::string GetTrayIconToolTip(int icon);
-
-// Shows another image on the icon.
-void SetTrayIconImage(int icon, int image);
 
 }  // namespace runtime

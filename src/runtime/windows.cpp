@@ -640,12 +640,6 @@ void SetWindowColour(int window, int colour)
     w->setAutoFillBackground(colour != DefaultColour);
 }
 
-int GetWindowColour(int window)
-{
-    RuntimeWindow* w = WindowWidget(window);
-    return w ? FromQColor(w->palette().color(QPalette::Window)) : DefaultColour;
-}
-
 void SetWindowData(int window, std::int64_t value)
 {
     if (WindowRecord* record = FindWindowRecord(window))

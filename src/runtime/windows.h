@@ -100,7 +100,6 @@ void SetWindowStayOnTop(int window, int onTop);
 
 // Background colour of the window's inner area (COLORREF, or DefaultColour).
 void SetWindowColour(int window, int colour);
-int GetWindowColour(int window);
 
 // One 64-bit value kept with the window for the program.
 void SetWindowData(int window, std::int64_t value);
