@@ -29,8 +29,6 @@ struct DrawingState {
     int front = 0xFFFFFF;
     int back = 0x000000;
     QFont font;
-    int originX = 0;
-    int originY = 0;
     bool clipped = false;
     QRect clip;
     QPointF gradientStart, gradientEnd;
@@ -113,7 +111,7 @@ void ApplyClip()
     if (!state.painter)
         return;
     if (state.clipped) {
-        state.painter->setClipRect(state.clip.translated(-state.originX, -state.originY));
+        state.painter->setClipRect(state.clip);
     } else {
         state.painter->setClipping(false);
     }
@@ -255,8 +253,8 @@ void Plot(int x, int y, int colour)
 {
     if (!state.painter)
         return;
-    const int px = x + state.originX;
-    const int py = y + state.originY;
+    const int px = x;
+    const int py = y;
     if (state.image && !(state.mode & (DrawingModeXor | DrawingModeAlphaBlend))) {
         if (px < 0 || py < 0 || px >= state.image->width() || py >= state.image->height())
             return;
@@ -273,8 +271,8 @@ int Point(int x, int y)
 {
     if (!state.image)
         return 0;
-    const int px = x + state.originX;
-    const int py = y + state.originY;
+    const int px = x;
+    const int py = y;
     if (px < 0 || py < 0 || px >= state.image->width() || py >= state.image->height())
         return 0;
     const QColor c = state.image->pixelColor(px, py);
