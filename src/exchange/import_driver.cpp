@@ -21,7 +21,7 @@
 #include "mainwindow/toolbar_statusbar.h"
 #include "platform/files.h"
 #include "platform/text_utf8.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/requesters.h"

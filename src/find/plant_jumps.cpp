@@ -8,7 +8,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "runtime/requesters.h"
 #include "tabbar/tabbar.h"
 

@@ -19,7 +19,7 @@
 #include "mainwindow/main_layout.h"
 #include "mainwindow/view_switching.h"
 #include "platform/system_colours.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"

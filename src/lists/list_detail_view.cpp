@@ -14,7 +14,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_switching.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "platform/locale_numbers.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"

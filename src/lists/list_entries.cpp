@@ -11,7 +11,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"

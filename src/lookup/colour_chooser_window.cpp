@@ -10,7 +10,7 @@
 #include "lookup/lookup_numbers.h"
 #include "lookup/lookup_state.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_record_display.h"
 #include "plants/plants_numbers.h"
 #include "runtime/control_items.h"

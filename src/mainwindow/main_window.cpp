@@ -16,6 +16,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/popup_menus.h"
+#include "mainwindow/record_edit_mode.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
@@ -350,6 +351,7 @@ int BuildMainWindow()
     const int desktopWidth = runtime::DesktopWidth();
     const int desktopHeight = runtime::DesktopHeight();
     StartMainWindowState();
+    ResetEditMode();
     ReadMainWindowSettings(desktopWidth, desktopHeight);
     if (!OpenMainWindow())
         return 0;

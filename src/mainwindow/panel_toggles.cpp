@@ -10,6 +10,7 @@
 #include "mainwindow/companion_program.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/record_edit_mode.h"
 #include "mainwindow/view_switching.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
@@ -19,12 +20,6 @@
 #include "runtime/toolbar.h"
 
 namespace {
-
-
-// The edit lock, told by the faces of the record buttons.
-int IsRecordBeingChanged() { return runtime::GetControlImage(ControlButtonDelete) == ImageFaceSave ? 1 : 0; }
-int IsRecordBeingAdded() { return runtime::GetControlImage(ControlButtonAdd) == ImageFaceCancel ? 1 : 0; }
-int IsRecordBeingEdited() { return runtime::GetControlImage(ControlButtonEdit) == ImageFaceCancel ? 1 : 0; }
 
 // ---- Dispatch ----
 
@@ -100,7 +95,7 @@ void SetRecordCommandsDisabled(int disable)
             DisableMainCommand(event, 1);
         return;
     }
-    DisableMainCommand(IsRecordBeingChanged() ? MenuSave : MenuDelete, 0);
+    DisableMainCommand(IsEditLockHeld() ? MenuSave : MenuDelete, 0);
     if (!IsRecordBeingEdited())
         DisableMainCommand(MenuAdd, 0);
     if (!IsRecordBeingAdded())

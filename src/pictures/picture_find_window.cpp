@@ -17,7 +17,7 @@
 #include "pictures/picture_state.h"
 #include "pictures/pictures_numbers.h"
 #include "platform/text_utf8.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/keys.h"

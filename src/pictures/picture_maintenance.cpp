@@ -22,7 +22,7 @@
 #include "pictures/picture_state.h"
 #include "pictures/picture_windows.h"
 #include "pictures/pictures_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_editing.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_form_modes.h"
@@ -253,12 +253,9 @@ int ChooseFirstLibrary()
 void RestoreNormalFaces()
 {
     runtime::RemoveKeyboardShortcut(WindowMain, PasteShortcut);
-    runtime::SetControlImage(ControlButtonAdd, ImageFaceAdd);
-    runtime::SetControlImage(ControlButtonEdit, ImageFaceEdit);
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceDelete);
+    LeaveEditMode();
     runtime::SetControlFont(ControlPicMaintName, FontVerdana8);
     runtime::SetControlToolTip(ControlPicMaintName, "");
-    runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldEditMode, LookupText("Status", "NormalMode"));
 }
 
 // Selects the view the add or edit began in when it was the plant page or the data view.
@@ -272,10 +269,8 @@ void ReturnToStartView()
 // Enters the edit mode for the picture shown.
 void EnterPictureEditMode()
 {
-    runtime::SetControlImage(ControlButtonEdit, ImageFaceCancel);
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPicture);
     SetPictureEditUiState(PictureUiEditing, 1);
-    runtime::SetStatusBarFieldImage(StatusBarMain, StatusFieldEditMode, ImageStatusEditMode);
     PictureForm.PictureReturnView = ViewPictureMaintenance;
     PictureForm.PictureMode = PictureModeEditing;
     SetPictureEditMode(1);
@@ -663,10 +658,8 @@ std::string PictureMaintenancePlantName()
 
 void EnterPictureAddMode()
 {
-    runtime::SetControlImage(ControlButtonAdd, ImageFaceCancel);
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeAddingPicture);
     SetPictureEditUiState(PictureUiAdding, 1);
-    runtime::SetStatusBarFieldImage(StatusBarMain, StatusFieldEditMode, ImageStatusAddMode);
     PictureForm.PictureMode = PictureModeAdding;
     SetPictureEditMode(1);
     EmptyPictureFields();

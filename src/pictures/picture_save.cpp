@@ -18,7 +18,7 @@
 #include "pictures/picture_state.h"
 #include "pictures/pictures_numbers.h"
 #include "pictures/thumbnail_strip.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_names.h"
 #include "plants/plant_statements.h"
 #include "platform/file_paths.h"

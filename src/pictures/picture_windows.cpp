@@ -11,7 +11,7 @@
 #include "pictures/picture_libraries.h"
 #include "pictures/picture_state.h"
 #include "platform/file_paths.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"

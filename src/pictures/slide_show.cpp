@@ -16,7 +16,7 @@
 #include "pictures/picture_libraries.h"
 #include "pictures/picture_windows.h"
 #include "pictures/pictures_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_state.h"
 #include "plants/record_browsing.h"

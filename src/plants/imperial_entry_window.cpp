@@ -7,7 +7,7 @@
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/unit_entry.h"

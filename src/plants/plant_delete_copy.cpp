@@ -15,7 +15,7 @@
 #include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_list_hooks.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_history.h"
 #include "plants/plant_record_display.h"

@@ -9,7 +9,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/fahrenheit_entry_window.h"
 #include "plants/imperial_entry_window.h"
 #include "plants/name_popups.h"

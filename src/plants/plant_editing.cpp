@@ -8,6 +8,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/record_edit_mode.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/view_switching.h"
 #include "plants/plant_delete_copy.h"
@@ -55,14 +56,10 @@ int OnPlantView()
 void SetPlantFormMode(int mode)
 {
     PlantEditState.Mode = mode;
-    runtime::SetControlImage(ControlButtonAdd, mode == PlantFormAdding ? ImageFaceCancel : ImageFaceAdd);
-    runtime::SetControlImage(ControlButtonEdit, mode == PlantFormEditing ? ImageFaceCancel : ImageFaceEdit);
-    runtime::SetControlImage(ControlButtonDelete, mode == PlantFormViewing ? ImageFaceDelete : ImageFaceSave);
     if (mode == PlantFormViewing)
-        runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldEditMode, LookupText("Status", "NormalMode"));
+        LeaveEditMode();
     else
-        runtime::SetStatusBarFieldImage(StatusBarMain, StatusFieldEditMode,
-                                        mode == PlantFormAdding ? ImageStatusAddMode : ImageStatusEditMode);
+        EnterEditMode(mode == PlantFormAdding ? EditModeAddingPlant : EditModeEditingPlant);
 }
 
 void SelectDataView()

@@ -4,7 +4,7 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/number_fields.h"
 #include "plants/plant_record_display.h"
 #include "plants/plant_state.h"

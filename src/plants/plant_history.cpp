@@ -5,7 +5,7 @@
 #include "frame/program_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "plants/plant_state.h"

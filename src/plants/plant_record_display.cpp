@@ -9,7 +9,7 @@
 #include "lookup/colour_table.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_page.h"
 #include "plants/plant_query.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "plants/plant_view_builders.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_dispatch_rows.h"
 #include "plants/plant_files_options.h"

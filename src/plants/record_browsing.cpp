@@ -11,7 +11,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "mainwindow/toolbar_statusbar.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_list_hooks.h"
 #include "plants/plant_picture_hooks.h"

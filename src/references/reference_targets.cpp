@@ -4,7 +4,7 @@
 #include "frame/language_table.h"
 #include "lookup/code_tables.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"

@@ -1,6 +1,7 @@
 // The import window: its start state, the recognition of the chosen source with its stamp put
 // back, the refusal of the program's own files however their path is spelt, the refusal while a
 // record is edited, and every stamp back after each early end of an import.
+#include "mainwindow/record_edit_mode.h"
 #include "import_fixture.h"
 
 #include "database/kind_stamp.h"
@@ -139,13 +140,13 @@ TEST_F(ImportWindow, AnImportIsRefusedWhileARecordIsEdited)
     MakeMainFile(own(), 30);
     MakeMainFile(source(), 31, PlantRow("Betula pendula", 31, "2024-06-01 00:00:00", "new"));
     StartProgram();
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPlant);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Import(ImportModeAll);
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_NE(calls()[0].text.find("being changed"), std::string::npos) << calls()[0].text;
     EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Plant_Master;"), "0");
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceDelete);
+    LeaveEditMode();
 }
 
 // An import that ends early, with the messages it shows.

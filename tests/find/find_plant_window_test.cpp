@@ -1,6 +1,7 @@
 // The find-plant window on the fixture: its options from and to the settings file, its position,
 // the hits of a find against sqlite3 running the same condition, stepping with its buttons, the
 // edit lock, no hit, and a hit whose plant was deleted meanwhile.
+#include "mainwindow/record_edit_mode.h"
 #include "find_fixture.h"
 
 #include "find/find_conditions.h"
@@ -247,13 +248,13 @@ TEST_F(FindPlantWindow, TheEditLockAndAFindWithoutHitAreTold)
     Find("rosa");
     const std::int64_t position = RecordSetPositions[RecordSetAll];
     testsupport::ScriptedRequesters requesters(false);
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPlant);
     for (int i = 0; i < 3; ++i)
         runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Find("malus");
     FindNextPlant();
     FindPreviousPlant();
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceDelete);
+    LeaveEditMode();
     ASSERT_EQ(requesters.calls().size(), 3u);
     for (const auto& call : requesters.calls()) {
         EXPECT_EQ(call.title, "Find Record");

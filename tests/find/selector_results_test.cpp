@@ -2,6 +2,7 @@
 // a selected row), closing the panel (column widths in the settings file, browsing back to all
 // records, also once the edit lock is released), the panel kept off the references panel, and
 // the results tab of small-screen mode.
+#include "mainwindow/record_edit_mode.h"
 #include "find_fixture.h"
 
 #include "find/plant_selector.h"
@@ -45,7 +46,8 @@ protected:
     static void SelectRow(int row) { runtime::SetControlItemState(ControlResultsList, row, runtime::ItemSelected); }
     static void HoldEditLock(int hold)
     {
-        runtime::SetControlImage(ControlButtonDelete, hold ? ImageFaceSave : ImageFaceDelete);
+        if (hold != IsEditLockHeld())
+            hold ? EnterEditMode(EditModeEditingPlant) : LeaveEditMode();
     }
     static long long SettingsValue(const char* key)
     {

@@ -26,6 +26,7 @@
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/panel_toggles.h"
+#include "mainwindow/record_edit_mode.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
@@ -257,29 +258,41 @@ TEST_F(ToolbarTest, RecordCommandStatesWhileARecordIsAddedOrEdited)
 {
     struct Case {
         const char* name;
-        int addFace;     // image of button 9
-        int editFace;    // image of button 10
-        int saveFace;    // image of button 11
-        int add, edit, del, save;  // enabled after switching back to a record view
+        int mode;
+        int addFace, editFace, saveFace;  // images of buttons 9, 10 and 11 in that mode
+        int add, edit, del, save;         // enabled after switching back to a record view
     };
     const Case cases[] = {
-        {"adding", ImageFaceCancel, -1, ImageFaceSave, 1, 0, 0, 1},
-        {"editing", -1, ImageFaceCancel, ImageFaceSave, 0, 1, 0, 1},
+        {"adding a plant", EditModeAddingPlant, ImageFaceCancel, ImageFaceEdit, ImageFaceSave, 1, 0, 0, 1},
+        {"editing a plant", EditModeEditingPlant, ImageFaceAdd, ImageFaceCancel, ImageFaceSave, 0, 1, 0, 1},
+        {"adding a picture", EditModeAddingPicture, ImageFaceCancel, ImageFaceEdit, ImageFaceSave, 1, 0, 0, 1},
+        {"editing a picture", EditModeEditingPicture, ImageFaceAdd, ImageFaceCancel, ImageFaceSave, 0, 1, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The edit mode disables what it does not offer before the view switch runs.
         for (int event : {MenuAdd, MenuEdit, MenuDelete, MenuSave})
             DisableMainCommand(event, 1);
-        SetControlImage(ControlButtonAdd, c.addFace >= 0 ? c.addFace : ImageFaceAdd);
-        SetControlImage(ControlButtonEdit, c.editFace >= 0 ? c.editFace : ImageFaceEdit);
-        SetControlImage(ControlButtonDelete, c.saveFace);
+        ASSERT_EQ(EnterEditMode(c.mode), 1);
+        EXPECT_EQ(EnterEditMode(c.mode), 0) << "a record already changed is not entered again";
+        EXPECT_EQ(GetControlImage(ControlButtonAdd), c.addFace);
+        EXPECT_EQ(GetControlImage(ControlButtonEdit), c.editFace);
+        EXPECT_EQ(GetControlImage(ControlButtonDelete), c.saveFace);
+        EXPECT_EQ(GetStatusBarFieldImage(StatusBarMain, StatusFieldEditMode),
+                  c.mode == EditModeAddingPlant || c.mode == EditModeAddingPicture ? ImageStatusAddMode
+                                                                                   : ImageStatusEditMode);
         SetRecordCommandsDisabled(1);
         SetRecordCommandsDisabled(0);
         EXPECT_EQ(CommandEnabled(MenuAdd), c.add);
         EXPECT_EQ(CommandEnabled(MenuEdit), c.edit);
         EXPECT_EQ(CommandEnabled(MenuDelete), c.del) << "Delete stays off while the record is changed";
         EXPECT_EQ(CommandEnabled(MenuSave), c.save);
+        ASSERT_EQ(LeaveEditMode(), 1);
+        EXPECT_EQ(LeaveEditMode(), 0) << "viewing is not left";
+        EXPECT_EQ(GetControlImage(ControlButtonAdd), ImageFaceAdd);
+        EXPECT_EQ(GetControlImage(ControlButtonEdit), ImageFaceEdit);
+        EXPECT_EQ(GetControlImage(ControlButtonDelete), ImageFaceDelete);
+        EXPECT_EQ(IsEditLockHeld(), 0);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "frame/language_table.h"
 #include "pictures/picture_find_window.h"
-#include "plants/edit_lock.h"
+#include "mainwindow/record_edit_mode.h"
 
 #include <cstdint>
 #include <string>

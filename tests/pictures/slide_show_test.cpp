@@ -1,6 +1,7 @@
 // The slide show on the sample database with a few pictures of its own: the auto-play interval,
 // stepping and auto-play at the ends, the scopes against sqlite3, the find by name and the
 // snapping of the control window.
+#include "mainwindow/record_edit_mode.h"
 #include "picture_fixture.h"
 
 #include "frame/menu_numbers.h"
@@ -257,13 +258,14 @@ TEST_F(SlideShow, CloseAndShowPlantIsRefusedWhileARecordIsEditedAndTheShowCloses
 {
     OpenSlideShowWindows();
     const std::int64_t position = RecordSetPositions[RecordSetAll];
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPlant);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     ShowPlantOfSlide();
     EXPECT_EQ(IsSlideShowOpen(), 0);
     EXPECT_EQ(RecordSetPositions[RecordSetAll], position);
     ASSERT_EQ(requesters_->calls().size(), 1u);
     EXPECT_EQ(requesters_->calls()[0].text, LookupText("Msg", "FindLock"));
+    LeaveEditMode();
 }
 
 TEST_F(SlideShow, TheControlWindowSnapsFlushToAnEdgeItComesNear)

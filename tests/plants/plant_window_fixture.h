@@ -3,6 +3,7 @@
 // button that carries the edit lock, and the images these controls show.
 #pragma once
 
+#include "mainwindow/record_edit_mode.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/startup_steps.h"
@@ -77,7 +78,8 @@ protected:
     // Puts the save face on the save/delete button (1) or the delete face back (0).
     static void HoldEditLock(int hold)
     {
-        runtime::SetControlImage(ControlButtonDelete, hold ? ImageFaceSave : ImageFaceDelete);
+        if (hold != IsEditLockHeld())
+            hold ? EnterEditMode(EditModeEditingPlant) : LeaveEditMode();
     }
 
     std::unique_ptr<testsupport::SampleDatabase> database_;

@@ -1,4 +1,5 @@
 // The quit question of the plant records: asked only while a record is being added or edited.
+#include "mainwindow/record_edit_mode.h"
 #include "frame/dispatch_test_fixture.h"
 #include "support/requesters.h"
 
@@ -19,7 +20,7 @@ TEST_F(DispatchTest, QuitQuestionOnlyWhileARecordIsEdited)
     EXPECT_EQ(ConfirmQuitWhileEditing(), 1);
     EXPECT_TRUE(requesters.calls().empty());
 
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPlant);
     for (int answer : {runtime::MessageResultNo, runtime::MessageResultYes}) {
         runtime::ScriptRequesterAnswer(answer);
         EXPECT_EQ(ConfirmQuitWhileEditing(), answer == runtime::MessageResultYes ? 1 : 0);
@@ -29,6 +30,7 @@ TEST_F(DispatchTest, QuitQuestionOnlyWhileARecordIsEdited)
     EXPECT_EQ(requesters.calls()[0].text,
               "Do you really want to quit Florivane now?\r\n\r\nA record is being amended and your changes will be lost!");
     EXPECT_EQ(requesters.calls()[0].flags, runtime::MessageButtonsYesNo | runtime::MessageIconQuestion);
+    LeaveEditMode();
     runtime::FreeImage(ImageFaceSave);
     runtime::FreeImage(ImageFaceDelete);
 }

@@ -1,6 +1,7 @@
 // Opening reference targets from the references panel: the jump to another plant (refused while
 // a record is edited), and files and web pages handed to an opener stand-in found first on PATH
 // that records the arguments it was given; files that would run as programs ask first.
+#include "mainwindow/record_edit_mode.h"
 #include "references_fixture.h"
 
 #include "frame/language_table.h"
@@ -171,7 +172,7 @@ TEST_F(ReferenceTargets, ThePlantJumpIsRefusedWhileARecordIsEdited)
     ShowReferencesPanel();
     const std::int64_t position = RecordSetPositions[RecordSetAll];
     const std::int64_t newest = PlantHistory[0];
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceSave);
+    EnterEditMode(EditModeEditingPlant);
     SelectRow(0);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     DispatchMenuEvent(MenuOpenTarget);
@@ -181,7 +182,7 @@ TEST_F(ReferenceTargets, ThePlantJumpIsRefusedWhileARecordIsEdited)
     EXPECT_EQ(SessionState.CurrentPlantName, kFirst);
     EXPECT_EQ(RecordSetPositions[RecordSetAll], position);
     EXPECT_EQ(PlantHistory[0], newest);
-    runtime::SetControlImage(ControlButtonDelete, ImageFaceDelete);
+    LeaveEditMode();
 }
 
 }  // namespace
