@@ -174,10 +174,27 @@ int PrintNextPage()
     return 1;
 }
 
+namespace {
+
+// Just after the first space or hyphen at or after `from`, or before the first carriage return or
+// line feed there, or the text's end: where the next measure of a line may stop.
+std::size_t EndOfWord(const std::string& text, std::size_t from)
+{
+    const std::size_t stop = text.find_first_of(" -\r\n", from);
+    if (stop == std::string::npos)
+        return text.size();
+    return text[stop] == ' ' || text[stop] == '-' ? stop + 1 : stop;
+}
+
+}  // namespace
+
+// A line is measured once per word while it fits: a prefix of a line is never wider than the
+// line, so only the word that overflows is measured character by character.
 WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMeasure& measure)
 {
     WrappedLines result;
     std::size_t lineStart = 0;
+    std::size_t fitsUpTo = 0;  // the line from lineStart up to here is known to fit
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\n') {
@@ -193,12 +210,19 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
             continue;
         }
         const std::size_t next = std::min(text.size(), i + Utf8Length(static_cast<unsigned char>(text[i])));
-        if (i > lineStart && measure(text.substr(lineStart, next - lineStart)) > width) {
-            const std::size_t breakAt = text.find_last_of(" -", i - 1);
-            const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
-            result.endedLines.push_back(text.substr(lineStart, end - lineStart));
-            lineStart = i = end;
-            continue;
+        if (i > lineStart && next > fitsUpTo) {
+            const std::size_t wordEnd = std::max(next, EndOfWord(text, i));
+            if (wordEnd > next && measure(text.substr(lineStart, wordEnd - lineStart)) <= width) {
+                fitsUpTo = wordEnd;
+            } else if (measure(text.substr(lineStart, next - lineStart)) > width) {
+                const std::size_t breakAt = text.find_last_of(" -", i - 1);
+                const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
+                result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+                lineStart = i = end;
+                continue;
+            } else {
+                fitsUpTo = next;
+            }
         }
         i = next;
     }

@@ -70,6 +70,83 @@ TEST(PrintWrappedText, ColumnNarrowerThanOneCharacterStillAdvancesOneCharacterPe
     EXPECT_EQ(lines.lastLine, "c");
 }
 
+// Letters of varying widths (i 3, m 12, space 4, others 7 pixels), counting its calls.
+int measureCalls = 0;
+int VaryingWidth(const std::string& text)
+{
+    ++measureCalls;
+    int width = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            width += c == 'i' ? 3 : c == 'm' ? 12 : c == ' ' ? 4 : 7;
+    return width;
+}
+
+// The breaking rule measured the plain way: the line so far with the next character, each time.
+WrappedLines BreakMeasuringEveryCharacter(const std::string& text, int width)
+{
+    WrappedLines result;
+    std::size_t lineStart = 0, i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            std::size_t end = i;
+            if (end > lineStart && text[end - 1] == '\r')
+                --end;
+            result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+            lineStart = ++i;
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        if (i > lineStart && VaryingWidth(text.substr(lineStart, next - lineStart)) > width) {
+            const std::size_t breakAt = text.find_last_of(" -", i - 1);
+            const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
+            result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+            lineStart = i = end;
+            continue;
+        }
+        i = next;
+    }
+    result.lastLine = text.substr(lineStart);
+    return result;
+}
+
+// The breaks are those of measuring the line at every character, for texts of words, hyphens,
+// overlong words, line feeds, CR LFs, lone CRs and characters of several bytes in columns narrower
+// than a character up to wider than the text; a long paragraph is measured about once per word.
+TEST(PrintWrappedText, MeasuringOncePerWordBreaksWhereMeasuringEveryCharacterDoes)
+{
+    const char* pieces[] = {"mimi", " ", "well-known", "i", "mmmmmmmmmmmmmmmmmmmm", "\n", "\r\n", "\r", "\xC3\xA9t\xC3\xA9", "  ", "-", "Acer"};
+    unsigned seed = 7;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int count = round % 40;
+        for (int k = 0; k < count; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        for (int width : {2, 7, 20, 45, 100, 400, 5000}) {
+            const WrappedLines expected = BreakMeasuringEveryCharacter(text, width);
+            const WrappedLines lines = BreakWrappedLines(text, width, VaryingWidth);
+            ASSERT_EQ(lines.endedLines, expected.endedLines) << "text \"" << text << "\" width " << width;
+            ASSERT_EQ(lines.lastLine, expected.lastLine) << "text \"" << text << "\" width " << width;
+        }
+    }
+    std::string paragraph;
+    for (int k = 0; k < 400; ++k)
+        paragraph += "Salix alba ";
+    measureCalls = 0;
+    const WrappedLines lines = BreakWrappedLines(paragraph, 300, VaryingWidth);
+    EXPECT_GT(lines.endedLines.size(), 20u);
+    EXPECT_LT(measureCalls, 800 + 20 * static_cast<int>(lines.endedLines.size()))
+        << "800 words should take about one measure each, not one per character (4,400)";
+}
+
 // A preview rendering onto an 850 x 1200 image at one pixel per layout unit (margin 68).
 class PrintPageTest : public ::testing::Test {
 protected:
