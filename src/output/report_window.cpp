@@ -254,7 +254,8 @@ int IsValidReportFileName(const std::string& path)
 void ChooseReportFile()
 {
     std::string path =
-        runtime::SaveFileRequester(LookupText("Report", "FileSaveTitle"), "", kReportFileFilter, FilterHtml);
+        runtime::SaveFileRequester(LookupText("Report", "FileSaveTitle"), "", kReportFileFilter, FilterHtml,
+                                   runtime::SaveFileNoReplaceQuestion);  // the run asks about an existing file
     if (path.empty())
         return;
     if (runtime::SelectedFilePattern() == FilterHtml && platform::ExtensionPart(path).empty())

@@ -137,7 +137,9 @@ std::string AskPictureOutputFile(const std::string& path)
     runtime::OpenWindow(WindowRequesterHost, (runtime::DesktopWidth() - HostWidthRoom) / 2,
                         (runtime::DesktopHeight() - HostHeightRoom) / 2, 1, 1, "",
                         runtime::WindowBorderless | runtime::WindowNoActivate, WindowMain);
-    const std::string chosen = runtime::SaveFileRequester(LookupText("Menu", "SavePictureFile"), path, pattern, 0);
+    // The program asks its own question about an existing file, so the requester asks none.
+    const std::string chosen = runtime::SaveFileRequester(LookupText("Menu", "SavePictureFile"), path, pattern, 0,
+                                                          runtime::SaveFileNoReplaceQuestion);
     runtime::CloseWindow(WindowRequesterHost);
     return chosen;
 }

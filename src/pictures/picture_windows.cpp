@@ -36,6 +36,11 @@
 namespace {
 
 constexpr int CaptionHeight = 18;
+
+// The smallest picture area of a picture window: a tiny picture still gets a window that can be
+// seen, moved and closed (the picture sits in its top left corner).
+constexpr int PictureAreaMinimumWidth = 136;
+constexpr int PictureAreaMinimumHeight = 40;
 constexpr int OpenWidthMargin = 12;
 constexpr int ReloadWidthMargin = 20;
 constexpr int CascadeStep = 25;
@@ -103,6 +108,21 @@ int LoadFullPicture(const PictureItem& item)
     if (!image)
         ShowPictureReadError(result);
     return image;
+}
+
+// The inner size of a picture window whose picture is shown at `picture`: at least the smallest
+// picture area, with the caption field below it.
+PictureSize PictureWindowInnerSize(PictureSize picture)
+{
+    return {std::max(picture.width, PictureAreaMinimumWidth),
+            std::max(picture.height, PictureAreaMinimumHeight) + CaptionHeight};
+}
+
+// Puts the caption field of `item` along the bottom of a window of inner size `inner`.
+void PlaceCaptionField(const PictureItem& item, PictureSize inner)
+{
+    runtime::ResizeControl(static_cast<int>(item.CaptionControl), 0, inner.height - CaptionHeight, inner.width,
+                           CaptionHeight);
 }
 
 // Shows image `image` on canvas `canvas` at `width` x `height`: the image itself at its own size,
@@ -189,12 +209,13 @@ void ZoomSlot(std::int64_t slot, int step)
         return;
     const int innerWidth = runtime::WindowInnerWidth(window);
     const int innerHeight = runtime::WindowInnerHeight(window);
+    const PictureSize inner = PictureWindowInnerSize(size);
     runtime::ResizeControl(canvas, 0, 0, size.width, size.height);
     DrawPictureOnCanvas(canvas, static_cast<int>(item.Image), size.width, size.height);
-    runtime::ResizeControl(static_cast<int>(item.CaptionControl), 0, size.height, size.width, CaptionHeight);
-    const int x = std::max(0, runtime::WindowX(window) + (innerWidth - size.width) / 2);
-    const int y = std::max(0, runtime::WindowY(window) + (innerHeight - size.height - CaptionHeight) / 2);
-    runtime::ResizeWindow(window, x, y, size.width, size.height + CaptionHeight);
+    PlaceCaptionField(item, inner);
+    const int x = std::max(0, runtime::WindowX(window) + (innerWidth - inner.width) / 2);
+    const int y = std::max(0, runtime::WindowY(window) + (innerHeight - inner.height) / 2);
+    runtime::ResizeWindow(window, x, y, inner.width, inner.height);
 }
 
 // The slot a new window takes: 0 when none is open, else the lowest free one or a new one.
@@ -232,14 +253,16 @@ PicturePlace OpeningPlace(std::int64_t slot, int width, int height)
 int OpenSlotWindow(std::int64_t slot, PicturePlace place, int width, int height)
 {
     PictureItem& item = Slot(slot);
-    const int window = runtime::OpenWindow(runtime::FreeNumber, place.x, place.y, width, height + CaptionHeight,
+    const PictureSize inner = PictureWindowInnerSize({width, height});
+    const int window = runtime::OpenWindow(runtime::FreeNumber, place.x, place.y, inner.width, inner.height,
                                            item.PlantName, runtime::WindowSystemMenu | runtime::WindowMinimizeBox,
                                            WindowMain);
     if (!window)
         return 0;
     item.Window = window;
     runtime::UseWindowControls(window);
-    item.CaptionControl = runtime::CreateTextField(runtime::FreeNumber, 0, height, width, CaptionHeight, item.Caption,
+    item.CaptionControl = runtime::CreateTextField(runtime::FreeNumber, 0, inner.height - CaptionHeight, inner.width,
+                                                   CaptionHeight, item.Caption,
                                                    runtime::FieldReadOnly);
     item.ImageControl = runtime::CreateCanvas(runtime::FreeNumber, 0, 0, width, height, runtime::CanvasKeyboard);
     runtime::CloseControlList();
@@ -287,10 +310,11 @@ void ReuseFirstWindow()
     const PicturePlace place =
         PlacePictureWindow(wanted, size.width, size.height, runtime::DesktopWidth(), runtime::DesktopHeight());
     runtime::SetWindowTitle(window, item.PlantName);
-    runtime::ResizeWindow(window, place.x, place.y, size.width, size.height + CaptionHeight);
+    const PictureSize inner = PictureWindowInnerSize(size);
+    runtime::ResizeWindow(window, place.x, place.y, inner.width, inner.height);
     runtime::ResizeControl(canvas, 0, 0, size.width, size.height);
     DrawPictureOnCanvas(canvas, image, size.width, size.height);
-    runtime::ResizeControl(static_cast<int>(item.CaptionControl), 0, size.height, size.width, CaptionHeight);
+    PlaceCaptionField(item, inner);
     runtime::SetControlText(static_cast<int>(item.CaptionControl), item.Caption);
     runtime::HideWindow(window, 0);
 }

@@ -275,10 +275,11 @@ void CreateControlWindow()
     runtime::CreateFrame(-1, 2, 28, 134, 48, LookupText("Pic", "PictureLibrary"));
     const int optionX[] = {14, 56, 98};
     const char* labels[] = {"piclib_1st", "piclib_2nd", "piclib_link"};
-    for (int n = 0; n < 3; ++n) {
+    // The three options are made one after another so that they form one group; their labels follow.
+    for (int n = 0; n < 3; ++n)
         runtime::CreateOption(ControlSlideLibrary1 + n, optionX[n] + 6, 42, 16, 16, "");
+    for (int n = 0; n < 3; ++n)
         runtime::CreateText(-1, optionX[n], 58, 36, 14, LookupText("Pic", labels[n]), runtime::FieldCenter);
-    }
     runtime::CreateTextField(ControlSlidePosition, 142, 32, 134, 20, "", runtime::FieldReadOnly | runtime::FieldCenter);
     const int small = runtime::CreateText(-1, 142, 58, 8, 14, "S");
     const int fast = runtime::CreateText(-1, 268, 58, 8, 14, "F");

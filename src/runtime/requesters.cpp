@@ -48,7 +48,8 @@ std::string FileRequester(const char* kind, const std::string& title, const std:
     if (IsRequesterScripted()) {
         int number = 0;
         std::string text;
-        if (!TakeScriptedAnswer({kind, title, startPath, filter, filterIndex}, number, text))
+        const bool asksToReplace = save && !(flags & SaveFileNoReplaceQuestion);
+        if (!TakeScriptedAnswer({kind, title, startPath, filter, filterIndex, asksToReplace}, number, text))
             return {};
         lastFilePattern = filterIndex;
         return text;

@@ -66,6 +66,7 @@ struct RequesterCall {
     std::string text;    // message text; start path for file and path requesters
     std::string filter;  // file requesters only
     int flags = 0;       // message flags; start colour for the colour requester
+    bool asksToReplace = false;  // save requester: it asks itself before an existing file is taken
 };
 
 // Turns scripting on: from now on every requester takes the next scripted answer instead of

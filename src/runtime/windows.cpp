@@ -280,14 +280,16 @@ bool HasNoMinMaxBoxes(int flags)
            ((flags & WindowToolWindow) || !(flags & (WindowMinimizeBox | WindowMaximizeBox)));
 }
 
-// The toolkit's flags for the runtime's window flags. A tool window has a close box only; an
-// owned window without minimise and maximise boxes is a dialog. On X11 staying on top is left
-// out here and set through the platform layer (see ApplyStayOnTop).
+// The toolkit's flags for the runtime's window flags. A tool window has a close box only; every
+// other owned window is a dialog, with the minimise and maximise boxes it asks for: the toolkit
+// marks only tool windows and dialogs as transient for their owner (WM_TRANSIENT_FOR on X11), and
+// only a transient window stays above its owner when the owner is clicked. On X11 staying on top
+// is left out here and set through the platform layer (see ApplyStayOnTop).
 Qt::WindowFlags QtFlagsOf(int flags, bool owned)
 {
-    Qt::WindowFlags f = (flags & WindowToolWindow)         ? Qt::Tool
-                      : (owned && HasNoMinMaxBoxes(flags)) ? Qt::Dialog
-                                                           : Qt::Window;
+    Qt::WindowFlags f = (flags & WindowToolWindow) ? Qt::Tool
+                      : owned                      ? Qt::Dialog
+                                                   : Qt::Window;
     if (flags & WindowBorderless) {
         f |= Qt::FramelessWindowHint;
         if ((flags & WindowNoActivate) || owned)

@@ -164,3 +164,12 @@ dialog_without_boxes() {
   case $actions in *_NET_WM_ACTION_MAXIMIZE*) fail "$2 may be maximised: $actions" ;; esac
   return 0
 }
+
+# transient_for <id> <owner id> <name>: fails unless the window is transient for the owner
+# (WM_TRANSIENT_FOR names it), so that it stays above it.
+transient_for() {
+  local named
+  named=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id #/ {print $NF}')
+  [ -n "$named" ] && [ $((named)) -eq $(($2)) ] ||
+    fail "$3 is not transient for window $2: $(xprop -id "$1" WM_TRANSIENT_FOR 2>&1)"
+}

@@ -59,6 +59,7 @@ wait_until 10 window_gone "Print Selection" || fail "Continue left the print sel
 preview=$(wait_window "Print Preview" 15) || fail "Continue did not open the print preview"
 wait_until 10 window_gone "Print Selection" || fail "the print selection stayed on screen"
 wait_until 10 is_viewable "$preview" || fail "the print preview did not map"
+transient_for "$preview" "$main" "the print preview"
 wait_settled
 # click_preview <x> <y>: a click at that place of the preview window's inner area.
 click_preview() { xdotool mousemove --window "$preview" "$1" "$2" click 1; }

@@ -46,6 +46,8 @@ read -r menu _ < <(wait_popup Florivane2 "$main" 100 250)
 click_in 110 77
 show=$(wait_window "Florivane Slide Show" 15) || fail "the View menu started no slide show"
 control=$(wait_window "Slide Show" 15) || fail "no control window of the show"
+transient_for "$show" "$main" "the slide show"
+transient_for "$control" "$show" "the slide show's control window"
 wait_settled
 
 read -r SW SH < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -97,6 +99,7 @@ click_in 155 137
 wait_settled
 xdotool key ctrl+f
 finder=$(wait_window "Find Picture Record" 15) || fail "Ctrl+F on the maintenance view opened no picture find window"
+transient_for "$finder" "$main" "the picture find window"
 wait_until 5 window_active "$finder" || fail "the picture find window is not active"
 xdotool type "Viola"
 xdotool key Return

@@ -34,6 +34,7 @@ read -r bw bh bx by < <(convert "$OUT/strip.png" -crop "${WW}x$((WY + WH - top))
 [ -n "${bw:-}" ] && [ "$bw" -gt 40 ] || fail "no thumbnail of the marigold in the strip (box '${bw:-}')"
 xdotool mousemove $((WX + bx + 5)) $((top + by + bh / 2)) click 1
 picture=$(wait_window "Tagetes patula" 15) || fail "the click on the thumbnail opened no picture window"
+transient_for "$picture" "$main" "the picture window"
 # 2560 x 1600 on the 1280 x 1024 desktop: 1280 - 12 wide, 792 high, and the caption below.
 wait_until 5 width_is "$picture" 1268 || fail "the picture window is $(inner_width "$picture") wide, not 1268"
 read -r _ _ _ ph < <(client_geometry "$picture")
@@ -55,6 +56,7 @@ read -r menu _ < <(wait_popup Florivane2 "$picture" 60 400)
 [ -n "${menu:-}" ] || fail "no pop-up menu over the picture window"
 xdotool key Down Down Down Down Return
 details=$(wait_window "Picture Details" 15) || fail "no picture details window"
+transient_for "$details" "$main" "the picture details window"
 wait_settled
 screenshot details_window
 close_window "$details"

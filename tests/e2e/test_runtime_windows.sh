@@ -3,7 +3,9 @@
 # display with its title (so another program finds it) and showing it maps that same window;
 # staying on top keeps the window's id, hiding and showing included, and the window manager
 # reports _NET_WM_STATE_ABOVE while it is set; tool windows and windows without the boxes are
-# allowed neither minimising nor maximising, while a window with both boxes is.
+# allowed neither minimising nor maximising, while a window with both boxes is; every owned window
+# is transient for its owner (WM_TRANSIENT_FOR), so it stays above it, and one with a minimise box
+# may still be minimised.
 set -u
 source "$E2E_DIR/e2e_lib.sh"
 
@@ -122,6 +124,18 @@ done
 actions=$(allowed "$(ids_of "All Boxes Test")")
 case $actions in *_NET_WM_ACTION_MINIMIZE*) ;; *) fail "the window with both boxes may not be minimised: $actions" ;; esac
 case $actions in *_NET_WM_ACTION_MAXIMIZE_HORZ*) ;; *) fail "the window with both boxes may not be maximised: $actions" ;; esac
+
+# 4. Owned windows: transient for the owner, whatever their boxes.
+owner=$(ids_of "Owner Test")
+[ -n "$owner" ] || fail "no owner window"
+for title in "Owned Minimise Box Test" "Owned All Boxes Test" "Owned Dialog Test" "Owned Tool Test" "Owned No Close Box Test"; do
+  id=$(ids_of "$title")
+  transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id #/ {print $NF}')
+  [ -n "$transient" ] && [ $((transient)) -eq $((owner)) ] ||
+    fail "'$title' is not transient for its owner $owner: $(xprop -id "$id" WM_TRANSIENT_FOR)"
+done
+actions=$(allowed "$(ids_of "Owned Minimise Box Test")")
+case $actions in *_NET_WM_ACTION_MINIMIZE*) ;; *) fail "the owned window with a minimise box may not be minimised: $actions" ;; esac
 screenshot runtime-windows
 
 echo "quit" >&3

@@ -10,6 +10,7 @@
 #include "keyboard/target_typing.h"
 #include "keyboard/window_geometry.h"
 #include "label_fit.h"
+#include "option_groups.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
 #include "support/unscripted_requester.h"
@@ -121,6 +122,18 @@ TEST_F(KeyboardWindow, EveryTextAndCheckBoxOfTheWindowShowsWhole)
     const auto clipped = labelfit::ClippedTexts(WindowKeyboard, measured);
     EXPECT_GT(measured, 0);
     EXPECT_TRUE(clipped.empty()) << labelfit::Joined(clipped);
+}
+
+// The keyboard window, with and without its symbol panel, is the program's only window; it holds
+// no option buttons, so none can sit outside a group.
+TEST_F(KeyboardWindow, HoldsNoOptionOutsideAGroup)
+{
+    Open();
+    for (int panel = 0; panel < 2; ++panel) {
+        const auto faults = optiongroups::OptionGroupFaults(WindowKeyboard, {});
+        EXPECT_TRUE(faults.empty()) << "symbol panel " << panel << ":" << optiongroups::Joined(faults);
+        ToggleSymbolPanel();
+    }
 }
 
 TEST_F(KeyboardWindow, TheSymbolPanelGrowsTheWindowUpwardAndBack)

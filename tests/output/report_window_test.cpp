@@ -184,6 +184,7 @@ TEST_F(ReportWindow, BrowseAddsTheExtensionAndRefusesInvalidNamesAndTheProgramsO
         ASSERT_EQ(requesters_->calls().size(), asked + (c.message.empty() ? 1 : 2)) << c.answer;
         EXPECT_EQ(requesters_->calls()[asked].title, "Save HTML report as");
         EXPECT_EQ(requesters_->calls()[asked].filter, "HTML document (*.html)|*.html|All files(*.*)|*.*");
+        EXPECT_FALSE(requesters_->calls()[asked].asksToReplace) << "the run asks about an existing file, not Browse";
         if (!c.message.empty())
             EXPECT_EQ(requesters_->calls().back().text, c.message);
     }

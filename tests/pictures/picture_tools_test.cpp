@@ -110,6 +110,8 @@ TEST_F(SavingPictures, TheProgramsOwnFilesAreRefusedAndAnExistingFileIsReplacedO
     runtime::ScriptRequesterAnswer(runtime::MessageResultNo);
     SavePictureToFile(SaveFromThumbnail);
     EXPECT_EQ(testsupport::ReadBytes(existing), "keep me");
+    ASSERT_EQ(requesters_->calls().size(), 4u);
+    EXPECT_FALSE(requesters_->calls()[2].asksToReplace) << "the file requester asks about the existing file too";
     EXPECT_NE(requesters_->calls()[3].text.find("A file of this name already exists!"), std::string::npos);
     runtime::ScriptRequesterAnswer(existing);
     runtime::ScriptRequesterAnswer(runtime::MessageResultYes);

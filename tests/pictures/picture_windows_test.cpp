@@ -58,6 +58,21 @@ TEST_F(PictureWindows, APictureOpensFittedToTheDesktopAndOnlyOnce)
     EXPECT_EQ(SlotWindow(0), window);
 }
 
+TEST_F(PictureWindows, ATinyPictureOpensAWindowOfTheSmallestPictureAreaWithItsCaptionAlongTheBottom)
+{
+    AddStoredPicture(1, kPlant, MakePicture("dot.png", "-size 1x1 xc:red"), 1, 1, -1, "Dot");
+    ShowThumbnailsOf(kPlant);
+    OpenPictureWindow(0);
+    ASSERT_EQ(PictureWindowCount, 1);
+    const int window = SlotWindow(0);
+    const int caption = static_cast<int>(SlotItem(0).CaptionControl);
+    EXPECT_EQ(CanvasWidth(0), 1);
+    EXPECT_EQ(runtime::WindowInnerWidth(window), 136);
+    EXPECT_EQ(runtime::WindowInnerHeight(window), 40 + 18);
+    EXPECT_EQ(runtime::ControlY(caption), 40);
+    EXPECT_EQ(runtime::ControlWidth(caption), 136);
+}
+
 TEST_F(PictureWindows, WindowsCascadeAndAFreedSlotIsTakenFirst)
 {
     const std::string path = MakePicture("small.png", "-size 300x200 gradient:red-blue");

@@ -3,6 +3,7 @@
 // snapping of the control window.
 #include "mainwindow/record_edit_mode.h"
 #include "picture_fixture.h"
+#include "option_groups.h"
 
 #include "frame/menu_numbers.h"
 #include "pictures/slide_show.h"
@@ -105,6 +106,15 @@ TEST_F(SlideShow, OpensOverTheDesktopOnTheFirstLibraryInNameOrderAndClosesBack)
     EXPECT_EQ(IsSlideShowOpen(), 0);
     EXPECT_EQ(runtime::IsControlVisible(ControlWorkArea), 1);
     EXPECT_EQ(SlideIds.size(), 1u);
+}
+
+TEST_F(SlideShow, TheLibraryOptionsOfTheControlWindowAreOneGroup)
+{
+    OpenSlideShowWindows();
+    ASSERT_EQ(IsSlideShowOpen(), 1);
+    const auto faults = optiongroups::OptionGroupFaults(
+        WindowSlideShowControl, {{ControlSlideLibrary1, ControlSlideLibrary2, ControlSlideLibrary3}});
+    EXPECT_TRUE(faults.empty()) << optiongroups::Joined(faults);
 }
 
 TEST_F(SlideShow, StepsByButtonsAndShowsEachSlideAtItsStoredSize)

@@ -28,6 +28,12 @@ constexpr int WindowAllBoxes = 4;
 constexpr int WindowFixedTool = 5;
 constexpr int WindowOnTopFromStart = 6;
 constexpr int WindowToolWithBoxes = 7;
+constexpr int WindowOwner = 8;
+constexpr int WindowOwnedMinimizeBox = 9;
+constexpr int WindowOwnedAllBoxes = 10;
+constexpr int WindowOwnedDialog = 11;
+constexpr int WindowOwnedTool = 12;
+constexpr int WindowOwnedNoCloseBox = 13;
 constexpr int TimerCommands = 1;
 
 using namespace runtime;
@@ -40,20 +46,30 @@ int OpenTestWindows()
         int x, y;
         const char* title;
         int flags;
+        int owner;
     } windows[] = {
-        {WindowHidden, 40, 40, "Keyvella", WindowSystemMenu | WindowToolWindow | WindowInvisible},
-        {WindowOnTop, 40, 200, "Stay On Top Test", WindowSystemMenu | WindowMinimizeBox | WindowSizeable},
-        {WindowTool, 400, 40, "Tool Window Test", WindowSystemMenu | WindowToolWindow | WindowSizeable},
-        {WindowCloseOnly, 400, 200, "Close Box Only Test", WindowSystemMenu | WindowSizeable},
+        {WindowHidden, 40, 40, "Keyvella", WindowSystemMenu | WindowToolWindow | WindowInvisible, NoOwner},
+        {WindowOnTop, 40, 200, "Stay On Top Test", WindowSystemMenu | WindowMinimizeBox | WindowSizeable, NoOwner},
+        {WindowTool, 400, 40, "Tool Window Test", WindowSystemMenu | WindowToolWindow | WindowSizeable, NoOwner},
+        {WindowCloseOnly, 400, 200, "Close Box Only Test", WindowSystemMenu | WindowSizeable, NoOwner},
         {WindowAllBoxes, 400, 360, "All Boxes Test",
-         WindowSystemMenu | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable},
-        {WindowFixedTool, 400, 520, "Fixed Tool Window Test", WindowSystemMenu | WindowToolWindow},
-        {WindowOnTopFromStart, 40, 360, "On Top From Start Test", WindowSystemMenu | WindowStayOnTop | WindowInvisible},
+         WindowSystemMenu | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable, NoOwner},
+        {WindowFixedTool, 400, 520, "Fixed Tool Window Test", WindowSystemMenu | WindowToolWindow, NoOwner},
+        {WindowOnTopFromStart, 40, 360, "On Top From Start Test", WindowSystemMenu | WindowStayOnTop | WindowInvisible, NoOwner},
         {WindowToolWithBoxes, 40, 520, "Tool Window With Boxes Test",
-         WindowSystemMenu | WindowToolWindow | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable},
+         WindowSystemMenu | WindowToolWindow | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable, NoOwner},
+        {WindowOwner, 700, 40, "Owner Test", WindowSystemMenu | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable,
+         NoOwner},
+        {WindowOwnedMinimizeBox, 720, 200, "Owned Minimise Box Test", WindowSystemMenu | WindowMinimizeBox, WindowOwner},
+        {WindowOwnedAllBoxes, 720, 360, "Owned All Boxes Test",
+         WindowSystemMenu | WindowMinimizeBox | WindowMaximizeBox | WindowSizeable, WindowOwner},
+        {WindowOwnedDialog, 720, 520, "Owned Dialog Test", WindowSystemMenu, WindowOwner},
+        {WindowOwnedTool, 1000, 200, "Owned Tool Test", WindowSystemMenu | WindowToolWindow, WindowOwner},
+        {WindowOwnedNoCloseBox, 1000, 360, "Owned No Close Box Test",
+         WindowSystemMenu | WindowToolWindow | WindowNoCloseBox, WindowOwner},
     };
     for (const auto& w : windows) {
-        if (!OpenWindow(w.number, w.x, w.y, 300, 100, w.title, w.flags))
+        if (!OpenWindow(w.number, w.x, w.y, 300, 100, w.title, w.flags, w.owner))
             return 0;
         CreateText(FreeNumber, 10, 10, 280, 20, w.title);
     }
