@@ -276,7 +276,7 @@ TEST_F(Extract, AnOutputThatCannotBeMadeIsToldAndNothingIsWritten)
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Start(path);
     ASSERT_EQ(calls().size(), 1u);
-    EXPECT_EQ(calls()[0].text, "Msg/DatabaseCreateErr");
+    EXPECT_EQ(calls()[0].text, "Cannot create new database file!");
     EXPECT_NE(access(path.c_str(), F_OK), 0);
     EXPECT_EQ(runtime::GetControlText(ControlExtractResultText), "");
 }
