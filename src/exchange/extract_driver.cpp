@@ -167,20 +167,19 @@ void RunExtractSteps()
 {
     const ExtractSelection& s = ExtractJob.selection;
     ExtractLookupTables();
-    if (!ExtractJob.failed && ExtractPlantRecords()) {
-        if (s.references)
-            ExtractReferences();
-        if (s.pictures) {
-            for (int n = 1; n <= 2; ++n)
-                if (PictureLibraryAvailable[n])
-                    ExtractPictureLibrary(n);
-            if (PictureLibraryAvailable[3])
-                ExtractCopyLinkPictures();
-        }
+    const int plants = !ExtractJob.failed && ExtractPlantRecords();
+    if (plants && s.references && !ExtractJob.failed)
+        ExtractReferences();
+    if (plants && s.pictures) {
+        for (int n = 1; n <= 2; ++n)
+            if (PictureLibraryAvailable[n] && !ExtractJob.failed)
+                ExtractPictureLibrary(n);
+        if (PictureLibraryAvailable[3] && !ExtractJob.failed)
+            ExtractCopyLinkPictures();
     }
-    if (s.lists)
+    if (s.lists && !ExtractJob.failed)
         ExtractCopyPlantLists();
-    if (s.deletes)
+    if (s.deletes && !ExtractJob.failed)
         ExtractCopyDeleteLogs();
 }
 
