@@ -458,7 +458,7 @@ TEST_F(Extract, AnExtractKilledMidWayLeavesNothingUnderTheChosenNameAndTheNextOn
 {
     StartProgram(ManyOwnPlants());
     const pid_t child = StartExtractProcess(output(), 0, folder_.file("child.txt"));
-    const std::regex journal("extract\\.gvb2\\.~extract[0-9]{6}\\.tmp-journal");
+    const std::regex journal("extract\\.gvb2.*-journal");
     int midWay = 0;
     for (int tries = 0; !midWay && waitpid(child, nullptr, WNOHANG) == 0; ++tries) {
         for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
@@ -468,10 +468,11 @@ TEST_F(Extract, AnExtractKilledMidWayLeavesNothingUnderTheChosenNameAndTheNextOn
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    ASSERT_EQ(midWay, 1) << "the extract was seen writing under its temporary name";
+    ASSERT_EQ(midWay, 1) << "the extract was seen writing its file";
     EXPECT_FALSE(std::filesystem::exists(output()));
     EXPECT_FALSE(std::filesystem::exists(output() + "-journal"));
-    EXPECT_NE(FolderNames().find("extract.gvb2.~extract"), std::string::npos) << FolderNames();
+    EXPECT_TRUE(std::regex_search(FolderNames(), std::regex("extract\\.gvb2\\.~extract[0-9]{6}\\.tmp-journal")))
+        << "killed under its temporary name: " << FolderNames();
 
     Start(output());
     EXPECT_TRUE(calls().empty()) << calls()[0].text;
