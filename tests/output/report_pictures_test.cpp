@@ -5,7 +5,6 @@
 #include "report_fixture.h"
 
 #include "output/report_formatting.h"
-#include "output/report_pictures.h"
 
 #include "platform/files.h"
 
@@ -173,7 +172,7 @@ TEST_F(ReportPictures, ASecondRunLeavesOnlyItsOwnPicturesAndTheUsersFiles)
 
     ASSERT_EQ(Sql("DELETE FROM PictureLib1 WHERE Counter = " + second + ";"), "");
     ASSERT_EQ(WriteReportFile(request).result, ReportWritten);
-    const std::set<std::string> shown = ReportPictureReferences(ReadBytes(request.path), "twice_files");
+    const std::set<std::string> shown = ShownPictures(ReadBytes(request.path), "twice_files");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.begin()->rfind(plants[0] + "_1", 0), 0u) << *shown.begin();
     std::set<std::string> expected{"holiday_1.jpg", "notes.txt"};
@@ -199,7 +198,7 @@ TEST_F(ReportPictures, FilesOfTheUserThatLookLikeReportPicturesAreNeitherDeleted
         ASSERT_EQ(WriteReportFile(request).result, ReportWritten) << "run " << run;
         EXPECT_EQ(ReadBytes(pictures + plant_ + "_1.jpg"), "the user's photo") << "run " << run;
         EXPECT_EQ(ReadBytes(pictures + plant_ + "_7.jpg"), "another photo of the user") << "run " << run;
-        const std::set<std::string> shown = ReportPictureReferences(ReadBytes(request.path), "garden_files");
+        const std::set<std::string> shown = ShownPictures(ReadBytes(request.path), "garden_files");
         ASSERT_EQ(shown.size(), 1u) << "run " << run;
         EXPECT_EQ(Hex(ReadBytes(pictures + *shown.begin())), "FFD8AAFFD9") << "run " << run;
         std::set<std::string> expected{plant_ + "_1.jpg", plant_ + "_7.jpg"};
@@ -225,11 +224,10 @@ TEST_F(ReportPictures, PlantsWhoseNamesGiveTheSameFileNameGetPicturesOfTheirOwn)
     for (const auto& c : cases) {
         const std::string::size_type heading = report.find("<h2>" + EscapeHtmlName(c.plant) + "</h2>");
         ASSERT_NE(heading, std::string::npos) << c.plant;
-        const std::string tag = "<img src=\"";
-        const std::string::size_type at = report.find(tag, heading) + tag.size();
-        const std::string source = report.substr(at, report.find('"', at) - at);
-        sources.insert(source);
-        EXPECT_EQ(Hex(ReadBytes(folder_ / PercentDecodePath(source))), c.bytes) << c.plant << " shows " << source;
+        const std::vector<std::string> shown = PictureSources(report.substr(heading));
+        ASSERT_FALSE(shown.empty()) << c.plant;
+        sources.insert(shown[0]);
+        EXPECT_EQ(Hex(ReadBytes(folder_ / shown[0])), c.bytes) << c.plant << " shows " << shown[0];
     }
     EXPECT_EQ(sources.size(), 2u);
 }
