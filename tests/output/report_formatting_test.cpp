@@ -116,7 +116,7 @@ TEST_F(ReportFormatting, PicturesFitInto560PixelsWithWholeNumbers)
     }
 }
 
-TEST(ReportFormatting, DecodedAddressesGiveBackWhatWasEncodedAndLeaveBrokenEscapesAlone)
+TEST_F(ReportFormatting, DecodedAddressesGiveBackWhatWasEncodedAndLeaveBrokenEscapesAlone)
 {
     for (const char* path : {"garden_files/Rosa #1 & 'Ève'_1.jpg", "a%b", "100%", "plain/name-1.jpg"})
         EXPECT_EQ(PercentDecodePath(PercentEncodePath(path)), path) << path;
