@@ -425,7 +425,7 @@ int PutReportInPlace(const ReportText& out, platform::JobTempFile& temporary, Re
     const std::string earlierReport = ReadReportFile(path);
     platform::JobTempFile earlier;
     if (platform::FileExists(path)) {
-        earlier = platform::CreateJobTempFile(path, "report", 0);
+        earlier = platform::CreateJobTempFile(path, ReportTempTag, 0);
         if (!earlier.path.empty() && (!platform::DeleteFile(earlier.path) || !platform::LinkFile(path, earlier.path)))
             earlier.path.clear();
     }
@@ -474,7 +474,7 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
     ReportOutcome outcome;
     const int existed = platform::FileExists(request.path);
     RemoveReportLeftovers(request.path);
-    platform::JobTempFile temporary = platform::CreateJobTempFile(request.path, "report", 1);
+    platform::JobTempFile temporary = platform::CreateJobTempFile(request.path, ReportTempTag, 1);
     if (temporary.path.empty()) {
         ShowFileFailure(0);
         return outcome;

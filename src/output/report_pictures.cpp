@@ -53,8 +53,7 @@ std::string PictureQueryText(int library)
            ".Counter = " + b + ".Counter WHERE " + t + ".Name=? ORDER BY " + t + ".Counter;";
 }
 
-// The mark of the temporary names of report files and of report pictures.
-const char* const kReportTempTag = "report";
+// The mark of the temporary names of report pictures.
 const char* const kPictureTempTag = "picture";
 
 // Largest file that is read as an earlier report.
@@ -176,13 +175,13 @@ void RemoveReportLeftovers(const std::string& reportPath)
     std::vector<platform::FolderEntry> entries;
     platform::ListFolder(folder, "*.tmp", entries);
     for (const platform::FolderEntry& entry : entries)
-        if (platform::IsJobTempFileName(entry.name, kReportTempTag, name) &&
+        if (platform::IsJobTempFileName(entry.name, ReportTempTag, name) &&
             platform::IsJobTempFileLocked(folder + entry.name))
             return;
     const std::string folderName = ReportPicturesFolderName(reportPath);
     const std::string picturesFolder = folder + folderName + "/";
     const std::set<std::string> shown = ReportPictureReferences(ReadReportFile(reportPath), folderName);
-    for (const std::string& leftover : platform::LeftoverJobTempFiles(folder, kReportTempTag, name)) {
+    for (const std::string& leftover : platform::LeftoverJobTempFiles(folder, ReportTempTag, name)) {
         RemoveUnreferencedReportPictures(picturesFolder, ReportPictureReferences(ReadReportFile(leftover), folderName),
                                          shown);
         platform::DeleteFile(leftover);

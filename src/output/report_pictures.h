@@ -11,6 +11,9 @@
 // Pictures bigger than this are left out of a report (their bytes are never read).
 constexpr std::int64_t MaxReportPictureBytes = 128LL * 1024 * 1024;
 
+// The mark of the temporary names of report files ("garden.html.~report123456.tmp").
+inline const char* const ReportTempTag = "report";
+
 // Longest plant-name part of a picture file name, in bytes.
 constexpr std::size_t MaxReportFileNameBytes = 200;
 
