@@ -16,6 +16,7 @@ struct PreparedStatement {
     sqlite3_stmt* handle = nullptr;
     bool rowCurrent = false;
     bool busyError = false;
+    bool constraintError = false;
     std::string errorText;
 };
 
@@ -83,7 +84,7 @@ int PrepareStatement(int connection, const std::string& sql)
     }
     AddDatabaseCloseHook(FinalizeStatementsOf);
     const int number = nextStatementNumber++;
-    statements[number] = PreparedStatement{connection, handle, false, false, std::string()};
+    statements[number] = PreparedStatement{connection, handle, false, false, false, std::string()};
     return number;
 }
 
@@ -178,6 +179,7 @@ int StepStatement(int statement)
     if (rc == SQLITE_DONE)
         return 0;
     s->busyError = IsBusyResultCode(rc) != 0;
+    s->constraintError = (rc & 0xFF) == SQLITE_CONSTRAINT;
     s->errorText = sqlite3_errmsg(sqlite3_db_handle(s->handle));
     return -1;
 }
@@ -209,6 +211,12 @@ int IsStatementBusyError(int statement)
 {
     PreparedStatement* s = StatementOf(statement);
     return s && s->busyError ? 1 : 0;
+}
+
+int IsStatementConstraintError(int statement)
+{
+    PreparedStatement* s = StatementOf(statement);
+    return s && s->constraintError ? 1 : 0;
 }
 
 int StatementColumnCount(int statement)

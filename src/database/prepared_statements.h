@@ -53,6 +53,10 @@ std::string StatementErrorText(int statement);
 // or locked after the busy timeout), else 0.
 int IsStatementBusyError(int statement);
 
+// 1 when the last step of the statement failed because the row broke a rule of its table (a
+// unique key, NOT NULL, a check), else 0: the row was refused, the file itself is sound.
+int IsStatementConstraintError(int statement);
+
 // Result columns of the statement: their count, names and the position of a name (compared
 // without regard to ASCII case; -1 when no column has it). Known also before the first step.
 int StatementColumnCount(int statement);

@@ -15,6 +15,9 @@
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "platform/file_paths.h"
+#include "platform/files.h"
+#include "platform/job_files.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
@@ -82,25 +85,101 @@ void StartExtractProgress()
     ShowExtractProgress();
 }
 
-// Runs the copy steps of the selection on the open extract file.
+// The mark of the temporary names of extract files.
+const char* const kExtractTempTag = "extract";
+
+// The files SQLite keeps beside a database file while it writes it.
+const char* const kSqliteCompanions[] = {"-journal", "-wal", "-shm"};
+
+// Deletes the database file at `path` with the files SQLite keeps beside it.
+void DeleteDatabaseFileAndCompanions(const std::string& path)
+{
+    platform::DeleteFile(path);
+    for (const char* companion : kSqliteCompanions)
+        platform::DeleteFile(path + companion);
+}
+
+// Deletes the extract files that an extract into the folder `folder` left under their temporary
+// names when it was ended before it finished.
+void RemoveLeftoverExtractFiles(const std::string& folder)
+{
+    for (const std::string& leftover : platform::LeftoverJobTempFiles(folder, kExtractTempTag))
+        if (!IsFileInUse(leftover))
+            DeleteDatabaseFileAndCompanions(leftover);
+}
+
+// Asks before the existing file at `path` is replaced by the extract. Returns 1 for Yes.
+int MayReplaceExtractFile(const std::string& path)
+{
+    return runtime::MessageRequester("", path + "\r\n\r\n" + LookupText("Msg", "FileExists"),
+                                     runtime::MessageButtonsYesNo | runtime::MessageIconQuestion) ==
+           runtime::MessageResultYes;
+}
+
+// Makes the new extract file with the main schema under a temporary name beside `file`, locked
+// against the leftover clean-up of another extract. Returns it, its path "" after telling the user.
+platform::JobTempFile CreateExtractTempFile(const std::string& file)
+{
+    platform::JobTempFile temp = platform::CreateJobTempFile(file, kExtractTempTag, 0);
+    if (temp.path.empty()) {
+        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "DatabaseCreateErr"),
+                                  runtime::MessageIconError);
+        return temp;
+    }
+    platform::DeleteFile(temp.path);
+    if (!CreateDatabaseFile(DbExtractOutput, temp.path)) {
+        DeleteDatabaseFileAndCompanions(temp.path);
+        temp.path.clear();
+        return temp;
+    }
+    platform::LockJobTempFile(temp);
+    return temp;
+}
+
+// Stamps the finished extract file `temp` as a main file, writes it to the disk and puts it in
+// place of `file`. Gives up the extract when a step fails.
+void PutExtractFileInPlace(const std::string& temp, const std::string& file)
+{
+    if (ExtractJob.failed)
+        return;
+    if (!StampDatabaseHeader(temp, DatabaseKindMain))
+        FailExtract("the extract file could not be stamped");
+    else if (!platform::SyncPath(temp))
+        FailExtract("the extract file could not be written to the disk");
+    else if (IsFileInUse(file))
+        FailExtract(LookupText("Msg", "OwnFile"));
+    else if (!platform::ReplaceFile(temp, file))
+        FailExtract(LookupText("Msg", "FileExistsErr"));
+    else
+        platform::SyncPath(platform::FolderPart(file));
+}
+
+// Tells the user once that the extract was given up, with the reason.
+void ShowExtractFailure()
+{
+    runtime::MessageRequester(LookupText("Msg", "Error"),
+                              LookupText("Extract", "ExtractFailed") + "\r\n\r\n" + ExtractJob.failure,
+                              runtime::MessageIconError);
+}
+
+// Runs the copy steps of the selection on the open extract file; a step that fails stops them.
 void RunExtractSteps()
 {
     const ExtractSelection& s = ExtractJob.selection;
     ExtractLookupTables();
-    if (ExtractPlantRecords()) {
-        if (s.references)
-            ExtractReferences();
-        if (s.pictures) {
-            for (int n = 1; n <= 2; ++n)
-                if (PictureLibraryAvailable[n])
-                    ExtractPictureLibrary(n);
-            if (PictureLibraryAvailable[3])
-                ExtractCopyLinkPictures();
-        }
+    const int plants = !ExtractJob.failed && ExtractPlantRecords();
+    if (plants && s.references && !ExtractJob.failed)
+        ExtractReferences();
+    if (plants && s.pictures) {
+        for (int n = 1; n <= 2; ++n)
+            if (PictureLibraryAvailable[n] && !ExtractJob.failed)
+                ExtractPictureLibrary(n);
+        if (PictureLibraryAvailable[3] && !ExtractJob.failed)
+            ExtractCopyLinkPictures();
     }
-    if (s.lists)
+    if (s.lists && !ExtractJob.failed)
         ExtractCopyPlantLists();
-    if (s.deletes)
+    if (s.deletes && !ExtractJob.failed)
         ExtractCopyDeleteLogs();
 }
 
@@ -130,26 +209,36 @@ long long ExtractedRowTotal()
 
 int ExtractDatabaseFile(const std::string& path, const ExtractSelection& selection)
 {
-    if (IsFileInUse(path)) {
+    const std::string file = platform::ResolveProgramPath(path);
+    if (IsFileInUse(file)) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "OwnFile"), runtime::MessageIconError);
         return 0;
     }
+    if (platform::FileExists(file) && !MayReplaceExtractFile(path))
+        return 0;
+    RemoveLeftoverExtractFiles(platform::FolderPart(file));
     ExtractCounts = TransferCounts();
     ExtractJob = ExtractJobRecord();
     ExtractJob.selection = selection;
     ExtractJob.maximum = CountRowsToWrite();
     StartExtractProgress();
-    if (!CreateDatabaseFile(DbExtractOutput, path))
+    platform::JobTempFile temp = CreateExtractTempFile(file);
+    if (temp.path.empty())
         return 0;
-    if (!OpenDatabaseConnection(DbExtractOutput, path)) {
-        runtime::MessageRequester(LookupText("Msg", "Error"),
-                                  LookupText("Msg", "DatabaseCreateErr") + "\r\n\r\n" + DatabaseErrorText(DbExtractOutput),
-                                  runtime::MessageIconError);
+    if (OpenDatabaseConnection(DbExtractOutput, temp.path)) {
+        RunExtractSteps();
+        CloseDatabaseConnection(DbExtractOutput);
+    } else {
+        FailExtract(LookupText("Msg", "DatabaseCreateErr") + " " + DatabaseErrorText(DbExtractOutput));
+    }
+    PutExtractFileInPlace(temp.path, file);
+    if (ExtractJob.failed)
+        DeleteDatabaseFileAndCompanions(temp.path);
+    platform::ReleaseJobTempFile(temp);
+    if (ExtractJob.failed) {
+        ShowExtractFailure();
         return 0;
     }
-    RunExtractSteps();
-    CloseDatabaseConnection(DbExtractOutput);
-    StampDatabaseHeader(path, DatabaseKindMain);
     return 1;
 }
 

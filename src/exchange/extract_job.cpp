@@ -13,6 +13,14 @@
 
 ExtractJobRecord ExtractJob;
 
+void FailExtract(const std::string& reason)
+{
+    std::fprintf(stderr, "extract: given up: %s\n", reason.c_str());
+    if (!ExtractJob.failed)
+        ExtractJob.failure = reason;
+    ExtractJob.failed = 1;
+}
+
 void ShowExtractStep(const std::string& text)
 {
     if (!runtime::IsControl(ControlExtractStepText))
@@ -67,6 +75,8 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
                     int interval, const std::function<void(int)>& afterRow)
 {
+    if (ExtractJob.failed)
+        return 0;
     std::string select = "SELECT ";
     std::string values;
     for (int i = 0; i < count; ++i) {
@@ -74,37 +84,45 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
         values += i ? ",?" : "?";
     }
     const int source = PrepareStatement(DbMain, select + " " + query);
-    if (source < 0)
+    if (source < 0) {
+        FailExtract(table + ": " + DatabaseErrorText(DbMain));
         return 0;
+    }
     if (!parameter.empty())
         BindStatementText(source, 0, parameter);
     const int target =
         PrepareStatement(DbExtractOutput, "INSERT INTO " + table + " (" + targetNames + ") VALUES (" + values + ");");
-    BeginExtractTransaction();
+    if (target < 0)
+        FailExtract(table + ": " + DatabaseErrorText(DbExtractOutput));
     int step = 0;
-    while ((step = StepStatement(source)) == 1) {
-        for (int i = 0; i < count; ++i)
-            BindCopiedValue(source, target, i, columns[i].kind);
-        if (StepStatement(target) == 0) {
-            ++written;
-            if (++ExtractJob.runningCount % interval == 0)
-                ShowExtractProgress();
-            if (afterRow)
-                afterRow(source);
-        } else {
-            ++ExtractJob.failedRows;
-            std::fprintf(stderr, "extract: a row of %s was not written: %s\n", table.c_str(),
-                         target < 0 ? DatabaseErrorText(DbExtractOutput).c_str() : StatementErrorText(target).c_str());
+    if (!ExtractJob.failed && BeginExtractTransaction()) {
+        while (!ExtractJob.failed && (step = StepStatement(source)) == 1) {
+            for (int i = 0; i < count; ++i)
+                BindCopiedValue(source, target, i, columns[i].kind);
+            if (StepStatement(target) == 0) {
+                ++written;
+                if (++ExtractJob.runningCount % interval == 0)
+                    ShowExtractProgress();
+                if (afterRow)
+                    afterRow(source);
+            } else if (IsStatementConstraintError(target)) {
+                ++ExtractJob.failedRows;
+                std::fprintf(stderr, "extract: a row of %s was not written: %s\n", table.c_str(),
+                             StatementErrorText(target).c_str());
+            } else {
+                FailExtract(table + ": " + StatementErrorText(target));
+            }
+            ResetStatement(target);
         }
-        ResetStatement(target);
+        if (step < 0)
+            FailExtract(table + ": " + StatementErrorText(source));
+        if (!ExtractJob.failed)
+            CommitExtractTransaction();
     }
-    if (step < 0)
-        std::fprintf(stderr, "extract: reading %s stopped: %s\n", table.c_str(), StatementErrorText(source).c_str());
-    CommitExtractTransaction();
     FinalizeStatement(target);
     FinalizeStatement(source);
     ShowExtractProgress();
-    return 1;
+    return ExtractJob.failed ? 0 : 1;
 }
 
 std::string ExtractSelectionJoin(const std::string& table, int copyNew)
@@ -115,12 +133,25 @@ std::string ExtractSelectionJoin(const std::string& table, int copyNew)
     return "FROM " + table + " WHERE " + table + ".Name IN (SELECT Name FROM Plant_List WHERE List_Name = ?)";
 }
 
+namespace {
+
+// Runs `statement` on the extract file. Returns 1, or 0 after giving up the extract.
+int RunExtractStatement(const std::string& statement)
+{
+    if (RunDatabaseUpdate(DbExtractOutput, statement))
+        return 1;
+    FailExtract(statement + ": " + DatabaseErrorText(DbExtractOutput));
+    return 0;
+}
+
+}  // namespace
+
 int BeginExtractTransaction()
 {
-    return RunDatabaseUpdate(DbExtractOutput, "BEGIN TRANSACTION");
+    return RunExtractStatement("BEGIN TRANSACTION");
 }
 
 int CommitExtractTransaction()
 {
-    return RunDatabaseUpdate(DbExtractOutput, "COMMIT");
+    return RunExtractStatement("COMMIT");
 }

@@ -24,11 +24,17 @@ struct ExtractJobRecord {
     ExtractSelection selection;
     std::int64_t runningCount = 0;  // rows written so far
     std::int64_t maximum = 0;       // rows counted before the output was made
-    std::int64_t failedRows = 0;    // rows whose statement failed (told once at the end)
+    std::int64_t failedRows = 0;    // rows refused by a rule of their table (told once at the end)
     std::int64_t unreadPictures = 0;  // picture records written without their picture bytes
+    int failed = 0;                 // a step could not be done whole: the extract file is given up
+    std::string failure;            // why, for the one message of a failed extract
 };
 
 extern ExtractJobRecord ExtractJob;
+
+// Gives up the running extract because of `reason` (the first reason is kept and told): the
+// steps stop and the extract file is not put in place. Logs `reason` to standard error.
+void FailExtract(const std::string& reason);
 
 // Shows `text` as the step under way in the extract window (when it is open) and paints.
 void ShowExtractStep(const std::string& text);
@@ -53,10 +59,11 @@ struct CopyColumn {
 // "?" in it is bound to `parameter` when that is not empty) from the open database into
 // `table` of the extract file, under the column names `targetNames` (separated by ","), inside
 // one transaction. Each row really written adds one to `written` and to the running count; the
-// bar is set every `interval` rows and at the end. A row whose statement fails is logged to
-// standard error and counted in ExtractJob.failedRows. `afterRow`, when given, runs after each
-// row written with the number of the source statement standing on that row. Returns 1 when the
-// query ran, 0 when it could not be run (nothing is written then; the database's error is kept).
+// bar is set every `interval` rows and at the end. A row that a rule of its table refuses is
+// logged to standard error and counted in ExtractJob.failedRows; any other failure (the query,
+// a write, the commit) gives up the extract (FailExtract), and nothing more is copied then.
+// `afterRow`, when given, runs after each row written with the number of the source statement
+// standing on that row. Returns 1 when every row was read and the transaction committed, else 0.
 int CopyExtractRows(const std::string& query, const std::string& parameter, const std::string& table,
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
                     int interval, const std::function<void(int)>& afterRow = {});
@@ -67,6 +74,7 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
 // (the list name is the one "?").
 std::string ExtractSelectionJoin(const std::string& table, int copyNew);
 
-// Runs "BEGIN TRANSACTION", "COMMIT" or "ROLLBACK" on the extract file. Returns 1 or 0.
+// Runs "BEGIN TRANSACTION" or "COMMIT" on the extract file. Returns 1, or 0 after giving up the
+// extract with the database's error.
 int BeginExtractTransaction();
 int CommitExtractTransaction();

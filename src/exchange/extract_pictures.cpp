@@ -8,7 +8,6 @@
 #include "exchange/picture_tables.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "runtime/requesters.h"
 
 #include <iterator>
 #include <string>
@@ -41,13 +40,14 @@ struct PictureColumns {
     }
 };
 
-// Makes the tables of library `library` in the extract file; a failure is told and the step
-// goes on (the records are written where they can be).
-void CreateExtractPictureTables(int library)
+// Makes the tables of library `library` in the extract file. Returns 1, or 0 after giving up
+// the extract.
+int CreateExtractPictureTables(int library)
 {
-    if (!RunDatabaseUpdate(DbExtractOutput, PictureLibraryTableStatements(library)))
-        runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbExtractOutput),
-                                  runtime::MessageIconError);
+    if (RunDatabaseUpdate(DbExtractOutput, PictureLibraryTableStatements(library)))
+        return 1;
+    FailExtract("PictureLib" + std::to_string(library) + ": " + DatabaseErrorText(DbExtractOutput));
+    return 0;
 }
 
 // The step text of the copy of library `library`.
@@ -59,7 +59,9 @@ std::string PictureStepText(int library)
 
 // Copies the bytes of the picture whose counter is column 0 of the source statement `record`:
 // read whole from `read` (on the library's own connection), written by `write` (on the extract
-// file). A picture without bytes is counted in ExtractJob.unreadPictures.
+// file). A picture without bytes is counted in ExtractJob.unreadPictures; bytes refused by a
+// rule of their table count in ExtractJob.failedRows; a write that fails otherwise gives up the
+// extract.
 void CopyPictureBytes(int record, int read, int write)
 {
     const long long counter = StatementColumnInteger(record, 0);
@@ -67,17 +69,19 @@ void CopyPictureBytes(int record, int read, int write)
     if (StepStatement(read) == 1 && !IsStatementColumnNull(read, 0)) {
         BindStatementInteger(write, 0, counter);
         BindStatementBlob(write, 1, StatementColumnBlob(read, 0));
-        if (StepStatement(write) != 0)
-            ++ExtractJob.failedRows;
+        if (StepStatement(write) != 0) {
+            if (IsStatementConstraintError(write))
+                ++ExtractJob.failedRows;
+            else
+                FailExtract("PicBlob: " + StatementErrorText(write));
+        }
         ResetStatement(write);
     } else {
         ++ExtractJob.unreadPictures;
     }
     ResetStatement(read);
-    if (ExtractJob.runningCount % PicturesPerTransaction == 0) {
-        CommitExtractTransaction();
+    if (!ExtractJob.failed && ExtractJob.runningCount % PicturesPerTransaction == 0 && CommitExtractTransaction())
         BeginExtractTransaction();
-    }
 }
 
 }  // namespace
@@ -90,14 +94,18 @@ void ExtractPictureLibrary(int library)
                                  ? (library == 1 ? DatabaseFiles.PictureLib1 : DatabaseFiles.PictureLib2)
                                  : DatabaseFiles.PlantDataBase;
     const int connection = kByteConnections[library];
+    if (ExtractJob.failed)
+        return;
     if (!OpenDatabaseConnection(connection, file)) {
-        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ExtractPicDBErr"),
-                                  runtime::MessageIconError);
+        FailExtract(LookupText("Msg", "ExtractPicDBErr"));
         return;
     }
     ShowExtractStep(PictureStepText(library));
     ExtractCounts.PictureRows[library] = 0;
-    CreateExtractPictureTables(library);
+    if (!CreateExtractPictureTables(library)) {
+        CloseDatabaseConnection(connection);
+        return;
+    }
     const std::string n = std::to_string(library);
     const std::string table = "PictureLib" + n;
     const int read = PrepareStatement(connection, "SELECT Picture FROM PicBlob" + n + " WHERE Counter = ?;");
@@ -114,9 +122,12 @@ void ExtractPictureLibrary(int library)
 
 void ExtractCopyLinkPictures()
 {
+    if (ExtractJob.failed)
+        return;
     ShowExtractStep(PictureStepText(3));
     ExtractCounts.PictureRows[3] = 0;
-    CreateExtractPictureTables(3);
+    if (!CreateExtractPictureTables(3))
+        return;
     const PictureColumns columns("PictureLib3");
     const ExtractSelection& s = ExtractJob.selection;
     CopyExtractRows(ExtractSelectionJoin("PictureLib3", s.copyNew), s.copyNew ? "" : s.listName, "PictureLib3",

@@ -5,7 +5,7 @@
 // Copies the picture records of library `library` (1 or 2; any other number does nothing) that
 // the selection covers, keeping their counters, and the bytes of each picture whole, read through
 // a connection of their own on the library's file (the main file when the library is kept
-// inside it). A file that cannot be opened is told and the library skipped.
+// inside it). A file that cannot be opened gives up the extract.
 void ExtractPictureLibrary(int library);
 
 // Copies the records of the linked pictures (library 3) that the selection covers, keeping

@@ -7,7 +7,6 @@
 #include "exchange/import_job.h"
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
-#include "runtime/requesters.h"
 
 #include <iterator>
 #include <string>
@@ -139,8 +138,7 @@ void ExtractReferences()
         {"Reference.[When]", CopyText},
     };
     const ExtractSelection& s = ExtractJob.selection;
-    if (!CopyExtractRows(ExtractSelectionJoin("Reference", s.copyNew), s.copyNew ? "" : s.listName, "Reference",
-                         "Counter,Name,RefType,Target,Comment,Upd,[When]", columns,
-                         static_cast<int>(std::size(columns)), ExtractCounts.ReferenceRows, 50))
-        runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbMain), runtime::MessageIconError);
+    CopyExtractRows(ExtractSelectionJoin("Reference", s.copyNew), s.copyNew ? "" : s.listName, "Reference",
+                    "Counter,Name,RefType,Target,Comment,Upd,[When]", columns, static_cast<int>(std::size(columns)),
+                    ExtractCounts.ReferenceRows, 50);
 }

@@ -12,5 +12,5 @@ int ExtractLookupTables();
 int ExtractPlantRecords();
 
 // Copies the references of the selection, keeping their counters. A reference query that cannot
-// run is told with the database's error.
+// run gives up the extract.
 void ExtractReferences();

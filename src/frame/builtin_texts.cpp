@@ -721,6 +721,7 @@ const BuiltinText kExtractTexts[] = {
     {"FileOpenTitle", "Save extract database as"},
     {"RecsExtracted", "Records extracted"},
     {"RowsNotWritten", "Rows that could not be written to the extract file:"},
+    {"ExtractFailed", "The extract could not be completed, so no extract file was written."},
     {"DataExtractFile", "Data Extract File"},
     {"CopyLookupData", "copying look-up data tables"},
     {"CopyPics", "copying Pictures"},

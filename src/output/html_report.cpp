@@ -12,9 +12,12 @@
 #include "output/report_pictures.h"
 #include "plants/plant_query.h"
 #include "lookup/code_tables.h"
+#include "platform/file_paths.h"
 #include "platform/files.h"
+#include "platform/job_files.h"
 #include "runtime/requesters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -395,14 +398,57 @@ void ShowFileFailure(int existed)
                               runtime::MessageIconError);
 }
 
-// Writes `bytes` into the new empty file at `path`. Returns 1, or 0 when not all of it was written.
-int WriteNewFile(const std::string& path, const std::string& bytes)
+// The number of plants the report of `query` (bound as for `request`) will hold, at most
+// ReportPlantLimit; 0 when they cannot be counted.
+int CountReportPlants(const std::string& query, const ReportRequest& request)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const std::string counted = "SELECT count(*) FROM (" + query.substr(0, query.rfind(';')) + ");";
+    const int statement = PrepareStatement(DbMain, counted);
+    if (statement >= 0 && request.source == ReportSourceList)
+        BindStatementText(statement, 0, request.listName);
+    const long long count = statement >= 0 && StepStatement(statement) == 1 ? StatementColumnInteger(statement, 0) : 0;
+    FinalizeStatement(statement);
+    return static_cast<int>(std::min<long long>(count, ReportPlantLimit));
+}
+
+// Puts the written report `out` (in the locked temporary file `temporary`) and its pictures in
+// place of the report at `path`, and removes the pictures that the earlier report there showed
+// and the new one does not. While the earlier report is replaced a further name of it stays
+// beside it, so that a run ended at that moment leaves what the next run needs to finish the
+// clean-up. Returns 1, or 0 with everything at `path` as it was.
+int PutReportInPlace(const ReportText& out, platform::JobTempFile& temporary, ReportPictureRun& pictures,
+                     const std::string& path)
+{
+    if (!platform::WriteJobFile(temporary.path, out.bytes, 1) || !PutReportPicturesInPlace(pictures))
         return 0;
-    const int written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    const std::string folderName = ReportPicturesFolderName(path);
+    const std::string earlierReport = ReadReportFile(path);
+    platform::JobTempFile earlier;
+    if (platform::FileExists(path)) {
+        earlier = platform::CreateJobTempFile(path, ReportTempTag, 0);
+        if (!earlier.path.empty() && (!platform::DeleteFile(earlier.path) || !platform::LinkFile(path, earlier.path)))
+            earlier.path.clear();
+    }
+    if (!platform::ReplaceFile(temporary.path, path)) {
+        if (!earlier.path.empty())
+            platform::DeleteFile(earlier.path);
+        return 0;
+    }
+    platform::SyncPath(platform::FolderPart(path));
+    RemoveUnreferencedReportPictures(platform::FolderPart(path) + folderName + "/",
+                                     ReportPictureReferences(earlierReport, folderName),
+                                     ReportPictureReferences(out.bytes, folderName));
+    if (!earlier.path.empty())
+        platform::DeleteFile(earlier.path);
+    return 1;
+}
+
+// Removes what a failed run wrote: its temporary report file and its pictures.
+void DiscardReport(platform::JobTempFile& temporary, ReportPictureRun& pictures)
+{
+    DiscardReportPictures(pictures);
+    platform::DeleteFile(temporary.path);
+    platform::ReleaseJobTempFile(temporary);
 }
 
 }  // namespace
@@ -427,13 +473,15 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
 {
     ReportOutcome outcome;
     const int existed = platform::FileExists(request.path);
-    const std::string temporary = platform::MakeSiblingTempFile(request.path);
-    if (temporary.empty()) {
+    RemoveReportLeftovers(request.path);
+    platform::JobTempFile temporary = platform::CreateJobTempFile(request.path, ReportTempTag, 1);
+    if (temporary.path.empty()) {
         ShowFileFailure(0);
         return outcome;
     }
     const std::string query = ReportQueryText(request);
     ReportText out;
+    ReportPictureRun pictures;
     out.statement = PrepareStatement(DbMain, query);
     if (out.statement >= 0 && request.source == ReportSourceList)
         BindStatementText(out.statement, 0, request.listName);
@@ -441,11 +489,13 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
     if (step < 0) {
         ShowQueryFailure(out.statement >= 0 ? StatementErrorText(out.statement) : DatabaseErrorText(DbMain), query);
         FinalizeStatement(out.statement);
-        platform::DeleteFile(temporary);
+        DiscardReport(temporary, pictures);
         outcome.result = ReportQueryFailed;
         return outcome;
     }
-    ReportPictureRun pictures;
+    const int total = CountReportPlants(query, request);
+    if (request.progress)
+        request.progress(0, total);
     pictures.html5 = request.html5;
     pictures.percent = request.picturePercent;
     if (request.includePictures)
@@ -459,8 +509,8 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
         }
         WritePlantBlock(out, request, pictures);
         ++outcome.count;
-        if (request.progress && outcome.count % ReportProgressStep == 0)
-            request.progress(outcome.count);
+        if (request.progress)
+            request.progress(outcome.count, total);
     }
     const std::string stepError = step < 0 ? StatementErrorText(out.statement) : std::string();
     FinalizeStatement(out.statement);
@@ -468,18 +518,19 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
     outcome.picturesFailed = pictures.failed;
     if (step < 0) {
         ShowQueryFailure(stepError, query);
-        platform::DeleteFile(temporary);
+        DiscardReport(temporary, pictures);
         outcome.result = ReportQueryFailed;
         return outcome;
     }
     out.Line("</body>");
     out.Line("</html>");
-    if (!WriteNewFile(temporary, out.bytes) || !platform::ReplaceFile(temporary, request.path)) {
-        platform::DeleteFile(temporary);
+    if (!PutReportInPlace(out, temporary, pictures, request.path)) {
+        DiscardReport(temporary, pictures);
         ShowFileFailure(existed);
         outcome.result = existed ? ReportReplaceFailed : ReportFileFailed;
         return outcome;
     }
+    platform::ReleaseJobTempFile(temporary);
     outcome.result = ReportWritten;
     return outcome;
 }

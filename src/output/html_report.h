@@ -51,12 +51,10 @@ struct ReportRequest {
     int picturePercent = 100;
     int pageBreak = 0;
     std::array<int, ReportFieldCount> fields{};
-    // Told the number of plant blocks written so far, every ReportProgressStep blocks (may be null).
-    void (*progress)(int written) = nullptr;
+    // Told the number of plant blocks written so far and the number the report will hold, at the
+    // start and after every block (may be null).
+    void (*progress)(int written, int total) = nullptr;
 };
-
-// How many plant blocks are written between two progress calls.
-constexpr int ReportProgressStep = 10;
 
 // Results of WriteReportFile.
 constexpr int ReportWritten = 1;
@@ -71,12 +69,16 @@ struct ReportOutcome {
     int picturesFailed = 0;  // pictures left out because their files could not be written
 };
 
-// Writes the report of `request`: reads the plants by sort name (at most ReportPlantLimit; when
-// there are more, the user is told once and the first ones are written), writes the pictures
-// (report_pictures.h) and the document to a new file beside `request.path`, and puts it in place
-// of any file there. A failed query is shown with the database's error text and a file that
-// cannot be made with the text `ReportFileErr` of group `Msg`; a file that cannot be replaced
-// with `FileExistsErr`. A file already at the path is left as it was unless the run succeeds.
+// Writes the report of `request`: removes what runs of the same report left when they were ended
+// before they finished, reads the plants by sort name (at most ReportPlantLimit; when there are
+// more, the user is told once and the first ones are written), writes the pictures
+// (report_pictures.h) and the document under temporary names beside `request.path`, makes them
+// safe on the disk, puts the pictures and then the document in place, and only then removes the
+// pictures that the earlier report at the path showed and the new one does not (the other files
+// of the pictures folder stay). A failed query is shown with the database's error text and a file
+// that cannot be made with the text `ReportFileErr` of group `Msg`; a file that cannot be replaced
+// with `FileExistsErr`. After a failure the earlier report and its pictures are as they were, and
+// nothing of the run is left (not even the pictures folder when the run made it).
 ReportOutcome WriteReportFile(const ReportRequest& request);
 
 // The report query of `request`'s source, with the list name as its one parameter for a list.

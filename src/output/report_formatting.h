@@ -44,6 +44,10 @@ std::string SafeReportFileName(const std::string& text, std::size_t maxBytes);
 // "/" is written as "%" and two upper-case hex digits.
 std::string PercentEncodePath(const std::string& path);
 
+// `path` with each "%" and two hex digits read back as the byte they stand for (the reverse of
+// PercentEncodePath); a "%" without two hex digits stays as it is.
+std::string PercentDecodePath(const std::string& path);
+
 // The address that shows the file at the absolute `path` in a browser: "file://" and the
 // percent-encoded path.
 std::string ReportFileAddress(const std::string& path);

@@ -10,8 +10,11 @@
 #include "output/report_neighbour_services.h"
 #include "platform/file_paths.h"
 #include "platform/files.h"
+#include "platform/job_files.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -50,62 +53,69 @@ std::string PictureQueryText(int library)
            ".Counter = " + b + ".Counter WHERE " + t + ".Name=? ORDER BY " + t + ".Counter;";
 }
 
-// 1 when `name` is the name of a picture file that reports write for one of the plant names in
-// `safeNames` (made safe): the name, "_", a number of digits and, when there is one, "." and an
-// extension.
-int IsReportPictureName(const std::string& name, const std::set<std::string>& safeNames)
+// The mark of the temporary names of report pictures.
+const char* const kPictureTempTag = "picture";
+
+// Largest file that is read as an earlier report.
+constexpr std::int64_t MaxReportFileBytes = 64LL * 1024 * 1024;
+
+// `name` with "-" and `number` before its extension ("Acer_1.jpg", 2 gives "Acer_1-2.jpg").
+std::string NumberedName(const std::string& name, int number)
 {
     const std::string::size_type dot = name.rfind('.');
     const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    const std::string::size_type underscore = stem.rfind('_');
-    if (underscore == std::string::npos || underscore + 1 == stem.size())
-        return 0;
-    for (std::string::size_type i = underscore + 1; i < stem.size(); ++i)
-        if (stem[i] < '0' || stem[i] > '9')
-            return 0;
-    return safeNames.count(stem.substr(0, underscore)) ? 1 : 0;
+    return stem + "-" + std::to_string(number) + (dot == std::string::npos ? "" : name.substr(dot));
 }
 
-// The plant names of the main database made safe as picture file names.
-std::set<std::string> SafePlantNames()
+// The first of `name`, then `name` with "-2", "-3", ... that no file of the folder and no
+// picture of the run has; taken for the run.
+std::string UniquePictureName(ReportPictureRun& run, const std::string& name)
 {
-    std::set<std::string> names;
-    const int statement = PrepareStatement(DbMain, "SELECT Name FROM Plant_Master;");
-    while (statement >= 0 && StepStatement(statement) == 1)
-        names.insert(SafeReportFileName(StatementColumnText(statement, 0), MaxReportFileNameBytes));
-    FinalizeStatement(statement);
-    return names;
+    std::string unique = name;
+    for (int number = 2; run.takenNames.count(unique); ++number)
+        unique = NumberedName(name, number);
+    run.takenNames.insert(unique);
+    return unique;
 }
 
-// Removes from the folder at `folderPath` the picture files that earlier reports wrote there.
-void RemoveEarlierReportPictures(const std::string& folderPath)
+// Writes one picture of the current row of `statement` (library `library`) into the new file
+// `temporary`, without a sync (the run syncs all its pictures at once). Returns 1 when the file
+// holds the picture, 0 when it was left out.
+int WritePictureFile(int statement, int library, const std::string& temporary)
 {
-    std::vector<platform::FolderEntry> entries;
-    if (platform::ListFolder(folderPath, "*", entries) <= 0)
-        return;
-    const std::set<std::string> safeNames = SafePlantNames();
-    for (const platform::FolderEntry& entry : entries)
-        if (!entry.isFolder && IsReportPictureName(entry.name, safeNames) && !IsFileInUse(folderPath + entry.name))
-            platform::DeleteFile(folderPath + entry.name);
-}
-
-// Writes one picture of the current row of `statement` (library `library`) to `destination`.
-// Returns 1 when the file holds the picture, 0 when it was left out.
-int WritePictureFile(int statement, int library, const std::string& destination)
-{
-    if (IsFileInUse(destination))
-        return 0;
     if (library == 3) {
         const std::string source = ReportLinkedPictureFile(StatementColumnText(statement, PictureColumnPath));
         const std::int64_t size = platform::FileSize(source);
-        return size >= 0 && size <= MaxReportPictureBytes && platform::CopyFile(source, destination);
+        return size >= 0 && size <= MaxReportPictureBytes && platform::CopyIntoJobFile(source, temporary);
     }
     const long long length = StatementColumnInteger(statement, PictureColumnLength);
     if (IsStatementColumnNull(statement, PictureColumnBytes) || length > MaxReportPictureBytes)
         return 0;
     const std::vector<unsigned char> bytes = StatementColumnBlob(statement, PictureColumnBytes);
-    return platform::WriteWholeFile(destination, std::string(bytes.begin(), bytes.end())) ==
-           platform::WriteWholeFileWritten;
+    return platform::WriteJobFile(temporary, std::string(bytes.begin(), bytes.end()), 0);
+}
+
+// Writes one picture of the current row of `statement` under a temporary name beside
+// `run.folderPath` + `name` and keeps it in the run. Returns 1, or 0 (nothing is left).
+int WriteRunPicture(ReportPictureRun& run, int statement, int library, const std::string& name)
+{
+    const platform::JobTempFile temporary = platform::CreateJobTempFile(run.folderPath + name, kPictureTempTag, 0);
+    if (temporary.path.empty())
+        return 0;
+    if (!WritePictureFile(statement, library, temporary.path)) {
+        platform::DeleteFile(temporary.path);
+        return 0;
+    }
+    run.written.push_back({temporary.path, name, 0});
+    return 1;
+}
+
+// The value of the attribute that starts at `at` in `html` (after its opening quote), up to the
+// closing quote.
+std::string AttributeValue(const std::string& html, std::string::size_type at)
+{
+    const std::string::size_type end = html.find('"', at);
+    return end == std::string::npos ? std::string() : html.substr(at, end - at);
 }
 
 // Appends the markup of one written picture: its box (HTML 5) or its tag (HTML 4.01).
@@ -133,13 +143,68 @@ std::string ReportPicturesFolderName(const std::string& reportPath)
     return platform::NameWithoutExtension(platform::FilePart(reportPath)) + "_files";
 }
 
+std::set<std::string> ReportPictureReferences(const std::string& html, const std::string& folderName)
+{
+    std::set<std::string> names;
+    const std::string tag = "<img src=\"";
+    const std::string prefix = folderName + "/";
+    for (std::string::size_type at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1)) {
+        const std::string source = PercentDecodePath(AttributeValue(html, at + tag.size()));
+        if (source.size() <= prefix.size() || source.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string name = source.substr(prefix.size());
+        if (name.find('/') == std::string::npos && name != "." && name != "..")
+            names.insert(name);
+    }
+    return names;
+}
+
+std::string ReadReportFile(const std::string& path)
+{
+    const std::int64_t size = platform::FileSize(path);
+    if (size <= 0 || size > MaxReportFileBytes)
+        return std::string();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void RemoveReportLeftovers(const std::string& reportPath)
+{
+    const std::string folder = platform::FolderPart(reportPath);
+    const std::string name = platform::FilePart(reportPath);
+    std::vector<platform::FolderEntry> entries;
+    platform::ListFolder(folder, "*.tmp", entries);
+    for (const platform::FolderEntry& entry : entries)
+        if (platform::IsJobTempFileName(entry.name, ReportTempTag, name) &&
+            platform::IsJobTempFileLocked(folder + entry.name))
+            return;
+    const std::string folderName = ReportPicturesFolderName(reportPath);
+    const std::string picturesFolder = folder + folderName + "/";
+    const std::set<std::string> shown = ReportPictureReferences(ReadReportFile(reportPath), folderName);
+    for (const std::string& leftover : platform::LeftoverJobTempFiles(folder, ReportTempTag, name)) {
+        RemoveUnreferencedReportPictures(picturesFolder, ReportPictureReferences(ReadReportFile(leftover), folderName),
+                                         shown);
+        platform::DeleteFile(leftover);
+    }
+    for (const std::string& leftover : platform::LeftoverJobTempFiles(picturesFolder, kPictureTempTag))
+        platform::DeleteFile(leftover);
+}
+
 int PrepareReportPictures(ReportPictureRun& run, const std::string& reportPath)
 {
     run.folderName = ReportPicturesFolderName(reportPath);
     run.folderPath = platform::FolderPart(reportPath) + run.folderName + "/";
-    if (platform::FileSize(run.folderPath) == platform::FileSizeFolder)
-        RemoveEarlierReportPictures(run.folderPath);
-    run.folderReady = platform::CreateFolder(run.folderPath);
+    run.takenNames.clear();
+    run.written.clear();
+    run.folderMade = 0;
+    std::vector<platform::FolderEntry> entries;
+    if (platform::FileSize(run.folderPath) == platform::FileSizeFolder) {
+        run.folderReady = platform::ListFolder(run.folderPath, "*", entries) >= 0;
+        for (const platform::FolderEntry& entry : entries)
+            run.takenNames.insert(entry.name);
+    } else {
+        run.folderReady = run.folderMade = platform::CreateFolder(run.folderPath);
+    }
     for (int library = 1; library <= 3; ++library) {
         run.connection[library] = -1;
         run.openedByRun[library] = 0;
@@ -184,9 +249,10 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
         ++count;
         const std::string extension =
             platform::ExtensionPart(platform::FilePart(StatementColumnText(statement, PictureColumnPath)));
-        const std::string fileName = safeName + "_" + std::to_string(count) +
-                                     (extension.empty() ? "" : "." + SafeReportFileName(extension, 16));
-        if (!run.folderReady || !WritePictureFile(statement, library, run.folderPath + fileName)) {
+        const std::string fileName =
+            UniquePictureName(run, safeName + "_" + std::to_string(count) +
+                                       (extension.empty() ? "" : "." + SafeReportFileName(extension, 16)));
+        if (!run.folderReady || !WriteRunPicture(run, statement, library, fileName)) {
             ++run.failed;
             std::fprintf(stderr, "The report left out picture %d of %s (library %d).\n", count, plantName.c_str(),
                          library);
@@ -202,4 +268,36 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
     }
     FinalizeStatement(statement);
     return count;
+}
+
+int PutReportPicturesInPlace(ReportPictureRun& run)
+{
+    if (run.written.empty())
+        return 1;
+    if (!platform::SyncFileSystemOf(run.folderPath))
+        return 0;
+    for (ReportPictureRun::WrittenPicture& picture : run.written) {
+        if (!platform::RenameFile(picture.temporary, run.folderPath + picture.name))
+            return 0;
+        picture.placed = 1;
+    }
+    return platform::SyncPath(run.folderPath);
+}
+
+void DiscardReportPictures(ReportPictureRun& run)
+{
+    for (const ReportPictureRun::WrittenPicture& picture : run.written)
+        platform::DeleteFile(picture.placed ? run.folderPath + picture.name : picture.temporary);
+    run.written.clear();
+    if (run.folderMade)
+        platform::RemoveEmptyFolder(run.folderPath);
+    run.folderMade = 0;
+}
+
+void RemoveUnreferencedReportPictures(const std::string& folderPath, const std::set<std::string>& earlier,
+                                      const std::set<std::string>& kept)
+{
+    for (const std::string& name : earlier)
+        if (!kept.count(name) && !IsFileInUse(folderPath + name))
+            platform::DeleteFile(folderPath + name);
 }

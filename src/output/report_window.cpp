@@ -54,6 +54,9 @@ constexpr int kPictureOptions[] = {ControlReportPicPositionText, ControlReportPi
 // The image of the banner shown, freed with the window.
 int bannerImage = -1;
 
+// The progress bar of a run (a number the runtime gives), shown while the report is written.
+int progressBar = -1;
+
 // The address opener set by the tests, or null for the system's.
 ReportOpener reportOpener = nullptr;
 
@@ -177,7 +180,8 @@ void BuildReportControls()
     runtime::CreateSpin(ControlReportPicSize, 340, 202, 60, 22, PictureSizeMinimum, PictureSizeMaximum,
                         runtime::SpinNumeric);
     runtime::CreateButton(ControlReportRun, 20, 243, 150, 28, LookupText("Report", "RunReport"));
-    runtime::CreateText(ControlReportResult, 185, 248, 430, 20, "");
+    progressBar = runtime::CreateProgressBar(runtime::FreeNumber, 185, 243, 430, 12, 0, 1, runtime::ProgressBarSmooth);
+    runtime::CreateText(ControlReportResult, 185, 257, 430, 20, "");
     runtime::CreateFrame(ControlReportFieldFrame, 10, 278, 620, 222, LookupText("Report", "Custom"));
     for (int field = 0; field < ReportFieldCount; ++field) {
         const int column = field / FieldsPerColumn;
@@ -191,12 +195,24 @@ void BuildReportControls()
     runtime::CreateButton(ControlReportClose, 530, 508, 100, 26, LookupText("Btn", "Close"));
 }
 
-// Shows `count` plant records reported so far in the result text, painted at once.
+// Shows `count` plant records reported in the result text, painted at once.
 void ShowReportCount(int count)
 {
     runtime::SetControlText(ControlReportResult, std::to_string(count) + " " + LookupText("Report", "RecsReported"));
     runtime::HideControl(ControlReportResult, 0);
     runtime::RepaintNow();
+}
+
+// Shows the progress of a run: `written` of `total` plant blocks on the bar and as the count,
+// painted at once.
+void ShowReportProgress(int written, int total)
+{
+    if (progressBar >= 0 && runtime::IsControl(progressBar)) {
+        runtime::SetControlAttribute(progressBar, runtime::AttributeMaximum, total > 0 ? total : 1);
+        runtime::SetControlState(progressBar, written);
+        runtime::HideControl(progressBar, 0);
+    }
+    ShowReportCount(written);
 }
 
 // The path of the file field as the report uses it: "\" read as "/", a relative path taken from
@@ -220,6 +236,7 @@ void OpenReportWindow()
     BuildReportControls();
     runtime::SetControlList(list);
     runtime::HideControl(ControlReportResult, 1);
+    runtime::HideControl(progressBar, 1);
     runtime::DisableControl(ControlReportRun, 1);
     ApplyReportSettings();
     FillReportSubjects();
@@ -236,6 +253,12 @@ void CloseReportWindow()
     if (bannerImage >= 0 && runtime::IsImage(bannerImage))
         runtime::FreeImage(bannerImage);
     bannerImage = -1;
+    progressBar = -1;
+}
+
+int ReportProgressBar()
+{
+    return progressBar >= 0 && runtime::IsControl(progressBar) ? progressBar : -1;
 }
 
 int IsValidReportFileName(const std::string& path)
@@ -342,7 +365,7 @@ void WriteHtmlReport()
         return;
     }
     ReportRequest request = ReadReportRequest();
-    request.progress = ShowReportCount;
+    request.progress = ShowReportProgress;
     if (runtime::GetControlText(ControlReportFile).empty()) {
         ShowReportError("NoOutputFile", "Ref", "SelectFileName");
         return;
@@ -365,6 +388,7 @@ void WriteHtmlReport()
     runtime::BeginWaitCursor();
     const ReportOutcome outcome = WriteReportFile(request);
     runtime::EndWaitCursor();
+    runtime::HideControl(progressBar, 1);
     runtime::HideControl(ControlReportResult, 1);
     runtime::SetControlText(ControlReportResult, "");
     if (outcome.result == ReportReplaceFailed)

@@ -46,6 +46,10 @@ int StoreReportSettings();
 int IsValidReportFileName(const std::string& path);
 
 
+// The progress bar of the report window (shown while a report is written), -1 while the window
+// is closed.
+int ReportProgressBar();
+
 // What opens the finished report: the system's opener of the report's file address unless set
 // (tests record the address). Null puts the system's back.
 using ReportOpener = void (*)(const std::string& path, const std::string& address);

@@ -74,12 +74,15 @@ struct PictureSaveJob {
     std::string path;          // the path field's text
     std::string bytes;         // the picture bytes for libraries 1 and 2
     std::int64_t counter = -1; // the row written
+    std::string madeFile;      // a file the save made for library 3 (removed when the save fails)
+    std::string pathBefore;    // the path field's text before that file was made
 };
 
 // Writes `bytes` to a file the user names, for a picture going to library 3 without a file of its
-// own; the path field then shows it. `moving` shows the move's message first. Returns 1, or 0
-// after telling the user (the options then show the library the picture came from).
-int WriteLinkedFile(const std::string& bytes, int moving)
+// own; the path field then shows it. `moving` shows the move's message first. A file that was not
+// there before is kept in `job.madeFile`. Returns 1, or 0 after telling the user (the options then
+// show the library the picture came from).
+int WriteLinkedFile(PictureSaveJob& job, const std::string& bytes, int moving)
 {
     if (moving)
         ShowPictureMessage("MovingImage", runtime::MessageIconInformation);
@@ -94,13 +97,26 @@ int WriteLinkedFile(const std::string& bytes, int moving)
         SyncPictureLibraryOption();
         return 0;
     }
+    const int existed = platform::FileExists(chosen);
     if (platform::WriteWholeFile(chosen, bytes) != platform::WriteWholeFileWritten) {
         ShowPictureMessage("PicSaveError", runtime::MessageIconError);
         SyncPictureLibraryOption();
         return 0;
     }
+    job.madeFile = existed ? std::string() : chosen;
+    job.pathBefore = proposed;
     runtime::SetControlText(ControlPicMaintFilename, chosen);
     return 1;
+}
+
+// Removes the file that a failed save made for library 3 (never a file that was there before)
+// and puts the path field back as it was.
+void RemoveMadeLinkedFile(const PictureSaveJob& job)
+{
+    if (job.madeFile.empty())
+        return;
+    platform::DeleteFile(job.madeFile);
+    runtime::SetControlText(ControlPicMaintFilename, job.pathBefore);
 }
 
 // Gathers the picture bytes and files of the save before anything is written. Returns 1, or 0
@@ -122,7 +138,7 @@ int PreparePictureBytes(PictureSaveJob& job)
             }
             job.bytes.assign(blob.begin(), blob.end());
             PictureForm.PictureFileSize = static_cast<std::int64_t>(job.bytes.size());
-            if (!stored && !WriteLinkedFile(job.bytes, 1))
+            if (!stored && !WriteLinkedFile(job, job.bytes, 1))
                 return 0;
             job.storesPicture = 1;
             return 1;
@@ -147,7 +163,7 @@ int PreparePictureBytes(PictureSaveJob& job)
         ShowPictureMessage("PicReadError", runtime::MessageIconError);
         return 0;
     }
-    if (!stored && ownTempFile && !WriteLinkedFile(job.bytes, 0))
+    if (!stored && ownTempFile && !WriteLinkedFile(job, job.bytes, 0))
         return 0;
     return 1;
 }
@@ -328,6 +344,7 @@ int SavePictureRecord()
         return 0;
     std::string error;
     if (!WritePictureRows(job, error)) {
+        RemoveMadeLinkedFile(job);
         ShowPictureMessage("PicSaveError", runtime::MessageIconError, " DB Err: " + error);
         return 0;
     }

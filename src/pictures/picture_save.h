@@ -27,8 +27,9 @@ int LoadPictureDimensions();
 // rows of an add or a move, the texts (the plant name trimmed and normalised), the sizes and path,
 // the picture bytes (libraries 1 and 2), and for a move the source row journalled and deleted.
 // A picture going to library 3 without a file of its own (a moved stored picture, a pasted or
-// resized one) is first written to a file the user names. Returns 1; 0 after telling the user
-// why (nothing of the save is then in the database, and the form stays as typed).
+// resized one) is first written to a file the user names; when the save then fails, a file it
+// made that way is removed again (a file that was there before stays). Returns 1; 0 after telling
+// the user why (nothing of the save is then in the database, and the form stays as typed).
 int SavePictureRecord();
 
 // The Save command while a picture is added or edited: saves and, on success, leaves the mode.

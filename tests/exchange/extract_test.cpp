@@ -3,7 +3,8 @@
 // ids kept, picture bytes copied whole, whole-list journal rows kept; the plants of a list; the
 // output file choice and the refusal of the program's own files; a file that cannot be made; a row
 // that cannot be written; a picture library kept in a file of its own; a round trip through the
-// import into a fresh database.
+// import into a fresh database; an extract that fills the disk and one killed mid-way, each in a
+// process of its own, leave nothing under the chosen name.
 #include "import_fixture.h"
 #include "sql_output.h"
 
@@ -24,10 +25,20 @@
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
 #include "support/commands.h"
+#include "support/file_bytes.h"
 #include "support/main_window_startup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace importtest {
@@ -86,9 +97,9 @@ protected:
 
     // Makes the own file, opens it as the main database, builds the main window and opens the
     // extract window.
-    void StartProgram()
+    void StartProgram(const std::string& rows = kOwnRows)
     {
-        MakeMainFile(own(), 30, kOwnRows);
+        MakeMainFile(own(), 30, rows);
         testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
         requesters_ = std::make_unique<testsupport::ScriptedRequesters>();
         DatabaseFiles.PlantDataBase = own();
@@ -136,6 +147,49 @@ protected:
         runtime::CloseWindow(WindowMain);
         CloseDatabaseConnection(DbMain);
         requesters_.reset();
+    }
+
+    // The names in the scratch folder, sorted, separated by blanks.
+    std::string FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string joined;
+        for (const std::string& name : names)
+            joined += (joined.empty() ? "" : " ") + name;
+        return joined;
+    }
+
+    // Starts the extract into `path` in a child process whose files may grow to `fileLimit` bytes
+    // at most (0: no limit), its requesters answering `answers`. The child writes the number of
+    // its messages, then their texts, the step text and the result text, each ended by a line of
+    // "--", to `report`. Returns its id.
+    pid_t StartExtractProcess(const std::string& path, rlim_t fileLimit, const std::string& report,
+                              const std::vector<int>& answers = {})
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int answer : answers)
+                runtime::ScriptRequesterAnswer(answer);
+            if (fileLimit) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileLimit, fileLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            Start(path);
+            std::string lines = std::to_string(calls().size()) + "\n--\n";
+            for (const runtime::RequesterCall& call : calls())
+                lines += call.text + "\n--\n";
+            lines += runtime::GetControlText(ControlExtractStepText) + "\n--\n" +
+                     runtime::GetControlText(ControlExtractResultText) + "\n--\n";
+            rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            std::ofstream(report) << lines;
+            _exit(0);
+        }
+        return child;
     }
 
     testsupport::ScratchFolder folder_;
@@ -276,7 +330,7 @@ TEST_F(Extract, AnOutputThatCannotBeMadeIsToldAndNothingIsWritten)
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Start(path);
     ASSERT_EQ(calls().size(), 1u);
-    EXPECT_EQ(calls()[0].text, "Msg/DatabaseCreateErr");
+    EXPECT_EQ(calls()[0].text, "Cannot create new database file!");
     EXPECT_NE(access(path.c_str(), F_OK), 0);
     EXPECT_EQ(runtime::GetControlText(ControlExtractResultText), "");
 }
@@ -364,6 +418,67 @@ TEST_F(Extract, APictureLibraryOfItsOwnFileIsReadThroughItsOwnConnection)
               "3|from the library file|9");
     EXPECT_EQ(BlobSha256(file, "SELECT Picture FROM PicBlob2"), BlobSha256(library, "SELECT Picture FROM PicBlob2 WHERE Counter = 3"));
     EXPECT_EQ(ExtractCounts.PictureRows[2], 1);
+}
+
+// Many plants changed by the user, with long descriptions: an extract file of some megabytes.
+std::string ManyOwnPlants()
+{
+    return std::string(kOwnRows) +
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<6000) "
+           "INSERT INTO Plant_Master (Upd,[When],Name,SortName,description) SELECT 9999,'2024-05-01 10:00:00',"
+           "printf('Plant %05d',i),printf('plant %05d',i),hex(randomblob(300)) FROM n;";
+}
+
+TEST_F(Extract, AnExtractThatFillsTheDiskIsToldOnceAndLeavesTheEarlierFileAndNoOtherFile)
+{
+    StartProgram(ManyOwnPlants());
+    testsupport::WriteBytes(output(), "the earlier extract");
+    const std::string report = folder_.file("child.txt");
+    const pid_t child = StartExtractProcess(output(), 1 << 20, report,
+                                            {runtime::MessageResultYes, runtime::MessageResultOk});
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> shown;
+    const std::string bytes = testsupport::ReadBytes(report);
+    for (std::string::size_type start = 0, end; (end = bytes.find("\n--\n", start)) != std::string::npos; start = end + 4)
+        shown.push_back(bytes.substr(start, end - start));
+    ASSERT_EQ(shown.size(), 5u) << "the count, the replace question, one message, the step and result texts: " << bytes;
+    EXPECT_EQ(shown[0], "2");
+    EXPECT_EQ(shown[1].rfind(output() + "\r\n\r\n", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2].rfind("The extract could not be completed, so no extract file was written.\r\n\r\n", 0), 0u)
+        << shown[2];
+    EXPECT_EQ(shown[3].find("Finished"), std::string::npos) << shown[3];
+    EXPECT_EQ(shown[4], "");
+    EXPECT_EQ(testsupport::ReadBytes(output()), "the earlier extract");
+    EXPECT_EQ(FolderNames(), "child.txt extract.gvb2 own.gvb2");
+}
+
+TEST_F(Extract, AnExtractKilledMidWayLeavesNothingUnderTheChosenNameAndTheNextOneRemovesItsLeftovers)
+{
+    StartProgram(ManyOwnPlants());
+    const pid_t child = StartExtractProcess(output(), 0, folder_.file("child.txt"));
+    const std::regex journal("extract\\.gvb2.*-journal");
+    int midWay = 0;
+    for (int tries = 0; !midWay && waitpid(child, nullptr, WNOHANG) == 0; ++tries) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            midWay = midWay || std::regex_match(entry.path().filename().string(), journal);
+        if (!midWay)
+            std::this_thread::yield();
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(midWay, 1) << "the extract was seen writing its file";
+    EXPECT_FALSE(std::filesystem::exists(output()));
+    EXPECT_FALSE(std::filesystem::exists(output() + "-journal"));
+    EXPECT_TRUE(std::regex_search(FolderNames(), std::regex("extract\\.gvb2\\.~extract[0-9]{6}\\.tmp-journal")))
+        << "killed under its temporary name: " << FolderNames();
+
+    Start(output());
+    EXPECT_TRUE(calls().empty()) << calls()[0].text;
+    EXPECT_EQ(runtime::GetControlText(ControlExtractStepText), "Finished copying records to output extract database");
+    EXPECT_EQ(FolderNames(), "extract.gvb2 own.gvb2");
+    EXPECT_EQ(Sql(Unstamped(output()), "PRAGMA integrity_check; SELECT count(*) FROM Plant_Master;"), "ok\n6002");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const GroupCountCase kGroups[] = {
     {"Config", 38, "ConfigOptions", "SettingsFile"},
     {"ExportList", 12, "WinTitle", "CountText"},
     {"ImportList", 15, "WinTitle", "NewList"},
-    {"Extract", 22, "WinTitle", "Finished"},
+    {"Extract", 23, "WinTitle", "Finished"},
     {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
     {"Report", 18, "WinTitle", "SelectedPlants"},
     {"DelLog", 8, "WinTitle", "EntireList"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 772);
+    EXPECT_EQ(total, 773);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

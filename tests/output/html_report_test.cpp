@@ -165,10 +165,10 @@ TEST_F(HtmlReport, APlantListedTwiceIsWrittenOnceAndAnEmptyListGivesACompleteDoc
     EXPECT_EQ(lines[20], "</html>");
 }
 
-std::vector<int> progressShown;
-void RecordProgress(int written)
+std::vector<std::pair<int, int>> progressShown;
+void RecordProgress(int written, int total)
 {
-    progressShown.push_back(written);
+    progressShown.emplace_back(written, total);
 }
 
 TEST_F(HtmlReport, AReportOfMoreThan200PlantsSaysSoOnceAndHoldsTheFirst200BySortName)
@@ -182,10 +182,10 @@ TEST_F(HtmlReport, AReportOfMoreThan200PlantsSaysSoOnceAndHoldsTheFirst200BySort
     const ReportOutcome outcome = WriteReportFile(request);
     ASSERT_EQ(outcome.result, ReportWritten);
     EXPECT_EQ(outcome.count, 200);
-    std::vector<int> steps;
-    for (int written = 10; written <= 200; written += 10)
-        steps.push_back(written);
-    EXPECT_EQ(progressShown, steps);
+    std::vector<std::pair<int, int>> steps;
+    for (int written = 0; written <= 200; ++written)
+        steps.emplace_back(written, 200);
+    EXPECT_EQ(progressShown, steps) << "from 0 to the 200 plants the report holds, after each block";
     ASSERT_EQ(requesters_->calls().size(), 1u);
     EXPECT_EQ(requesters_->calls()[0].text, "A maximum of 200 plant records can be output to the report.");
     std::vector<std::string> first200;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,37 @@ protected:
         for (std::string::size_type end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
             lines.push_back(bytes.substr(start, end - start));
         return lines;
+    }
+
+    // The sources of the pictures that the report `html` shows, percent-decoded, in order.
+    static std::vector<std::string> PictureSources(const std::string& html)
+    {
+        std::vector<std::string> sources;
+        const std::string tag = "<img src=\"";
+        for (std::string::size_type at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1)) {
+            const std::string encoded = html.substr(at + tag.size(), html.find('"', at + tag.size()) - at - tag.size());
+            std::string decoded;
+            for (std::string::size_type i = 0; i < encoded.size(); ++i) {
+                if (encoded[i] == '%' && i + 2 < encoded.size()) {
+                    decoded += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                } else {
+                    decoded += encoded[i];
+                }
+            }
+            sources.push_back(decoded);
+        }
+        return sources;
+    }
+
+    // The names of the files of the folder `folderName` that the report `html` shows.
+    static std::set<std::string> ShownPictures(const std::string& html, const std::string& folderName)
+    {
+        std::set<std::string> names;
+        for (const std::string& source : PictureSources(html))
+            if (source.rfind(folderName + "/", 0) == 0)
+                names.insert(source.substr(folderName.size() + 1));
+        return names;
     }
 
     // How often `part` occurs in `text`.

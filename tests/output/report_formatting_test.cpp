@@ -116,4 +116,17 @@ TEST_F(ReportFormatting, PicturesFitInto560PixelsWithWholeNumbers)
     }
 }
 
+TEST_F(ReportFormatting, DecodedAddressesGiveBackWhatWasEncodedAndLeaveBrokenEscapesAlone)
+{
+    for (const char* path : {"garden_files/Rosa #1 & 'Ève'_1.jpg", "a%b", "100%", "plain/name-1.jpg"})
+        EXPECT_EQ(PercentDecodePath(PercentEncodePath(path)), path) << path;
+    struct DecodeCase {
+        const char* encoded;
+        const char* decoded;
+    };
+    const DecodeCase cases[] = {{"%41%62", "Ab"}, {"%", "%"}, {"%4", "%4"}, {"%G1", "%G1"}, {"x%2fy", "x/y"}};
+    for (const DecodeCase& c : cases)
+        EXPECT_EQ(PercentDecodePath(c.encoded), c.decoded) << c.encoded;
+}
+
 }  // namespace

@@ -172,14 +172,64 @@ TEST_F(ReportPictures, ASecondRunLeavesOnlyItsOwnPicturesAndTheUsersFiles)
 
     ASSERT_EQ(Sql("DELETE FROM PictureLib1 WHERE Counter = " + second + ";"), "");
     ASSERT_EQ(WriteReportFile(request).result, ReportWritten);
-    EXPECT_EQ(FolderList(folder_ / "twice_files"),
-              (std::set<std::string>{"holiday_1.jpg", "notes.txt", plants[0] + "_1.jpg"}));
+    const std::set<std::string> shown = ShownPictures(ReadBytes(request.path), "twice_files");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.begin()->rfind(plants[0] + "_1", 0), 0u) << *shown.begin();
+    std::set<std::string> expected{"holiday_1.jpg", "notes.txt"};
+    expected.insert(shown.begin(), shown.end());
+    EXPECT_EQ(FolderList(folder_ / "twice_files"), expected);
 
     ReportRequest without = request;
     without.picturesBefore = 0;
     ASSERT_EQ(WriteReportFile(without).result, ReportWritten);
     EXPECT_EQ(FolderList(folder_ / "twice_files"), (std::set<std::string>{"holiday_1.jpg", "notes.txt"}))
-        << "with neither position chosen the folder is still emptied of report pictures";
+        << "with neither position chosen the report shows no picture, and the earlier report's are removed";
+}
+
+TEST_F(ReportPictures, FilesOfTheUserThatLookLikeReportPicturesAreNeitherDeletedNorOverwritten)
+{
+    AddStoredPicture(1, plant_, "x'FFD8AAFFD9'", 10, 10, "a.jpg", "");
+    const std::string pictures = folder_ / "garden_files/";
+    ASSERT_EQ(platform::CreateFolder(pictures), 1);
+    WriteBytes(pictures + plant_ + "_1.jpg", "the user's photo");
+    WriteBytes(pictures + plant_ + "_7.jpg", "another photo of the user");
+    const ReportRequest request = PictureRequest("garden.html", 1, 100);
+    for (int run = 1; run <= 3; ++run) {
+        ASSERT_EQ(WriteReportFile(request).result, ReportWritten) << "run " << run;
+        EXPECT_EQ(ReadBytes(pictures + plant_ + "_1.jpg"), "the user's photo") << "run " << run;
+        EXPECT_EQ(ReadBytes(pictures + plant_ + "_7.jpg"), "another photo of the user") << "run " << run;
+        const std::set<std::string> shown = ShownPictures(ReadBytes(request.path), "garden_files");
+        ASSERT_EQ(shown.size(), 1u) << "run " << run;
+        EXPECT_EQ(Hex(ReadBytes(pictures + *shown.begin())), "FFD8AAFFD9") << "run " << run;
+        std::set<std::string> expected{plant_ + "_1.jpg", plant_ + "_7.jpg"};
+        expected.insert(*shown.begin());
+        EXPECT_EQ(FolderList(pictures), expected) << "run " << run << ": only the last run's picture besides the user's";
+    }
+}
+
+TEST_F(ReportPictures, PlantsWhoseNamesGiveTheSameFileNameGetPicturesOfTheirOwn)
+{
+    AddListedPlant(kSampleList, "Salix a/b", "salix a b 1");
+    AddListedPlant(kSampleList, "Salix a_b", "salix a b 2");
+    AddStoredPicture(1, "Salix a/b", "x'FFD80001FFD9'", 10, 10, "one.jpg", "");
+    AddStoredPicture(1, "Salix a_b", "x'FFD80002FFD9'", 10, 10, "two.jpg", "");
+    const ReportRequest request = PictureRequest("willows.html", 1, 100);
+    ASSERT_EQ(WriteReportFile(request).result, ReportWritten);
+    const std::string report = ReadBytes(request.path);
+    const struct {
+        const char* plant;
+        const char* bytes;
+    } cases[] = {{"Salix a/b", "FFD80001FFD9"}, {"Salix a_b", "FFD80002FFD9"}};
+    std::set<std::string> sources;
+    for (const auto& c : cases) {
+        const std::string::size_type heading = report.find("<h2>" + EscapeHtmlName(c.plant) + "</h2>");
+        ASSERT_NE(heading, std::string::npos) << c.plant;
+        const std::vector<std::string> shown = PictureSources(report.substr(heading));
+        ASSERT_FALSE(shown.empty()) << c.plant;
+        sources.insert(shown[0]);
+        EXPECT_EQ(Hex(ReadBytes(folder_ / shown[0])), c.bytes) << c.plant << " shows " << shown[0];
+    }
+    EXPECT_EQ(sources.size(), 2u);
 }
 
 }  // namespace

@@ -19,9 +19,15 @@
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/requesters.h"
+#include "runtime/registry.h"
 #include "runtime/windows.h"
 
 #include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QProgressBar>
+
+#include <algorithm>
 
 namespace reporttest {
 namespace {
@@ -42,6 +48,26 @@ const char* const kAllReportKeys[] = {
     "HTML5", "PicTop", "PicSize", "IncludePics", "PlantPageBreak", "OpenBrowser", "CommonName", "Synonyms",
     "Family", "PlantType", "Caution", "GrowthHabit", "GrowthRate", "Size", "Colour", "Season", "Position", "Soil",
     "HardinessTemp", "HardinessZone", "Origin", "Description", "Cultivation", "Propagation", "Uses", "OtherNotes"};
+
+// Records the value and maximum of a progress bar each time it is painted.
+class PaintedValues : public QObject {
+public:
+    explicit PaintedValues(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    ~PaintedValues() override { bar_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            values.push_back(bar_->value());
+            maxima.push_back(bar_->maximum());
+        }
+        return false;
+    }
+    std::vector<int> values;
+    std::vector<int> maxima;
+
+private:
+    QProgressBar* bar_;
+};
 
 class ReportWindow : public ReportTest {
 protected:
@@ -284,6 +310,38 @@ TEST_F(ReportWindow, AFailedQueryIsToldShowsNoCountAndOpensNoBrowser)
     EXPECT_TRUE(openedPath.empty());
     EXPECT_EQ(platform::FileExists(folder_ / "failed.html"), 0);
     EXPECT_EQ(StoredValue("HTML5"), "1") << "the choices are stored all the same";
+}
+
+TEST_F(ReportWindow, AReportOf200PlantsWithPicturesMovesItsProgressBarFromStartToEnd)
+{
+    ASSERT_EQ(Sql("INSERT INTO PictureLib1 (Name, picwidth, picheight, filesize, path) SELECT Name, 10, 10, 0, 'p.jpg' "
+                  "FROM Plant_Master; INSERT INTO PicBlob1 (Counter, Picture) SELECT Counter, randomblob(2000) FROM "
+                  "PictureLib1 WHERE Counter NOT IN (SELECT Counter FROM PicBlob1);"),
+              "");
+    OpenWithSettings("[Report]\r\nIncludePics = 1\r\nPicTop = 1\r\nOpenBrowser = 0\r\n");
+    const int all = runtime::CountControlItems(ControlReportList) - 1;
+    ASSERT_EQ(runtime::GetControlItemData(ControlReportList, all), ReportSourceAll);
+    runtime::SetControlState(ControlReportList, all);
+    runtime::SetControlText(ControlReportFile, folder_ / "all.html");
+    DispatchControlEvent(WindowReport, ControlReportFile, runtime::EventTypeChange);
+    ASSERT_GE(ReportProgressBar(), 0);
+    EXPECT_EQ(runtime::IsControlHidden(ReportProgressBar()), 1) << "hidden until a run";
+    auto* bar = qobject_cast<QProgressBar*>(runtime::ControlWidget(ReportProgressBar()));
+    ASSERT_NE(bar, nullptr);
+    PaintedValues painted(bar);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Click(ControlReportRun);
+    EXPECT_EQ(AskedTexts(), std::vector<std::string>{"A maximum of 200 plant records can be output to the report."});
+    const std::vector<int>& values = painted.values;
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.back(), 200);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_GT(std::count_if(values.begin(), values.end(), [](int v) { return v > 0 && v < 200; }), 100)
+        << "the bar is painted with the values in between";
+    EXPECT_EQ(std::count(painted.maxima.begin(), painted.maxima.end(), 200), static_cast<long>(painted.maxima.size()));
+    EXPECT_EQ(runtime::IsControlHidden(ReportProgressBar()), 1) << "hidden again after the run";
+    EXPECT_EQ(runtime::GetControlText(ControlReportResult), "200 plant records reported");
+    EXPECT_GE(ShownPictures(ReadBytes(folder_ / "all.html"), "all_files").size(), 200u);
 }
 
 TEST_F(ReportWindow, AnEmptyFileFieldIsRefused)

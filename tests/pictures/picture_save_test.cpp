@@ -9,6 +9,7 @@
 #include "pictures/picture_windows.h"
 #include "pictures/thumbnail_strip.h"
 #include "runtime/images.h"
+#include "support/file_bytes.h"
 
 namespace picturemainttest {
 namespace {
@@ -175,6 +176,39 @@ TEST_F(PictureRecordSaves, APastedPictureSavedIntoTheLinkLibraryIsWrittenToAFile
     EXPECT_EQ(Sql("SELECT Name, path, picwidth, picheight, filesize FROM PictureLib3;"),
               kPlant + "|" + output + "|90|30|" + std::to_string(std::filesystem::file_size(output)));
     EXPECT_EQ(testsupport::RunCommand("identify -format '%m %wx%h' " + testsupport::ShellQuote(output)), "JPEG 90x30");
+}
+
+TEST_F(PictureRecordSaves, AFailedSaveIntoTheLinkLibraryRemovesTheFileItMadeButNoFileThatWasThere)
+{
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON PictureLib3 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const struct {
+        const char* name;
+        int existed;
+    } cases[] = {{"new.jpg", 0}, {"existing.jpg", 1}};
+    for (const auto& c : cases) {
+        const std::string output = scratch_ / c.name;
+        if (c.existed)
+            testsupport::WriteBytes(output, "the user's file");
+        ASSERT_NE(runtime::CreateImage(ImageEditedPicture, 90, 30), 0);
+        runtime::SetClipboardImage(ImageEditedPicture);
+        Command(MenuMaintainPictures);
+        Type(ControlPicMaintName, kPlant);
+        Command(MenuAddNewPicture);
+        ChooseLibrary(3);
+        const std::string before = Dump();
+        ScriptRequesterAnswer(output);
+        if (c.existed)
+            ScriptRequesterAnswer(runtime::MessageResultYes);
+        ScriptRequesterAnswer(runtime::MessageResultOk);
+        Command(MenuSave);
+        EXPECT_NE(LastAsked().find("refused"), std::string::npos) << c.name << ": " << LastAsked();
+        EXPECT_EQ(PictureForm.PictureMode, PictureModeAdding) << c.name;
+        EXPECT_EQ(Dump(), before) << c.name;
+        EXPECT_EQ(std::filesystem::exists(output), c.existed == 1) << c.name;
+        if (!c.existed)
+            EXPECT_NE(Text(ControlPicMaintFilename), output) << c.name << ": the path field names no removed file";
+        EndAddPictureMode();
+    }
 }
 
 TEST_F(PictureRecordSaves, CancellingAReplaceKeepsThePictureChosenBefore)
