@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <string>
@@ -373,6 +375,54 @@ TEST_F(LookupPanel, TheColourListFollowsTheChosenOrderAndKeepsItsRow)
     EXPECT_EQ(runtime::GetControlItemText(ControlMaintList, 0) + "\n",
               Sql("SELECT colour FROM Colour WHERE Upd>-1 ORDER BY colour COLLATE NOCASE LIMIT 1;"));
     EXPECT_EQ(ChosenRow(), 33);
+}
+
+// The first row the list shows at its top edge, scrolled as it is now.
+int TopRowShown(int list)
+{
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(list));
+    if (!view)
+        return -1;
+    const QTreeWidgetItem* top = view->itemAt(1, 1);
+    return top ? view->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(top)) : -1;
+}
+
+// Scrolls the list to its last row, as the user does with the scroll bar.
+void ScrollToEnd(int list)
+{
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(list));
+    ASSERT_NE(view, nullptr);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+}
+
+TEST_F(LookupPanel, AnotherTableIsShownFromItsTopWhateverTheListWasScrolledTo)
+{
+    const struct { int from; int to; } switches[] = {
+        {ControlMaintColourButton, ControlMaintFamiliesButton},
+        {ControlMaintFamiliesButton, ControlMaintColourButton},
+        {ControlMaintOriginButton, ControlMaintLeafButton},
+    };
+    DispatchMenuEvent(MenuMaintainTypes);
+    for (const auto& s : switches) {
+        Press(s.from);
+        ScrollToEnd(ControlMaintList);
+        ASSERT_GT(TopRowShown(ControlMaintList), 0) << s.from;
+        Press(s.to);
+        EXPECT_EQ(TopRowShown(ControlMaintList), 0) << s.from << " to " << s.to;
+    }
+    // A refill in the other order keeps the chosen colour in sight.
+    Press(ControlMaintColourButton);
+    ChooseRow(std::stoll(Sql("SELECT max(colour_code) FROM Colour WHERE Upd>-1;")));
+    runtime::SetControlState(ControlMaintAlphabetic, 1);
+    DispatchControlEvent(WindowMain, ControlMaintAlphabetic, runtime::EventTypeLeftClick);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(ControlMaintList));
+    ASSERT_NE(view, nullptr);
+    const QRect shown = view->visualItemRect(view->topLevelItem(runtime::GetControlState(ControlMaintList)));
+    EXPECT_GE(shown.top(), 0) << "the chosen colour is above the list's top";
+    EXPECT_LE(shown.bottom(), view->viewport()->rect().bottom()) << "the chosen colour is below the list's bottom";
 }
 
 TEST_F(LookupPanel, TheSampleTakesTheChosenScreenColourOnlyWhileAddingOrEditing)
