@@ -317,6 +317,40 @@ TEST_F(LookupPanel, ARefusedSaveKeepsWhatWasTypedAndSaysSo)
     EXPECT_EQ(CountItems(ControlDataStemColourCombo, "another grey"), 1);
 }
 
+TEST_F(LookupPanel, AColourCodeThatIsNotAWholeNumberIsRefusedAndNothingIsStored)
+{
+    const struct { const char* code; const char* message; } refused[] = {
+        {"abc", "Entered value must be Numeric!"},
+        {"12abc", "Entered value must be Numeric!"},
+        {"4.5", "Entered value must be Numeric!"},
+        {"1e3", "Entered value must be Numeric!"},
+        {"99999999999999999999", "Entered value must be Numeric!"},
+        {"", "Empty key field - cannot save anything!"},
+        {"   ", "Empty key field - cannot save anything!"},
+    };
+    const std::string before = Sql("SELECT count(*) FROM Colour;");
+    DispatchMenuEvent(MenuMaintainColour);
+    Press(ControlMaintAdd);
+    runtime::SetControlText(ControlMaintName, "no code");
+    for (const auto& c : refused) {
+        testsupport::ScriptedRequesters requesters;
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        runtime::SetControlText(ControlMaintColourCode, c.code);
+        Press(ControlMaintSave);
+        ASSERT_EQ(requesters.calls().size(), 1u) << c.code;
+        EXPECT_EQ(requesters.calls()[0].text, c.message) << c.code;
+        EXPECT_EQ(requesters.calls()[0].title, LookupText("Maint", "DataMaintenance")) << c.code;
+        EXPECT_EQ(Sql("SELECT count(*) FROM Colour;"), before) << c.code;
+        EXPECT_EQ(Text(ControlMaintAdd), LookupText("Btn", "Cancel")) << c.code;
+        EXPECT_EQ(Text(ControlMaintColourCode), c.code) << c.code;
+    }
+    // A whole number with blanks around it is the code.
+    runtime::SetControlText(ControlMaintColourCode, " 77 ");
+    Press(ControlMaintSave);
+    EXPECT_EQ(Sql("SELECT colour FROM Colour WHERE colour_code=77;"), "no code\n");
+    EXPECT_EQ(ChosenRow(), 77);
+}
+
 TEST_F(LookupPanel, AnEmptyOrBlankNameIsNotSaved)
 {
     testsupport::ScriptedRequesters requesters;
