@@ -61,18 +61,17 @@ SpinEntry FahrenheitEntryOfText(const std::string& text)
 // alone, or what a refusal left).
 int ReadFahrenheitBox(double& fahrenheit)
 {
-    const platform::LocaleSeparators separators = UserLocaleSeparators();
-    int read = ReadTypedNumber(runtime::GetControlText(ControlFahrenheitSpin), separators, fahrenheit);
-    const auto inRange = [&] { return fahrenheit >= SpinLowest && fahrenheit <= SpinHighest; };
-    const auto hasDigit = [] {
-        const std::string text = runtime::GetControlText(ControlFahrenheitSpin);
-        return text.find_first_of("0123456789") != std::string::npos;
+    RejectMalformedNumber(ControlFahrenheitSpin);
+    const auto read = [&fahrenheit] {
+        return ReadTypedNumber(runtime::GetControlText(ControlFahrenheitSpin), UserLocaleSeparators(), fahrenheit);
     };
-    if ((read == TypedNumberRead && !inRange()) || (read == TypedNumberInvalid && hasDigit())) {
+    const auto inRange = [&fahrenheit] { return fahrenheit >= SpinLowest && fahrenheit <= SpinHighest; };
+    int result = read();
+    if (result == TypedNumberRead && !inRange()) {
         RefuseTypedCharacter(ControlFahrenheitSpin);
-        read = ReadTypedNumber(runtime::GetControlText(ControlFahrenheitSpin), separators, fahrenheit);
+        result = read();
     }
-    return read == TypedNumberRead && !inRange() ? TypedNumberInvalid : read;
+    return result == TypedNumberRead && !inRange() ? TypedNumberInvalid : result;
 }
 
 }  // namespace
@@ -84,7 +83,8 @@ void CheckTemperatureEntry(int control)
         RejectNonNumericInput(control);
         return;
     }
-    const std::string typed = platform::TrimBlanks(text);
+    RejectMalformedNumber(control);
+    const std::string typed = platform::TrimBlanks(runtime::GetControlText(control));
     if (typed.empty()) {
         runtime::SetControlToolTip(control, "");
     } else {

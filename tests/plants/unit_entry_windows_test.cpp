@@ -233,6 +233,37 @@ TEST_F(UnitEntryWindows, ALetterInASizeFieldOrABoxIsRefusedAndRemoved)
     EXPECT_EQ(requesters.calls()[0].text, "Entered value must be Numeric!");
 }
 
+TEST_F(UnitEntryWindows, ASecondDecimalPointInAConvertedFieldIsRefusedAndRemoved)
+{
+    struct Case {
+        int control;
+        const char* typed;  // key by key
+        const char* shown;
+        int target;         // the field that takes the converted value
+        const char* converted;
+    };
+    const Case cases[] = {
+        {ControlDataHeight, "1.2.5", "1.25", ControlImperialHeightMinFeet, "4"},
+        {ControlImperialWidthMinFeet, "2,,5", "2,5", ControlDataWidth, "0.76"},
+        {ControlImperialWidthMinInches, "1.0-", "1.0", ControlDataWidth, "0.79"},
+        {ControlDataMinTempEdit, "-1.2.5", "-1.25", ControlDataMinTempSpin, "-1.25"},
+    };
+    for (const Case& c : cases) {
+        ClickInto(ControlDataHeight);
+        ASSERT_EQ(runtime::IsWindow(WindowImperialSize), 1);
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        for (const char* key = c.typed; *key; ++key) {
+            const char one[] = {*key, 0};
+            Type(c.control, one);
+        }
+        EXPECT_EQ(Text(c.control), c.shown) << c.typed;
+        EXPECT_EQ(Text(c.target), c.converted) << c.typed;
+        ASSERT_EQ(requesters.calls().size(), 1u) << c.typed;
+        EXPECT_EQ(requesters.calls()[0].text, "Entered value must be Numeric!") << c.typed;
+    }
+}
+
 TEST_F(UnitEntryWindows, SelectorFormHasAMaximumRowAndWritesIntoItsOwnFields)
 {
     SessionState.CurrentView = ViewSelectPlants;
