@@ -124,9 +124,13 @@ int IsNumericText(const std::string& text)
 
 void RejectNonNumericInput(int control)
 {
+    if (!IsNumericText(runtime::GetControlText(control)))
+        RefuseTypedCharacter(control);
+}
+
+void RefuseTypedCharacter(int control)
+{
     const std::string text = runtime::GetControlText(control);
-    if (IsNumericText(text))
-        return;
     runtime::MessageRequester("Florivane", LookupText("Msg", "MustBeNumeric"),
                               runtime::MessageButtonsOk | runtime::MessageIconError);
     const int end = runtime::GetTextSelectionEnd(control);

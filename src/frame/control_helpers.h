@@ -55,6 +55,10 @@ int IsNumericText(const std::string& text);
 // Numeric!" and removes the character before the caret, leaving the caret where it was typed.
 void RejectNonNumericInput(int control);
 
+// Refuses the character just typed into `control`: shows "Entered value must be Numeric!" and
+// removes the character before the caret, leaving the caret where it was typed.
+void RefuseTypedCharacter(int control);
+
 // `text` with its first character in upper or lower case; "" stays "".
 std::string UppercaseFirstChar(const std::string& text);
 std::string LowercaseFirstChar(const std::string& text);

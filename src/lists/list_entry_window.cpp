@@ -24,7 +24,6 @@
 #include "runtime/windows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -82,25 +81,47 @@ const EntryField& FieldOf(int control)
     return kFields[0];
 }
 
-// The start text of `field` from column `column` of the current row of the entry query.
-std::string StoredFieldText(const EntryField& field, int column)
+// What the window started with: the texts of the grid row, and the values stored for them.
+struct EntryStart {
+    std::string texts[FieldCount];
+    SqlValue stored[FieldCount];
+};
+EntryStart ShownEntry;
+
+// The stored value of `field` from column `column` of the current row of the entry query.
+SqlValue StoredFieldValue(const EntryField& field, int column)
 {
     if (IsDatabaseColumnNull(DbMain, column))
-        return "";
+        return SqlValue{};
     switch (field.kind) {
     case FieldKind::Whole:
-        return std::to_string(DatabaseColumnQuad(DbMain, column));
+        return IntegerValue(DatabaseColumnQuad(DbMain, column));
     case FieldKind::Real:
-        return FormatStoredNumber(DatabaseColumnDouble(DbMain, column), SessionState.DecimalSeparator);
+        return RealValue(DatabaseColumnDouble(DbMain, column));
     default:
-        return DatabaseColumnText(DbMain, column);
+        return TextValue(DatabaseColumnText(DbMain, column));
     }
 }
 
-// Reads the number field `field` into `value` (Null when empty). Returns 1, or 0 when the text is
-// not one number (a whole number for a whole field).
+// The index of `control` in kFields.
+int FieldIndexOf(int control)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (kFields[i].control == control)
+            return i;
+    return 0;
+}
+
+// Reads the number field `field` into `value` (Null when empty). A field that still shows the
+// grid's text keeps the value as stored, at full precision. Returns 1, or 0 when the text is not
+// one number (a whole number for a whole field).
 int ReadNumberField(const EntryField& field, SqlValue& value)
 {
+    const int index = FieldIndexOf(field.control);
+    if (platform::TrimBlanks(runtime::GetControlText(field.control)) == platform::TrimBlanks(ShownEntry.texts[index])) {
+        value = ShownEntry.stored[index];
+        return 1;
+    }
     double number = 0;
     const int read = ReadTypedNumber(runtime::GetControlText(field.control), Separators(), number);
     if (read == TypedNumberEmpty) {
@@ -130,19 +151,6 @@ void PlaceOfWindow(int& x, int& y)
 
 }  // namespace
 
-std::string FormatStoredNumber(double value, const std::string& decimalSeparator)
-{
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (result.ec != std::errc())
-        return "";
-    std::string shown(text, result.ptr);
-    const size_t point = shown.find('.');
-    if (point != std::string::npos && !decimalSeparator.empty())
-        shown.replace(point, 1, decimalSeparator);
-    return shown;
-}
-
 void OpenListEntryWindow()
 {
     if (!IsListDetailOpen())
@@ -155,18 +163,20 @@ void OpenListEntryWindow()
     for (const EntryField& field : kFields)
         sql += std::string(", ") + field.column;
     sql += " FROM Plant_List WHERE [Counter]=?";
-    std::vector<std::string> texts;
-    std::string name;
+    EntryStart start;
+    int found = 0;
     BindDatabaseInteger(DbMain, 0, counter);
     if (!RunDatabaseQuery(DbMain, sql))
         return;
     if (NextDatabaseRow(DbMain)) {
-        name = DatabaseColumnText(DbMain, 0);
-        for (int i = 0; i < FieldCount; ++i)
-            texts.push_back(StoredFieldText(kFields[i], i + 1));
+        found = 1;
+        for (int i = 0; i < FieldCount; ++i) {
+            start.texts[i] = runtime::GetControlItemText(ControlListDetailList, row, i + 1);
+            start.stored[i] = StoredFieldValue(kFields[i], i + 1);
+        }
     }
     FinishDatabaseQuery(DbMain);
-    if (texts.empty()) {
+    if (!found) {
         runtime::MessageRequester(LookupText("List", "PlantList"), LookupText("Msg", "NoListRec"),
                                   runtime::MessageButtonsOk | runtime::MessageIconError);
         return;
@@ -179,13 +189,14 @@ void OpenListEntryWindow()
                              runtime::WindowSystemMenu | runtime::WindowToolWindow, WindowMain))
         return;
     ListState.EditedEntry = counter;
+    ShownEntry = start;
     runtime::UseWindowControls(WindowPlantListEdit);
-    runtime::CreateText(ControlListEntryPlant, 10, 10, 530, 18, name);
+    runtime::CreateText(ControlListEntryPlant, 10, 10, 530, 18, runtime::GetControlItemText(ControlListDetailList, row));
     runtime::SetControlFont(ControlListEntryPlant, FontArial8Bold);
     for (int i = 0; i < FieldCount; ++i) {
         const int fieldY = FirstFieldY + i * FieldStep;
         runtime::CreateText(-1, 10, fieldY + 2, LabelWidth, 18, LookupText("List", kFields[i].label));
-        runtime::CreateTextField(kFields[i].control, FieldX, fieldY, kFields[i].width, FieldHeight, texts[static_cast<size_t>(i)]);
+        runtime::CreateTextField(kFields[i].control, FieldX, fieldY, kFields[i].width, FieldHeight, start.texts[i]);
     }
     runtime::CreateButton(ControlListEntryCancel, 330, 268, 100, 24, LookupText("Btn", "Cancel"));
     runtime::CreateButton(ControlListEntrySave, 440, 268, 100, 24, LookupText("Menu", "Save"));

@@ -2,15 +2,15 @@
 // edited and saved.
 #pragma once
 
-#include <string>
-
-// Opens the window for the entry selected in the list-detail grid, its fields holding the stored
-// values (numbers at full precision in the user's decimal separator); the main window is disabled
-// while it is open. Nothing happens while the view is closed or no row is selected.
+// Opens the window for the entry selected in the list-detail grid, each field starting with the
+// text of the grid row's column ("45.00" for a cost); the main window is disabled while it is
+// open. Nothing happens while the view is closed or no row is selected; an entry that is no longer
+// stored is told.
 void OpenListEntryWindow();
 
 // Saves the entry: every number field must hold one number (a whole number for the quantity and
-// the plan reference) or nothing, else the user is told and the field gets the focus. The entry is
+// the plan reference) or nothing, else the user is told and the field gets the focus; a number
+// field that still shows the grid's text keeps its stored value at full precision. The entry is
 // written in one statement; only when it succeeded are the list views refilled and the window
 // closed. A failed statement is told and the window stays open with what was typed.
 void SavePlantListEntry();
@@ -18,6 +18,3 @@ void SavePlantListEntry();
 // Closes the window without saving and enables the main window.
 void CloseListEntryWindow();
 
-// The text a number field starts with for a stored real `value`: the shortest decimal that reads
-// back as the same double, never with an exponent, the point replaced by `decimalSeparator`.
-std::string FormatStoredNumber(double value, const std::string& decimalSeparator);

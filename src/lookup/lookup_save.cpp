@@ -14,7 +14,7 @@
 #include "lookup/lookup_state.h"
 #include "lookup/lookup_tables.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "platform/locale_numbers.h"
+#include "plants/number_fields.h"
 #include "platform/text_utf8.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -64,8 +64,9 @@ std::int64_t SelectedRowId()
     return item >= 0 ? runtime::GetControlItemData(ControlMaintList, item) : -1;
 }
 
-// The statement that writes the panel's fields as a new row (`adding`) or over row `id`.
-// `writeCheckText`: the changed row gets its name as checktext (its checktext was empty).
+// The statement that writes the panel's fields as a new row (`adding`) or over row `id`; a new
+// colour takes `id` as its code. `writeCheckText`: the changed row gets its name as checktext (its
+// checktext was empty).
 BoundStatement ComposeSave(const LookupTableInfo& t, int adding, std::int64_t id, std::int64_t upd,
                            const std::string& name, int writeCheckText)
 {
@@ -77,10 +78,8 @@ BoundStatement ComposeSave(const LookupTableInfo& t, int adding, std::int64_t id
         const std::string screens[] = {std::to_string(m.ColourScreenCodes[1]), std::to_string(m.ColourScreenCodes[2]),
                                        std::to_string(m.ColourScreenCodes[3])};
         if (adding) {
-            const std::int64_t code = platform::ParseIntegerValue(
-                platform::TrimBlanks(runtime::GetControlText(ControlMaintColourCode)));
             s.sql = "INSERT INTO Colour (colour,colour_note,colour_code,screen_code1,screen_code2,screen_code3,Upd,[When])"
-                    " VALUES (?,?," + std::to_string(code) + "," + screens[0] + "," + screens[1] + "," + screens[2] +
+                    " VALUES (?,?," + std::to_string(id) + "," + screens[0] + "," + screens[1] + "," + screens[2] +
                     ",9999,datetime('now'));";
         } else {
             s.sql = "UPDATE Colour SET colour=?,colour_note=?,screen_code1=" + screens[0] + ",screen_code2=" + screens[1] +
@@ -111,11 +110,25 @@ BoundStatement ComposeSave(const LookupTableInfo& t, int adding, std::int64_t id
     return s;
 }
 
-// The id of the row the last insert made on the main database (for colours the code typed).
-std::int64_t InsertedRowId(const LookupTableInfo& t)
+// Reads the code typed for a new colour into `code`. Returns 1, or 0 after telling the user that
+// the code is empty or not a whole number (the code field gets the focus).
+int ReadNewColourCode(std::int64_t& code)
 {
-    if (t.kind == LookupColours)
-        return platform::ParseIntegerValue(platform::TrimBlanks(runtime::GetControlText(ControlMaintColourCode)));
+    long long read = 0;
+    const int result = ReadWholeNumber(runtime::GetControlText(ControlMaintColourCode), read);
+    if (result == TypedNumberRead) {
+        code = read;
+        return 1;
+    }
+    runtime::SetControlFocus(ControlMaintColourCode);
+    ShowPanelMessage(LookupText("Msg", result == TypedNumberEmpty ? "EmptyKeyField" : "MustBeNumeric"),
+                     runtime::MessageIconError);
+    return 0;
+}
+
+// The id of the row the last insert made on the main database.
+std::int64_t InsertedRowId()
+{
     std::int64_t id = -1;
     if (RunDatabaseQuery(DbMain, "SELECT last_insert_rowid();")) {
         if (NextDatabaseRow(DbMain))
@@ -189,7 +202,9 @@ int SaveLookupRecord()
         return 0;
     }
     const int adding = m.Mode == LookupAdding;
-    const std::int64_t id = adding ? SelectedRowId() : m.EditedId;
+    std::int64_t id = adding ? SelectedRowId() : m.EditedId;
+    if (adding && table->kind == LookupColours && !ReadNewColourCode(id))
+        return 0;
     int writeCheckText = 0;
     if (table->kind != LookupColours)
         writeCheckText = CheckTextOf(*table, id).empty() ? 1 : 0;
@@ -197,7 +212,7 @@ int SaveLookupRecord()
         ComposeSave(*table, adding, id, ChangedLookupUpd(m.LookupUpd, SessionState.DBRelease), name, writeCheckText);
     if (!RunLookupStatement(statement))
         return 0;
-    const std::int64_t savedId = adding ? InsertedRowId(*table) : id;
+    const std::int64_t savedId = adding && table->kind != LookupColours ? InsertedRowId() : id;
     EndLookupAddEdit();
     FillLookupMaintList(table->kind);
     SelectLookupListRow(savedId);

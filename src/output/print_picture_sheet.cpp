@@ -48,7 +48,9 @@ int DrawPictureSheet(const PictureSheetInput& input)
     if (input.image && box.width > 0)
         runtime::DrawImage(input.image, m + box.x, y, box.width, box.height);
     y = static_cast<int>(std::lround(y + 40 * PrintJob.PrintScale + box.height));
-    const std::string pixels = std::to_string(input.width) + " x " + std::to_string(input.height) + " " + LookupText("Pic", "pixels");
+    const std::string pixels = input.image ? std::to_string(input.width) + " x " + std::to_string(input.height) + " " +
+                                                 LookupText("Pic", "pixels")
+                                           : std::string();
     const struct { std::string label; std::string value; } lines[] = {
         {LookupText("Pic", "Caption") + ":", input.caption},
         {LookupText("Pic", "Photo") + ":", input.photographer},
@@ -93,7 +95,7 @@ PictureSheetInput ReadPictureSheetInput()
 {
     PictureSheetInput input;
     input.title = runtime::GetControlText(ControlPicMaintName);
-    if (runtime::IsImage(ImageEditedPicture)) {
+    if (runtime::IsImage(ImageEditedPicture) && runtime::GetControlImage(ControlPicMaintImage) == ImageEditedPicture) {
         input.image = ImageEditedPicture;
         input.width = runtime::ImageWidth(ImageEditedPicture);
         input.height = runtime::ImageHeight(ImageEditedPicture);

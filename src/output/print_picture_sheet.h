@@ -32,10 +32,10 @@ struct PictureSheetBox {
 // size gets an empty box.
 PictureSheetBox FitPictureSheetPicture(int textWidth, int printableHeight, int landscape, int pictureWidth, int pictureHeight);
 
-// What the picture maintenance view shows now.
+// What the picture maintenance view shows now: its picture only while the view shows one.
 PictureSheetInput ReadPictureSheetInput();
 
-// Renders `input` onto the job's output.
+// Renders `input` onto the job's output; without a picture the size line stays empty.
 void PrintPictureSheetOf(const PictureSheetInput& input);
 
 // Renders the picture sheet of the picture maintenance view.

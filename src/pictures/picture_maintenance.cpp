@@ -104,9 +104,12 @@ std::int64_t ListedCount()
     return static_cast<std::int64_t>(LibraryPictureIds.size());
 }
 
-// The picture control shows nothing.
+// The picture control shows nothing, and image 21 holds nothing either, so that printing, copying
+// or saving the view's picture finds none.
 void ShowNoPicture()
 {
+    if (runtime::IsImage(ImageEditedPicture))
+        runtime::FreeImage(ImageEditedPicture);
     runtime::SetControlImage(ControlPicMaintImage, NoImage);
     runtime::ResizeControl(ControlPicMaintImage, U, U, NoPictureSide, NoPictureSide);
 }

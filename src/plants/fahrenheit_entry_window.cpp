@@ -54,6 +54,26 @@ SpinEntry FahrenheitEntryOfText(const std::string& text)
     return FahrenheitEntryOfCelsius(TypedNumberOrZero(text, UserLocaleSeparators()));
 }
 
+// Reads the text of the Fahrenheit box as one number within the box's range into `fahrenheit`.
+// A character that makes the text a malformed number or one outside the range is refused with
+// the numeric message and removed, and the corrected text is read. Returns TypedNumberRead,
+// TypedNumberEmpty, or TypedNumberInvalid while the text is no number yet (a sign or a point
+// alone, or what a refusal left).
+int ReadFahrenheitBox(double& fahrenheit)
+{
+    RejectMalformedNumber(ControlFahrenheitSpin);
+    const auto read = [&fahrenheit] {
+        return ReadTypedNumber(runtime::GetControlText(ControlFahrenheitSpin), UserLocaleSeparators(), fahrenheit);
+    };
+    const auto inRange = [&fahrenheit] { return fahrenheit >= SpinLowest && fahrenheit <= SpinHighest; };
+    int result = read();
+    if (result == TypedNumberRead && !inRange()) {
+        RefuseTypedCharacter(ControlFahrenheitSpin);
+        result = read();
+    }
+    return result == TypedNumberRead && !inRange() ? TypedNumberInvalid : result;
+}
+
 }  // namespace
 
 void CheckTemperatureEntry(int control)
@@ -63,7 +83,8 @@ void CheckTemperatureEntry(int control)
         RejectNonNumericInput(control);
         return;
     }
-    const std::string typed = platform::TrimBlanks(text);
+    RejectMalformedNumber(control);
+    const std::string typed = platform::TrimBlanks(runtime::GetControlText(control));
     if (typed.empty()) {
         runtime::SetControlToolTip(control, "");
     } else {
@@ -98,7 +119,8 @@ void OpenFahrenheitWindow(int control)
     const runtime::ControlList list = runtime::GetControlList();
     runtime::UseWindowControls(WindowFahrenheit);
     runtime::CreateText(runtime::FreeNumber, 5, 10, 115, 16, LookupText("PM", "MinTemp"), runtime::TextCenter);
-    runtime::CreateSpin(ControlFahrenheitSpin, 120, 8, 55, 20, SpinLowest, SpinHighest, runtime::SpinNumeric);
+    // The box takes decimals: what is typed is checked as a whole when it changes.
+    runtime::CreateSpin(ControlFahrenheitSpin, 120, 8, 55, 20, SpinLowest, SpinHighest, 0);
     runtime::CreateText(runtime::FreeNumber, 180, 10, 18, 16, "°F");
     runtime::SetControlList(list);
     const std::string typed = platform::TrimBlanks(runtime::GetControlText(control));
@@ -112,13 +134,16 @@ void ApplyFahrenheitEntry()
 {
     RejectNonNumericInput(ControlFahrenheitSpin);
     const TemperaturePair targets = SessionState.CurrentView == ViewDataView ? kDataViewPair : kSelectorPair;
-    const std::string typed = platform::TrimBlanks(runtime::GetControlText(ControlFahrenheitSpin));
-    if (typed.empty()) {
+    double fahrenheit = 0;
+    const int read = ReadFahrenheitBox(fahrenheit);
+    if (read == TypedNumberEmpty) {
         runtime::SetControlText(targets.spin, "");
         runtime::SetControlText(targets.field, "");
         return;
     }
-    const SpinEntry celsius = CelsiusEntryOfFahrenheit(TypedNumberOrZero(typed, UserLocaleSeparators()));
+    if (read != TypedNumberRead)
+        return;
+    const SpinEntry celsius = CelsiusEntryOfFahrenheit(fahrenheit);
     ShowSpinEntry(targets.spin, celsius);
     runtime::SetControlText(targets.field, celsius.text);
     if (ConfigSettings.ConvTips)

@@ -17,10 +17,12 @@ void CheckTemperatureEntry(int control);
 // instead). Its spin shows the Fahrenheit value of the field's text and gets the focus.
 void OpenFahrenheitWindow(int control);
 
-// A change or arrow of the spin of window 3: a character that makes its text no number is refused,
-// then the Celsius value goes into the minimum-temperature spin and entry of the current view
-// (both emptied when the spin is empty), with the typed text as the entry's tooltip when
-// conversion tooltips are on.
+// A change or arrow of the spin of window 3: a character that makes its text no number, a
+// malformed number or one outside -100 to 200 °F is refused with the numeric message and removed
+// (the user's decimal separator, "." and "," are decimal points); then the Celsius value goes
+// into the minimum-temperature spin and entry of the current view (both emptied when the spin is
+// empty, both left as they are while only a sign or a point is typed), with the typed text as the
+// entry's tooltip when conversion tooltips are on.
 void ApplyFahrenheitEntry();
 
 // The loop's entry for every event of temperature spin `control`: the first event after another

@@ -177,12 +177,12 @@ void HandleSizeFieldEvent(int control)
     }
     if (type != runtime::EventTypeChange)
         return;
-    const std::string text = runtime::GetControlText(control);
-    if (!IsNumericText(text)) {
+    if (!IsNumericText(runtime::GetControlText(control))) {
         RejectNonNumericInput(control);
         return;
     }
-    const std::string imperial = ImperialTextOfSize(text, UserLocaleSeparators());
+    RejectMalformedNumber(control);
+    const std::string imperial = ImperialTextOfSize(runtime::GetControlText(control), UserLocaleSeparators());
     const SizeBoxes* boxes = BoxesOfField(control);
     if (runtime::IsWindow(WindowImperialSize) && boxes) {
         const ImperialBoxTexts texts = SplitImperialText(imperial);
@@ -203,6 +203,7 @@ void HandleSizeFieldControlEvent(int control)
 void ApplyImperialEntry(int control)
 {
     RejectNonNumericInput(control);
+    RejectMalformedNumber(control);
     const SizeBoxes* boxes = BoxesOfBox(control);
     if (boxes)
         ApplyFeetInchesEntry(boxes->field, boxes->feet, boxes->inches);

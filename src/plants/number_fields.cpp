@@ -9,6 +9,9 @@ namespace {
 // Hundredths beyond this size cannot be stored as an integer.
 constexpr double kLargestStoredHundredths = 9.0e18;
 
+// The most digits a whole number may have, so that it always fits a 64-bit integer.
+constexpr size_t kMostWholeDigits = 18;
+
 // 1 when `c` is an ASCII digit, else 0.
 int IsDigit(char c)
 {
@@ -125,6 +128,29 @@ int ReadTypedNumber(const std::string& text, const platform::LocaleSeparators& s
     if (digits == 0 || !platform::ParseDouble(plain, read))
         return TypedNumberInvalid;
     value = read == 0 ? 0 : read;  // minus zero reads as 0
+    return TypedNumberRead;
+}
+
+int ReadWholeNumber(const std::string& text, long long& value)
+{
+    value = 0;
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return TypedNumberEmpty;
+    const size_t end = text.find_last_not_of(' ') + 1;
+    const int negative = text[start] == '-' ? 1 : 0;
+    if (text[start] == '-' || text[start] == '+')
+        ++start;
+    const size_t digits = end - start;
+    if (digits == 0 || digits > kMostWholeDigits)
+        return TypedNumberInvalid;
+    long long read = 0;
+    for (size_t at = start; at < end; ++at) {
+        if (!IsDigit(text[at]))
+            return TypedNumberInvalid;
+        read = read * 10 + (text[at] - '0');
+    }
+    value = negative ? -read : read;
     return TypedNumberRead;
 }
 

@@ -23,6 +23,12 @@ constexpr int TypedNumberInvalid = -1;
 // TypedNumberInvalid (`value` 0); the caller refuses an invalid text with its message.
 int ReadTypedNumber(const std::string& text, const platform::LocaleSeparators& separators, double& value);
 
+// Reads the text of a whole-number field (a key or a count): blanks around it, an optional "-" or
+// "+", then 1 to 18 decimal digits and nothing else. Returns TypedNumberRead with `value` set,
+// TypedNumberEmpty for a text of blanks, or TypedNumberInvalid (`value` 0 in both); the caller
+// refuses an invalid text with its message.
+int ReadWholeNumber(const std::string& text, long long& value);
+
 // The value of a number field for the unit conversions, which never fail: the number read by
 // ReadTypedNumber, or 0 for an empty text or one that is no number.
 double TypedNumberOrZero(const std::string& text, const platform::LocaleSeparators& separators);

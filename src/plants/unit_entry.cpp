@@ -1,11 +1,13 @@
 // Unit conversions of the feet-and-inches and Fahrenheit entry windows, and zone temperatures.
 #include "plants/unit_entry.h"
 
+#include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "plants/number_fields.h"
 #include "plants/plant_units.h"
 #include "platform/text_utf8.h"
+#include "runtime/controls.h"
 
 #include <cmath>
 
@@ -34,6 +36,15 @@ SpinEntry EntryOfText(const std::string& text)
 platform::LocaleSeparators UserLocaleSeparators()
 {
     return platform::LocaleSeparators{SessionState.DecimalSeparator, SessionState.ThousandSeparator};
+}
+
+void RejectMalformedNumber(int control)
+{
+    const std::string text = runtime::GetControlText(control);
+    double value = 0;
+    if (text.find_first_of("0123456789") != std::string::npos &&
+        ReadTypedNumber(text, UserLocaleSeparators(), value) == TypedNumberInvalid)
+        RefuseTypedCharacter(control);
 }
 
 std::string ImperialTextOfSize(const std::string& sizeText, const platform::LocaleSeparators& separators)

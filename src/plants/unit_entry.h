@@ -23,6 +23,11 @@ struct SpinEntry {
 // The decimal and thousands separators of the user's locale, as read at start-up.
 platform::LocaleSeparators UserLocaleSeparators();
 
+// Run after a change of a number field of the entry forms whose characters passed the numeric
+// check: when the text holds a digit but is not one number (a second decimal point, a sign
+// inside it), the character just typed is refused with the numeric message and removed.
+void RejectMalformedNumber(int control);
+
 // The feet-and-inches text of a size field's text in metres, with the words `ft` and `ins` of
 // group `PM` ("3ft 3ins" for "1"); empty for zero, less, or a text that is no number.
 std::string ImperialTextOfSize(const std::string& sizeText, const platform::LocaleSeparators& separators);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace runtime {
@@ -20,6 +21,15 @@ constexpr int ItemImageRole = Qt::UserRole + 2;
 QTreeWidget* ListOf(int control)
 {
     return WidgetAs<QTreeWidget>(control);
+}
+
+// Empties `list` and scrolls it back to its top left corner, so that the rows filled in next are
+// shown from the first one, whatever the rows before were scrolled to.
+void EmptyList(QTreeWidget* list)
+{
+    list->clear();
+    list->verticalScrollBar()->setValue(0);
+    list->horizontalScrollBar()->setValue(0);
 }
 
 QTreeWidgetItem* RowOf(int control, int item)
@@ -76,7 +86,7 @@ int SetControlItemRows(int control, const std::vector<std::string>& rows)
     const QSignalBlocker blocker(list);
     const bool checkBoxes = FindControlRecord(control)->flags & ListCheckBoxes;
     list->setUpdatesEnabled(false);
-    list->clear();
+    EmptyList(list);
     list->setUniformRowHeights(true);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
@@ -110,7 +120,7 @@ void ClearControlItems(int control)
         combo->clear();
     } else if (QTreeWidget* list = ListOf(control)) {
         const QSignalBlocker blocker(list);
-        list->clear();
+        EmptyList(list);
     }
 }
 

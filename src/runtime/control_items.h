@@ -14,11 +14,12 @@ int AddControlItem(int control, int position, const std::string& text, int image
 
 // Replaces every item of a list view or multi-column list by `rows` (cell texts separated by
 // "\n", item data 0, no icon), in one pass with the list's painting held until all are in, so
-// that a list of many rows fills quickly. Raises no event. Returns the number of rows, or -1 for
+// that a list of many rows fills quickly, shown from its first row. Raises no event. Returns the number of rows, or -1 for
 // a control that is not a list.
 int SetControlItemRows(int control, const std::vector<std::string>& rows);
 
-// Removes one item; clears all items. Selection changes made this way raise no event.
+// Removes one item; clears all items (a list is scrolled back to its top, so that what is filled
+// in next shows from its first row). Selection changes made this way raise no event.
 void RemoveControlItem(int control, int item);
 void ClearControlItems(int control);
 

@@ -99,26 +99,45 @@ TEST_F(ListDetailTest, NumbersShowAsTheirShortValuesInTheUsersDecimalSeparator)
     }
 }
 
-TEST_F(ListDetailTest, TheEntryWindowStartsFromTheStoredValuesAndASaveOfTheNotesKeepsThem)
+TEST_F(ListDetailTest, TheEntryWindowStartsFromTheGridsTextsAndASaveOfTheNotesKeepsTheStoredNumbers)
 {
     SessionState.DecimalSeparator = ",";
     SessionState.ThousandSeparator = ".";
-    Sql("UPDATE Plant_List SET lat=51.4778123, lon=-0.0014, Purchase_cost=1234.5, Size='2 m' WHERE Name=" + Q(plants_[0]) + ";");
+    Sql("UPDATE Plant_List SET lat=51.4778123, lon=-0.0014, Purchase_cost=1234.5, Size='2 m', Quantity=45, Plan_Ref=3"
+        " WHERE Name=" + Q(plants_[0]) + ";");
     FillListDetail();
     EditRow(0);
     EXPECT_EQ(runtime::GetControlText(ControlListEntryPlant), plants_[0]);
-    EXPECT_EQ(runtime::GetControlText(ControlListEntryLatitude), "51,4778123");
-    EXPECT_EQ(runtime::GetControlText(ControlListEntryLongitude), "-0,0014");
-    EXPECT_EQ(runtime::GetControlText(ControlListEntryCost), "1234,5");
-    EXPECT_EQ(runtime::GetControlText(ControlListEntryQuantity), "");
+    const struct { int field; const char* text; } starts[] = {
+        {ControlListEntrySize, "2 m"},           {ControlListEntryQuantity, "45"},
+        {ControlListEntryLocation, ""},          {ControlListEntryPlanRef, "3"},
+        {ControlListEntryLatitude, "51,477814"}, {ControlListEntryLongitude, "-0,001400"},
+        {ControlListEntryElevation, ""},         {ControlListEntryNotes, ""},
+        {ControlListEntryCost, "1234,50"},
+    };
+    for (int column = 1; column <= 9; ++column) {
+        const auto& start = starts[column - 1];
+        EXPECT_EQ(runtime::GetControlText(start.field), start.text) << "column " << column;
+        EXPECT_EQ(runtime::GetControlText(start.field), runtime::GetControlItemText(ControlListDetailList, 0, column))
+            << "column " << column;
+    }
     EXPECT_FALSE(runtime::IsWindowEnabled(WindowMain));
     runtime::SetControlText(ControlListEntryNotes, "  water weekly ");
     SavePlantListEntry();
     EXPECT_FALSE(runtime::IsWindow(WindowPlantListEdit));
     EXPECT_TRUE(runtime::IsWindowEnabled(WindowMain));
-    EXPECT_EQ(Sql("SELECT lat, lon, Purchase_cost, Size, Quantity IS NULL, Location, Notes FROM Plant_List WHERE Name=" + Q(plants_[0]) + ";"),
-              "51.4778123|-0.0014|1234.5|2 m|1||water weekly\n");
+    EXPECT_EQ(Sql("SELECT lat, lon, Purchase_cost, Size, Quantity, Plan_Ref, Location, Notes FROM Plant_List WHERE Name=" + Q(plants_[0]) + ";"),
+              "51.4778123|-0.0014|1234.5|2 m|45|3||water weekly\n");
     EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 8), "water weekly");
+
+    // A changed number is saved as typed; the others keep their stored values.
+    EditRow(0);
+    runtime::SetControlText(ControlListEntryLatitude, "51,5");
+    runtime::SetControlText(ControlListEntryCost, " 1234,50 ");
+    SavePlantListEntry();
+    EXPECT_FALSE(runtime::IsWindow(WindowPlantListEdit));
+    EXPECT_EQ(Sql("SELECT lat, lon, Purchase_cost FROM Plant_List WHERE Name=" + Q(plants_[0]) + ";"),
+              "51.5|-0.0014|1234.5\n");
 }
 
 TEST_F(ListDetailTest, TheEditCommandOnTheViewEditsTheSelectedEntry)
@@ -278,7 +297,7 @@ TEST_F(ListDetailTest, UnderAGermanLocaleTheGridAndTheEntryWindowUseItsSeparator
     FillListDetail();
     EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 5), "51,477798");
     EditRow(0);
-    EXPECT_EQ(runtime::GetControlText(ControlListEntryLatitude), "51,4778");
+    EXPECT_EQ(runtime::GetControlText(ControlListEntryLatitude), "51,477798");
     runtime::SetControlText(ControlListEntryCost, "1.234,5");
     SavePlantListEntry();
     EXPECT_FALSE(runtime::IsWindow(WindowPlantListEdit));
@@ -286,11 +305,8 @@ TEST_F(ListDetailTest, UnderAGermanLocaleTheGridAndTheEntryWindowUseItsSeparator
     EXPECT_EQ(runtime::GetControlItemText(ControlListDetailList, 0, 9), "1234,50");
 }
 
-TEST(ListDetailNumbers, StoredNumbersStartTheFieldsAtFullPrecision)
+TEST(ListDetailNumbers, GridCellsShowSixOrTwoDecimalsOfTheShortValue)
 {
-    EXPECT_EQ(FormatStoredNumber(51.4778123, "."), "51.4778123");
-    EXPECT_EQ(FormatStoredNumber(0.00001, ","), "0,00001");
-    EXPECT_EQ(FormatStoredNumber(-2, "."), "-2");
     EXPECT_EQ(FormatListDetailNumber(51.4778, 0, 6, ","), "51,477798");
     EXPECT_EQ(FormatListDetailNumber(0, 1, 2, "."), "");
 }

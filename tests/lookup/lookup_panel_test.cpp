@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <string>
@@ -315,6 +317,40 @@ TEST_F(LookupPanel, ARefusedSaveKeepsWhatWasTypedAndSaysSo)
     EXPECT_EQ(CountItems(ControlDataStemColourCombo, "another grey"), 1);
 }
 
+TEST_F(LookupPanel, AColourCodeThatIsNotAWholeNumberIsRefusedAndNothingIsStored)
+{
+    const struct { const char* code; const char* message; } refused[] = {
+        {"abc", "Entered value must be Numeric!"},
+        {"12abc", "Entered value must be Numeric!"},
+        {"4.5", "Entered value must be Numeric!"},
+        {"1e3", "Entered value must be Numeric!"},
+        {"99999999999999999999", "Entered value must be Numeric!"},
+        {"", "Empty key field - cannot save anything!"},
+        {"   ", "Empty key field - cannot save anything!"},
+    };
+    const std::string before = Sql("SELECT count(*) FROM Colour;");
+    DispatchMenuEvent(MenuMaintainColour);
+    Press(ControlMaintAdd);
+    runtime::SetControlText(ControlMaintName, "no code");
+    for (const auto& c : refused) {
+        testsupport::ScriptedRequesters requesters;
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        runtime::SetControlText(ControlMaintColourCode, c.code);
+        Press(ControlMaintSave);
+        ASSERT_EQ(requesters.calls().size(), 1u) << c.code;
+        EXPECT_EQ(requesters.calls()[0].text, c.message) << c.code;
+        EXPECT_EQ(requesters.calls()[0].title, LookupText("Maint", "DataMaintenance")) << c.code;
+        EXPECT_EQ(Sql("SELECT count(*) FROM Colour;"), before) << c.code;
+        EXPECT_EQ(Text(ControlMaintAdd), LookupText("Btn", "Cancel")) << c.code;
+        EXPECT_EQ(Text(ControlMaintColourCode), c.code) << c.code;
+    }
+    // A whole number with blanks around it is the code.
+    runtime::SetControlText(ControlMaintColourCode, " 77 ");
+    Press(ControlMaintSave);
+    EXPECT_EQ(Sql("SELECT colour FROM Colour WHERE colour_code=77;"), "no code\n");
+    EXPECT_EQ(ChosenRow(), 77);
+}
+
 TEST_F(LookupPanel, AnEmptyOrBlankNameIsNotSaved)
 {
     testsupport::ScriptedRequesters requesters;
@@ -373,6 +409,54 @@ TEST_F(LookupPanel, TheColourListFollowsTheChosenOrderAndKeepsItsRow)
     EXPECT_EQ(runtime::GetControlItemText(ControlMaintList, 0) + "\n",
               Sql("SELECT colour FROM Colour WHERE Upd>-1 ORDER BY colour COLLATE NOCASE LIMIT 1;"));
     EXPECT_EQ(ChosenRow(), 33);
+}
+
+// The first row the list shows at its top edge, scrolled as it is now.
+int TopRowShown(int list)
+{
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(list));
+    if (!view)
+        return -1;
+    const QTreeWidgetItem* top = view->itemAt(1, 1);
+    return top ? view->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(top)) : -1;
+}
+
+// Scrolls the list to its last row, as the user does with the scroll bar.
+void ScrollToEnd(int list)
+{
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(list));
+    ASSERT_NE(view, nullptr);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+}
+
+TEST_F(LookupPanel, AnotherTableIsShownFromItsTopWhateverTheListWasScrolledTo)
+{
+    const struct { int from; int to; } switches[] = {
+        {ControlMaintColourButton, ControlMaintFamiliesButton},
+        {ControlMaintFamiliesButton, ControlMaintColourButton},
+        {ControlMaintOriginButton, ControlMaintLeafButton},
+    };
+    DispatchMenuEvent(MenuMaintainTypes);
+    for (const auto& s : switches) {
+        Press(s.from);
+        ScrollToEnd(ControlMaintList);
+        ASSERT_GT(TopRowShown(ControlMaintList), 0) << s.from;
+        Press(s.to);
+        EXPECT_EQ(TopRowShown(ControlMaintList), 0) << s.from << " to " << s.to;
+    }
+    // A refill in the other order keeps the chosen colour in sight.
+    Press(ControlMaintColourButton);
+    ChooseRow(std::stoll(Sql("SELECT max(colour_code) FROM Colour WHERE Upd>-1;")));
+    runtime::SetControlState(ControlMaintAlphabetic, 1);
+    DispatchControlEvent(WindowMain, ControlMaintAlphabetic, runtime::EventTypeLeftClick);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<QTreeWidget*>(runtime::ControlWidget(ControlMaintList));
+    ASSERT_NE(view, nullptr);
+    const QRect shown = view->visualItemRect(view->topLevelItem(runtime::GetControlState(ControlMaintList)));
+    EXPECT_GE(shown.top(), 0) << "the chosen colour is above the list's top";
+    EXPECT_LE(shown.bottom(), view->viewport()->rect().bottom()) << "the chosen colour is below the list's bottom";
 }
 
 TEST_F(LookupPanel, TheSampleTakesTheChosenScreenColourOnlyWhileAddingOrEditing)

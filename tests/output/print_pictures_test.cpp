@@ -205,4 +205,24 @@ TEST_F(PrintSheetPictureTest, PictureSheetPrintsThePictureUnderItsTitleWithItsDe
     EXPECT_TRUE(HasLine(lines, "Date/time:"));
 }
 
+TEST_F(PrintSheetPictureTest, ASheetWithoutAPictureShowsNoPictureAndNoSize)
+{
+    PictureSheetInput input;
+    input.width = 640;
+    input.height = 480;
+    const std::string path = folder_ / "nopicture.pdf";
+    runtime::SelectPdfPrinter(path);
+    PrintJob.PrintPreview = 0;
+    PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
+    ASSERT_EQ(runtime::StartPrintJob("picture"), 1);
+    PrintJob.PrintOutput = runtime::PrinterOutput();
+    PrintPictureSheetOf(input);
+    runtime::StopPrintJob();
+    EXPECT_EQ(PdfPages(path), 1);
+    EXPECT_EQ(PicturePages(path), std::vector<int>{});
+    const std::vector<std::string> lines = Lines(PdfText(path, 1, 1));
+    EXPECT_TRUE(HasLine(lines, "Size \\(W x H\\): *"));
+    EXPECT_FALSE(HasLine(lines, ".*pixels.*"));
+}
+
 }  // namespace

@@ -64,6 +64,21 @@ TEST_F(DeletingPictures, TheViewShowsThePictureBeforeTheDeletedOneOrTheNewFirst)
               "5");
 }
 
+TEST_F(DeletingPictures, WhenTheViewShowsNoPictureItHoldsNoneToPrintOrCopy)
+{
+    StoreSeveral(1, kPlant, 1, "p");
+    Command(MenuMaintainPictures);
+    ASSERT_EQ(Text(ControlPicMaintCaption), "p1");
+    ASSERT_TRUE(runtime::IsImage(ImageEditedPicture));
+
+    DeleteShown(runtime::MessageResultYes);
+    ASSERT_EQ(Text(ControlPicMaintPosition), "0  /  0");
+    EXPECT_FALSE(runtime::IsImage(ImageEditedPicture)) << "the deleted picture is still held";
+    runtime::ClearClipboard();
+    Command(MenuMaintClipboardCopy);
+    EXPECT_EQ(runtime::GetClipboardImage(90003), 0) << "the deleted picture went to the clipboard";
+}
+
 TEST_F(DeletingPictures, DeletingAPictureOpenInAPictureWindowClosesThatWindowAlone)
 {
     StoreSeveral(1, kPlant, 2, "p");

@@ -153,4 +153,39 @@ TEST(TypedNumbers, ConversionsReadANonNumberAsZero)
     EXPECT_DOUBLE_EQ(TypedNumberOrZero("", german), 0);
 }
 
+struct WholeCase {
+    const char* text;
+    int result;
+    long long value;
+};
+
+const WholeCase kWholeNumbers[] = {
+    {"33", Read, 33},
+    {"  -7 ", Read, -7},
+    {"+12", Read, 12},
+    {"000", Read, 0},
+    {"999999999999999999", Read, 999999999999999999LL},
+    {"", Empty, 0},
+    {"   ", Empty, 0},
+    {"abc", Invalid, 0},
+    {"12abc", Invalid, 0},
+    {"1 2", Invalid, 0},
+    {"4.5", Invalid, 0},
+    {"4,0", Invalid, 0},
+    {"1e3", Invalid, 0},
+    {"-", Invalid, 0},
+    {"--1", Invalid, 0},
+    {"$1F", Invalid, 0},
+    {"1000000000000000000", Invalid, 0},
+};
+
+TEST(TypedNumbers, WholeNumbersAreDigitsWithAnOptionalSignAndNothingElse)
+{
+    for (const WholeCase& c : kWholeNumbers) {
+        long long value = -1;
+        EXPECT_EQ(ReadWholeNumber(c.text, value), c.result) << "'" << c.text << "'";
+        EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+    }
+}
+
 }  // namespace

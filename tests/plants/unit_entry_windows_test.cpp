@@ -2,6 +2,7 @@
 // real widgets of the data view in its edit form, clicks and keys simulated on them, and every
 // event taken through the event loop's dispatch with the plant records' rows.
 #include "plant_window_fixture.h"
+#include "support/environment.h"
 #include "support/requesters.h"
 #include "support/window_events.h"
 
@@ -12,6 +13,7 @@
 #include "plants/fahrenheit_entry_window.h"
 #include "plants/plant_dispatch_rows.h"
 #include "plants/plant_state.h"
+#include "platform/locale_numbers.h"
 #include "runtime/events.h"
 #include "runtime/registry.h"
 #include "runtime/text_fields.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <locale.h>
 #include <string>
 
 namespace planttest {
@@ -230,6 +233,37 @@ TEST_F(UnitEntryWindows, ALetterInASizeFieldOrABoxIsRefusedAndRemoved)
     EXPECT_EQ(requesters.calls()[0].text, "Entered value must be Numeric!");
 }
 
+TEST_F(UnitEntryWindows, ASecondDecimalPointInAConvertedFieldIsRefusedAndRemoved)
+{
+    struct Case {
+        int control;
+        const char* typed;  // key by key
+        const char* shown;
+        int target;         // the field that takes the converted value
+        const char* converted;
+    };
+    const Case cases[] = {
+        {ControlDataHeight, "1.2.5", "1.25", ControlImperialHeightMinFeet, "4"},
+        {ControlImperialWidthMinFeet, "2,,5", "2,5", ControlDataWidth, "0.76"},
+        {ControlImperialWidthMinInches, "1.0-", "1.0", ControlDataWidth, "0.79"},
+        {ControlDataMinTempEdit, "-1.2.5", "-1.25", ControlDataMinTempSpin, "-1.25"},
+    };
+    for (const Case& c : cases) {
+        ClickInto(ControlDataHeight);
+        ASSERT_EQ(runtime::IsWindow(WindowImperialSize), 1);
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        for (const char* key = c.typed; *key; ++key) {
+            const char one[] = {*key, 0};
+            Type(c.control, one);
+        }
+        EXPECT_EQ(Text(c.control), c.shown) << c.typed;
+        EXPECT_EQ(Text(c.target), c.converted) << c.typed;
+        ASSERT_EQ(requesters.calls().size(), 1u) << c.typed;
+        EXPECT_EQ(requesters.calls()[0].text, "Entered value must be Numeric!") << c.typed;
+    }
+}
+
 TEST_F(UnitEntryWindows, SelectorFormHasAMaximumRowAndWritesIntoItsOwnFields)
 {
     SessionState.CurrentView = ViewSelectPlants;
@@ -321,8 +355,77 @@ TEST_F(UnitEntryWindows, ALetterInTheTemperatureEntryOrTheFahrenheitSpinIsRefuse
     EXPECT_EQ(Text(ControlFahrenheitSpin), "41");
     ASSERT_EQ(requesters.calls().size(), 1u);
     EXPECT_EQ(requesters.calls()[0].text, "Entered value must be Numeric!");
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Type(ControlFahrenheitSpin, "z");
-    EXPECT_EQ(Text(ControlFahrenheitSpin), "41") << "the spin takes whole numbers only";
+    EXPECT_EQ(Text(ControlFahrenheitSpin), "41") << "the letter is removed again";
+    ASSERT_EQ(requesters.calls().size(), 2u);
+    EXPECT_EQ(requesters.calls()[1].text, "Entered value must be Numeric!");
+    EXPECT_EQ(Text(ControlDataMinTempEdit), "5");
+}
+
+// The separators of locale `name` as the program reads them at start-up; none (decimal "") when
+// the locale is not installed here.
+platform::LocaleSeparators SeparatorsOfLocale(const char* name)
+{
+    locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+    if (probe == static_cast<locale_t>(0))
+        return platform::LocaleSeparators{"", ""};
+    freelocale(probe);
+    testsupport::ScopedEnvironment all("LC_ALL", name);
+    return platform::ReadLocaleSeparators();
+}
+
+TEST_F(UnitEntryWindows, TheFahrenheitBoxTakesADecimalPointOrCommaAndRefusesWhatLeavesItsRange)
+{
+    struct Case {
+        const char* typed;    // key by key
+        const char* shown;    // what the box holds after the typing
+        const char* celsius;  // what the minimum temperature takes from it
+        int refusals;         // "Entered value must be Numeric!" shown this often
+    };
+    const Case cases[] = {
+        {"15.5", "15.5", "-9.17", 0},
+        {"15,5", "15,5", "-9.17", 0},
+        {"-12,5", "-12,5", "-24.72", 0},
+        {"-12.5", "-12.5", "-24.72", 0},
+        {"200", "200", "93.33", 0},
+        {"-100", "-100", "-73.33", 0},
+        {"2001", "200", "93.33", 1},
+        {"-1000", "-100", "-73.33", 1},
+        {"300", "30", "-1.11", 1},
+        {"1.2.5", "1.25", "-17.08", 1},
+    };
+    const platform::LocaleSeparators german = SeparatorsOfLocale("de_DE.UTF-8");
+    const platform::LocaleSeparators locales[] = {{".", ""}, german};
+    for (const platform::LocaleSeparators& separators : locales) {
+        if (separators.decimal.empty()) {
+            ADD_FAILURE() << "no German locale installed (locale -a): the box is not tested under it";
+            continue;
+        }
+        SessionState.DecimalSeparator = separators.decimal;
+        SessionState.ThousandSeparator = separators.thousands;
+        for (const Case& c : cases) {
+            runtime::CloseWindow(WindowFahrenheit);
+            runtime::SetControlText(ControlDataMinTempEdit, "");
+            ClickInto(ControlDataName);
+            ClickInto(ControlDataMinTempEdit);
+            ASSERT_EQ(runtime::IsWindow(WindowFahrenheit), 1);
+            testsupport::ScriptedRequesters requesters(false);
+            for (int i = 0; i < c.refusals; ++i)
+                runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+            for (const char* key = c.typed; *key; ++key) {
+                const char one[] = {*key, 0};
+                Type(ControlFahrenheitSpin, one);
+            }
+            const std::string where = std::string(c.typed) + " under " + separators.decimal;
+            EXPECT_EQ(Text(ControlFahrenheitSpin), c.shown) << where;
+            EXPECT_EQ(Text(ControlDataMinTempEdit), c.celsius) << where;
+            EXPECT_EQ(Text(ControlDataMinTempSpin), c.celsius) << where;
+            ASSERT_EQ(requesters.calls().size(), static_cast<size_t>(c.refusals)) << where;
+            for (const runtime::RequesterCall& call : requesters.calls())
+                EXPECT_EQ(call.text, "Entered value must be Numeric!") << where;
+        }
+    }
 }
 
 TEST_F(UnitEntryWindows, ASpinArrowCopiesItsValueIntoTheEntryAndSelectsIt)
