@@ -334,6 +334,13 @@ int RunPlantSelector()
     return 1;
 }
 
+void RunPlantSelectorForUser()
+{
+    if (RunPlantSelector() && PlantViewState.CurrentRecordSet == RecordSetSelected &&
+        RecordSetCounts[RecordSetSelected] > 0)
+        ShowPlantRecord(RecordSetSelected, StepCurrent);
+}
+
 int RerunSelectorWhenShown()
 {
     if (!runtime::IsControl(ControlResultsList) || !IsControlVisible(ControlResultsList))
@@ -401,5 +408,5 @@ void SetSelectReturnShortcut(int control, int eventType)
 void RunSelectorOnReturn()
 {
     if (SessionState.CurrentView == ViewSelectPlants)
-        RunPlantSelector();
+        RunPlantSelectorForUser();
 }

@@ -21,6 +21,11 @@ std::string SelectorQuery(const std::string& where, int joinsOrigin);
 // replaced, else 0.
 int RunPlantSelector();
 
+// The user's run of the selector (the Search button, Alt+S, Return): runs it and, when the
+// selection is the set being browsed, shows at once the plant at its kept position with the
+// counter of the new set. Under the edit lock the form is left as it is.
+void RunPlantSelectorForUser();
+
 // Reruns the selector while the results list is shown on the screen, after a plant record was
 // saved (`savedRowid`) or deleted (-1). After a save the Selected position moves to the saved
 // plant; when the plant is no longer among the results while they are browsed, browsing moves to

@@ -189,6 +189,8 @@ const BuiltinText kMsgTexts[] = {
     {"DuplicateName-3", "- either change the name or cancel and check out the other one."},
     {"EmptyKeyField", "Empty key field - cannot save anything!"},
     {"EmptyFile", "The selected file is missing or empty!"},
+    {"HelpFileMissing", "The help file is missing. This is the file that was looked for:"},
+    {"HelpFileNotOpened", "The help file could not be opened: no program on this desktop opens it. The file is:"},
     {"Error", "Florivane Error"},
     {"ErrorPMRecord", "Error locating Plant Master record"},
     {"ExtractPicDBErr", "Problem accessing database picture storage table - extract skipped!"},

@@ -1,12 +1,15 @@
 // Opening the help file, the context help, the maker's web site and the tag-line link.
 #include "frame/context_help.h"
 
+#include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
 #include "frame/window_numbers.h"
+#include "platform/files.h"
 #include "platform/system_open.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
+#include "runtime/requesters.h"
 #include "runtime/windows.h"
 
 #ifndef FLORIVANE_MAKER_WEB_SITE
@@ -16,10 +19,11 @@
 namespace {
 
 
-// The system's opener takes no topic page: the help file opens at its start.
-void OpenHelpFileBySystem(const std::string& file, const std::string& /*topic*/)
+// The system's opener takes no topic page: the help file opens at its start. Returns 1 when the
+// opener was started, 0 when nothing was started (no such file, or no opener).
+int OpenHelpFileBySystem(const std::string& file, const std::string& /*topic*/)
 {
-    platform::OpenFileWithSystem(file);
+    return platform::OpenFileWithSystem(file) == platform::OpenStarted ? 1 : 0;
 }
 
 void OpenAddressBySystem(const std::string& address)
@@ -64,7 +68,12 @@ std::string MakerWebSiteShown()
 
 void OpenHelpFile(const std::string& topic)
 {
-    helpFileOpener(DatabaseFiles.HelpFile, topic);
+    const std::string& file = DatabaseFiles.HelpFile;
+    if (helpFileOpener(file, topic))
+        return;
+    const char* key = platform::FileSize(file) > 0 ? "HelpFileNotOpened" : "HelpFileMissing";
+    runtime::MessageRequester(LookupText("Menu", "Help"), LookupText("Msg", key) + "\r\n\r\n" + file,
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }
 
 std::string ContextHelpTopic(int window)

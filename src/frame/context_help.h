@@ -13,7 +13,8 @@ std::string MakerWebSiteShown();
 
 // Opens the help file (DatabaseFiles.HelpFile) at `topic` (a page such as "html\glossary.htm";
 // "" for the start page). The opener takes no topic, so the file is opened at its start.
-// A help file that is not there opens nothing.
+// When nothing could be opened the user is told, with the file's path: that the help file is
+// missing (no such file, or an empty one), or that no program of the desktop opens it.
 void OpenHelpFile(const std::string& topic);
 
 // The topic page of the context help for window `window`: the page of a dialog that has one,
@@ -34,7 +35,8 @@ std::string TaglinkAddress(const std::string& link);
 void OpenTaglink();
 
 // The openers that the help file (with its topic page) and addresses are handed to: the system's
-// own unless set (tests record what would be opened). Null puts the system's back.
-using HelpFileOpener = void (*)(const std::string& file, const std::string& topic);
+// own unless set (tests record what would be opened). Null puts the system's back. A help-file
+// opener returns 1 when it started opening the file, 0 when it opened nothing.
+using HelpFileOpener = int (*)(const std::string& file, const std::string& topic);
 using AddressOpener = void (*)(const std::string& address);
 void SetHelpOpeners(HelpFileOpener openHelpFile, AddressOpener openAddress);

@@ -53,6 +53,14 @@ int DispatchControlEvent(int window, int control, int eventType)
     return handled;
 }
 
+int HasControlDispatchRow(int window, int control)
+{
+    for (const ControlDispatchRow& row : controlRows)
+        if (row.window == window && row.control == control)
+            return 1;
+    return 0;
+}
+
 void ClearControlDispatchRows()
 {
     controlRows.clear();

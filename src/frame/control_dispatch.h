@@ -49,5 +49,9 @@ void AddControlDispatchRows(const ControlDispatchRow (&rows)[N])
 // else 0.
 int DispatchControlEvent(int window, int control, int eventType);
 
+// 1 when the dispatch holds a row for `control` in `window` (whatever its type and condition),
+// else 0.
+int HasControlDispatchRow(int window, int control);
+
 // Empties the control dispatch and sets both event-control values to 0 (tests, start-up).
 void ClearControlDispatchRows();

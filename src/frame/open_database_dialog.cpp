@@ -172,7 +172,7 @@ int OpenDatabaseFilesDialog(int libraryForm)
         runtime::CreateCheckBox(ControlOpenDbAlsoLibraries, 20, 240, 200, 20, DbText("AlsoChangePics"));
     runtime::CreateButton(ControlOpenDbCancel, 300, 260, 80, 20, LookupText("Btn", "Cancel"));
     runtime::CreateButton(ControlOpenDbOk, 385, 260, libraryForm ? LibraryFormButtonWidth : MainFormButtonWidth, 20,
-                          libraryForm ? ContinueText() : LookupText("Btn", "OK"), runtime::ButtonDefault);
+                          libraryForm ? ContinueText() : LookupText("Btn", "OK"));
     ShowStep(step, 0);
     runtime::ActivateWindow(WindowOpenDatabase);
     runtime::SetControlFocus(ControlOpenDbPath);

@@ -426,7 +426,7 @@ void OpenConfigWindow()
     runtime::CreateText(ControlConfigSettingsFile, 10, 370, 540, 30, SettingsFileLine());
     runtime::SetControlColour(ControlConfigSettingsFile, runtime::ColourFront, GreyText);
     runtime::CreateButton(ControlConfigHelp, 160, 402, 90, 24, UppercaseFirstChar(LookupText("Btn", "help")));
-    runtime::CreateButton(ControlConfigOK, 260, 402, 90, 24, LookupText("Btn", "OK"), runtime::ButtonDefault);
+    runtime::CreateButton(ControlConfigOK, 260, 402, 90, 24, LookupText("Btn", "OK"));
     runtime::CreateButton(ControlConfigCancel, 360, 402, 90, 24, LookupText("Btn", "Cancel"));
     runtime::CreateButton(ControlConfigApply, 460, 402, 90, 24, LookupText("Btn", "Apply"));
     runtime::AddKeyboardShortcut(WindowConfigOptions, runtime::ModifierAlt | (runtime::KeyA + 'C' - 'A'), MenuCloseDialog);

@@ -48,6 +48,8 @@ const MenuDispatchRow kListMenuRows[] = {
 };
 
 const ControlDispatchRow kListControlRows[] = {
+    {WindowMain, ControlButtonAddToList, DispatchAnyType, AddViewedPlantToList, 0},
+    {WindowMain, ControlButtonPlantList, DispatchAnyType, ShowListPanel, 0},
     {WindowMain, ControlListManage, DispatchAnyType, OpenManageListsForm, 0},
     {WindowMain, ControlListNew, DispatchAnyType, OpenNewListWindow, 0},
     {WindowMain, ControlListDetail, DispatchAnyType, OpenListDetailTab, 0},

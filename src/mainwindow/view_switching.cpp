@@ -166,11 +166,13 @@ void ApplyMainTab()
         DisableMainCommand(MenuHistoryBack, 1);
         DisableMainCommand(MenuHistoryForward, 1);
     }
+    LayoutMainWindow();
+    // The focus goes to the botanical name once the layout has shown and placed the view, so
+    // that no page hidden or shown on the way takes it away again.
     if (plan.returnShortcut) {
         runtime::SetControlFocus(ControlSelectBotanicalName);
         runtime::AddKeyboardShortcut(WindowMain, runtime::KeyReturn, MenuSelectorReturn);
     }
-    LayoutMainWindow();
 }
 
 void CloseViewTab(int view)

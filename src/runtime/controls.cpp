@@ -25,6 +25,8 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace runtime {
 
 QPixmap ImagePixmap(int image)
@@ -121,6 +123,16 @@ int ControlWindow(int control)
 {
     const ControlRecord* record = FindControlRecord(control);
     return record ? record->window : -1;
+}
+
+std::vector<int> WindowControlNumbers(int window)
+{
+    std::vector<int> numbers;
+    for (const auto& [number, record] : TheRegistry().controls)
+        if (record.window == window && record.widget)
+            numbers.push_back(number);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 int ControlParent(int control)

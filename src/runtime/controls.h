@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/numbers.h"
 
@@ -181,6 +182,9 @@ int ControlKind(int control);
 
 // The window the control lies in, or -1.
 int ControlWindow(int control);
+
+// The numbers of every control of window `window` (inside containers too), in increasing order.
+std::vector<int> WindowControlNumbers(int window);
 
 // The container, scroll area or panel the control was made in, or -1 when it lies on its window's
 // own area (and for a missing control). A control on a page of a panel gives the panel's number

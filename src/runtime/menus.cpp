@@ -186,6 +186,25 @@ void DisableMenuItem(int menu, int item, int disable)
         action->setEnabled(!disable);
 }
 
+std::vector<int> MenuNumbers()
+{
+    std::vector<int> numbers;
+    for (const auto& [number, record] : Menus())
+        if (record.bar || record.popup)
+            numbers.push_back(number);
+    return numbers;
+}
+
+std::vector<int> MenuItemNumbers(int menu)
+{
+    std::vector<int> numbers;
+    if (const MenuRecord* record = FindMenu(menu))
+        for (const auto& [number, action] : record->items)
+            if (action)
+                numbers.push_back(number);
+    return numbers;
+}
+
 int IsMenuItemEnabled(int menu, int item)
 {
     QAction* action = FindItem(menu, item);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/numbers.h"
 
@@ -60,5 +61,12 @@ int MenuBarHeight(int window);
 
 // The menu bar of a window, or -1.
 int GetWindowMenuBar(int window);
+
+// The numbers of every menu bar and pop-up menu made and not freed, in increasing order.
+std::vector<int> MenuNumbers();
+
+// The item numbers (menu events) of menu `menu` in the order they were added, with those of its
+// submenus; none for a menu that does not exist.
+std::vector<int> MenuItemNumbers(int menu);
 
 }  // namespace runtime

@@ -35,4 +35,13 @@ int GetKeyboardShortcut(int window, int key)
     return it == record->shortcuts.end() ? -1 : it->second;
 }
 
+std::vector<int> KeyboardShortcutKeys(int window)
+{
+    std::vector<int> keys;
+    if (const WindowRecord* record = FindWindowRecord(window))
+        for (const auto& [key, menu] : record->shortcuts)
+            keys.push_back(key);
+    return keys;
+}
+
 }  // namespace runtime

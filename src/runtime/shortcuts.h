@@ -4,6 +4,8 @@
 // disabled.
 #pragma once
 
+#include <vector>
+
 namespace runtime {
 
 // Adds (or replaces) shortcut `key` (a key code plus Modifier… bits, keys.h) raising menu event
@@ -16,5 +18,9 @@ void RemoveAllKeyboardShortcuts(int window);
 
 // The menu number of a shortcut, or -1 when the window has none for that key.
 int GetKeyboardShortcut(int window, int key);
+
+// The keys (key code plus Modifier… bits) of every shortcut of window `window`, in increasing
+// order; none when the window is not open.
+std::vector<int> KeyboardShortcutKeys(int window);
 
 }  // namespace runtime

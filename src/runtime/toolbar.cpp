@@ -154,6 +154,16 @@ void DisableToolBarButton(int toolbar, int item, int disable)
         action->setEnabled(!disable);
 }
 
+std::vector<int> ToolBarButtonNumbers(int toolbar)
+{
+    std::vector<int> numbers;
+    if (const ToolBarRecord* record = FindToolBar(toolbar))
+        for (const auto& [number, action] : record->buttons)
+            if (action)
+                numbers.push_back(number);
+    return numbers;
+}
+
 int IsToolBarButtonEnabled(int toolbar, int item)
 {
     QAction* action = FindButton(toolbar, item);

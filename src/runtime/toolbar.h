@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -40,5 +41,9 @@ void HideToolBar(int toolbar, int hide);
 
 // Height of the toolbar, 0 while hidden or missing.
 int ToolBarHeight(int toolbar);
+
+// The item numbers (menu events) of the toolbar's buttons in the order they were added; none for
+// a toolbar that does not exist.
+std::vector<int> ToolBarButtonNumbers(int toolbar);
 
 }  // namespace runtime

@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QThread>
@@ -141,6 +143,40 @@ void RuntimeWindow::layoutBars()
         bar->setGeometry(0, bottom, width(), h);
         bar->raise();
     }
+}
+
+namespace {
+
+// The push button that Return presses in the window of `window`: the focused push button, else
+// the enabled, visible default button of the window, else nullptr.
+QPushButton* ReturnButtonOf(const RuntimeWindow* window)
+{
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+        if (focused->window() == window && focused->isEnabled())
+            return focused;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isEnabled() && button->isVisible() && ControlOfObject(button) >= 0)
+            return button;
+    return nullptr;
+}
+
+}  // namespace
+
+// Return or keypad Enter that no control of a dialog (a window with an owner) took presses its
+// focused push button or its default button, as a click does. A window's own Return shortcut acts
+// before any of this; a window without an owner leaves Return to its shortcuts.
+void RuntimeWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && parentWidget()) {
+        if (QPushButton* button = ReturnButtonOf(this)) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RuntimeWindow::closeEvent(QCloseEvent* event)

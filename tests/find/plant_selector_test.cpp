@@ -297,6 +297,44 @@ TEST_F(PlantSelector, TickingOneBoxOfAPairUnticksTheOther)
     EXPECT_EQ(Where(), "spinescent = 0");
 }
 
+// The three roads by which the user runs the selector.
+struct UserRunCase {
+    const char* name;
+    std::function<void()> run;
+};
+
+const UserRunCase kUserRuns[] = {
+    {"Search button", [] { DispatchControlEvent(WindowMain, ControlSelectSearch, runtime::EventTypeLeftClick); }},
+    {"Alt+S", [] { DispatchMenuEvent(MenuRunSelector); }},
+    {"Return in a name field", [] {
+         DispatchControlEvent(WindowMain, ControlSelectBotanicalName, runtime::EventTypeFocus);
+         DispatchMenuEvent(MenuSelectorReturn);
+     }},
+};
+
+TEST_F(PlantSelector, AUserRunWithFewerResultsShowsTheNewCounterAndPlantAtOnce)
+{
+    for (const UserRunCase& c : kUserRuns) {
+        ClearSelectorCriteria();
+        c.run();  // all 11
+        ASSERT_EQ(RecordSetCounts[RecordSetSelected], 11) << c.name;
+        SwitchRecordSet(ControlDataSetSelected);
+        ShowPlantRecord(RecordSetSelected, StepLast);
+        ASSERT_EQ(runtime::GetControlText(ControlDataRecordPosition), "11 / 11") << c.name;
+
+        ChooseData(ControlSelectFamily, 9001);
+        runtime::SetControlState(ControlSelectFullSun, 1);
+        c.run();  // 4 plants
+        ASSERT_EQ(RecordSetCounts[RecordSetSelected], 4) << c.name;
+        EXPECT_EQ(runtime::GetControlText(ControlDataRecordPosition), "4 / 4") << c.name;
+        EXPECT_EQ(runtime::GetControlText(ControlPageRecordPosition), "4 / 4") << c.name;
+        const std::string last = testsupport::Sqlite3(path_, "SELECT Name FROM Plant_Master WHERE rowid = " +
+                                                                 std::to_string(SelectedRecordIds[3]) + ";");
+        EXPECT_EQ(runtime::GetControlText(ControlDataName) + "\n", last) << c.name;
+        SwitchRecordSet(ControlDataSetAll);
+    }
+}
+
 TEST_F(PlantSelector, ReturnInANameOrSizeFieldRunsTheSelector)
 {
     DispatchControlEvent(WindowMain, ControlSelectHeightMin, runtime::EventTypeFocus);

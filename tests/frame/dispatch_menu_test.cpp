@@ -8,6 +8,13 @@
 #include "frame/window_numbers.h"
 #include "runtime/clipboard.h"
 #include "runtime/text_fields.h"
+#include "frame/language_table.h"
+#include "runtime/requesters.h"
+#include "support/file_bytes.h"
+#include "support/requesters.h"
+#include "support/scratch_folder.h"
+
+#include <filesystem>
 
 #include <algorithm>
 #include <set>
@@ -133,4 +140,57 @@ TEST_F(DispatchTest, RowsOfLaterSubsystemsTestTheirConditionBeforeTheRowWithout)
     SessionState.CurrentView = 1;
     RunMenuEvent(MenuAdd);
     EXPECT_EQ(ran, (std::vector<std::string>{"plant 1", "picture 2", "other 5"}));
+}
+
+namespace {
+
+int FailingHelpOpener(const std::string& file, const std::string& topic)
+{
+    RecordHelpFile(file, topic);
+    return 0;
+}
+
+struct HelpFailureCase {
+    const char* name;
+    bool fileThere;             // the help file exists (with content)
+    HelpFileOpener opener;      // nullptr: the system's own
+    const char* expectedKey;    // the message of group Msg, or nullptr for none
+};
+
+const HelpFailureCase kHelpFailures[] = {
+    {"missing file, system opener", false, nullptr, "HelpFileMissing"},
+    {"missing file, opener refuses", false, FailingHelpOpener, "HelpFileMissing"},
+    {"file there, no program opens it", true, FailingHelpOpener, "HelpFileNotOpened"},
+    {"file there, opener started", true, RecordHelpFile, nullptr},
+};
+
+}  // namespace
+
+TEST_F(DispatchTest, HelpThatOpensNothingTellsTheUserOnceNamingTheFile)
+{
+    const std::string file = testsupport::ProgramScratchFolder() + "help-test/Florivane2.chm";
+    for (const HelpFailureCase& c : kHelpFailures) {
+        std::filesystem::remove_all(testsupport::ProgramScratchFolder() + "help-test");
+        if (c.fileThere) {
+            std::filesystem::create_directories(testsupport::ProgramScratchFolder() + "help-test");
+            testsupport::WriteBytes(file, "ITSF");
+        }
+        DatabaseFiles.HelpFile = file;
+        SetHelpOpeners(c.opener, RecordAddress);
+        for (int event : {MenuHelp, MenuContextHelp, MenuGlossary}) {
+            testsupport::ScriptedRequesters requesters;
+            if (c.expectedKey)
+                runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+            RunMenuEvent(event);
+            if (!c.expectedKey) {
+                EXPECT_TRUE(requesters.calls().empty()) << c.name << ", event " << event;
+                continue;
+            }
+            ASSERT_EQ(requesters.calls().size(), 1u) << c.name << ", event " << event;
+            EXPECT_EQ(requesters.calls()[0].kind, "message") << c.name;
+            EXPECT_NE(requesters.calls()[0].text.find(LookupText("Msg", c.expectedKey)), std::string::npos) << c.name;
+            EXPECT_NE(requesters.calls()[0].text.find(file), std::string::npos) << c.name << ": the file is named";
+        }
+    }
+    std::filesystem::remove_all(testsupport::ProgramScratchFolder() + "help-test");
 }

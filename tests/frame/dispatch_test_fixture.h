@@ -39,9 +39,10 @@ inline std::vector<std::string>& Opened()
     return opened;
 }
 
-inline void RecordHelpFile(const std::string& file, const std::string& topic)
+inline int RecordHelpFile(const std::string& file, const std::string& topic)
 {
     Opened().push_back("help:" + file + "|" + topic);
+    return 1;
 }
 
 inline void RecordAddress(const std::string& address)
