@@ -117,7 +117,7 @@ std::string ExtractSelectionJoin(const std::string& table, int copyNew)
 
 int BeginExtractTransaction()
 {
-    return RunDatabaseUpdate(DbExtractOutput, "BEGIN TRANSACTION");
+    return RunDatabaseUpdate(DbExtractOutput, "BEGIN IMMEDIATE");
 }
 
 int CommitExtractTransaction()

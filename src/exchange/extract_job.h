@@ -67,6 +67,6 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
 // (the list name is the one "?").
 std::string ExtractSelectionJoin(const std::string& table, int copyNew);
 
-// Runs "BEGIN TRANSACTION", "COMMIT" or "ROLLBACK" on the extract file. Returns 1 or 0.
+// Runs "BEGIN IMMEDIATE", "COMMIT" or "ROLLBACK" on the extract file. Returns 1 or 0.
 int BeginExtractTransaction();
 int CommitExtractTransaction();
