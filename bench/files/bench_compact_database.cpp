@@ -4,6 +4,7 @@
 // connection, as the compaction window runs it) and the sqlite3 command line's "VACUUM;", in
 // turns (the files written out to disk before each timed pair, the first of each pair taking turns),
 // and prints each run and the medians with the sizes before and after.
+// Each run works in a new folder of its own in the temporary folder, removed at the end.
 // Usage: bench_compact_database [megabytes] [runs]   (default 200 and 3)
 #include "database/database_connections.h"
 #include "database/database_schema.h"
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +75,24 @@ int MakeFixture(const std::string& path, long long megabytes)
     return RunOnFile(path, sql);
 }
 
+// Runs the sqlite3 command line on `path` with `sql` as its one statement argument (no shell) and
+// waits for it. Returns 1 when it ended with code 0.
+int RunSqliteCommandLine(const std::string& path, const std::string& sql)
+{
+    std::string program = "sqlite3";
+    std::string file = path;
+    std::string statement = sql;
+    char* arguments[] = {program.data(), file.data(), statement.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "sqlite3", nullptr, nullptr, arguments, environ) != 0)
+        return 0;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -86,16 +108,24 @@ int main(int argc, char** argv)
     runtime::EnsureApplication(argc, argv);
     LoadLanguage("");
     ResetProgramState();
-    const std::string folder = std::filesystem::temp_directory_path() / "bench_compact_database";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own, so that runs at the same time never share or remove each other's files.
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_compact_database-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "no folder for the fixture could be made\n");
+        return 1;
+    }
+    const std::string folder = pattern;
+    // Prints `message`, removes the run's folder and gives the exit code of a failed run.
+    const auto fail = [&folder](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::filesystem::remove_all(folder);
+        return 1;
+    };
     const std::string fixture = folder + "/fixture.gvb2";
     const std::string ours = folder + "/program.gvb2";
     const std::string theirs = folder + "/cli.gvb2";
-    if (!MakeFixture(fixture, megabytes)) {
-        std::fprintf(stderr, "the fixture could not be made\n");
-        return 1;
-    }
+    if (!MakeFixture(fixture, megabytes))
+        return fail("the fixture could not be made");
     const long long before = platform::FileSize(fixture);
     std::printf("fixture: %.1f MB, free pages about %.0f%%\n", before / 1048576.0, FreeShare * 100);
     std::vector<double> program, cli;
@@ -108,20 +138,15 @@ int main(int argc, char** argv)
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == (run % 2 == 0)) {
                 const auto start = std::chrono::steady_clock::now();
-                if (!OpenDatabaseConnection(DbMain, ours) || !VacuumDatabase(0)) {
-                    std::fprintf(stderr, "the program's compaction failed: %s\n", DatabaseErrorText(DbMain).c_str());
-                    return 1;
-                }
+                if (!OpenDatabaseConnection(DbMain, ours) || !VacuumDatabase(0))
+                    return fail("the program's compaction failed: " + DatabaseErrorText(DbMain));
                 CloseDatabaseConnection(DbMain);
                 program.push_back(Seconds(start));
                 programAfter = platform::FileSize(ours);
             } else {
                 const auto start = std::chrono::steady_clock::now();
-                const std::string command = "sqlite3 '" + theirs + "' 'VACUUM;'";
-                if (std::system(command.c_str()) != 0) {
-                    std::fprintf(stderr, "sqlite3 failed\n");
-                    return 1;
-                }
+                if (!RunSqliteCommandLine(theirs, "VACUUM;"))
+                    return fail("sqlite3 failed");
                 cli.push_back(Seconds(start));
                 cliAfter = platform::FileSize(theirs);
             }

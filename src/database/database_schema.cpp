@@ -153,7 +153,7 @@ int CreateDatabaseFile(int connection, const std::string& path)
         ShowCreateError(DatabaseErrorText(connection));
         return 0;
     }
-    RunDatabaseUpdate(connection, "BEGIN TRANSACTION");
+    RunDatabaseUpdate(connection, "BEGIN IMMEDIATE");
     const int made = ExecuteSqlRuns(connection, kSchemaRuns, static_cast<int>(std::size(kSchemaRuns)));
     RunDatabaseUpdate(connection, made ? "COMMIT" : "ROLLBACK");
     CloseDatabaseConnection(connection);

@@ -148,7 +148,7 @@ int RunExtractStatement(const std::string& statement)
 
 int BeginExtractTransaction()
 {
-    return RunExtractStatement("BEGIN TRANSACTION");
+    return RunExtractStatement("BEGIN IMMEDIATE");
 }
 
 int CommitExtractTransaction()

@@ -74,7 +74,7 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
 // (the list name is the one "?").
 std::string ExtractSelectionJoin(const std::string& table, int copyNew);
 
-// Runs "BEGIN TRANSACTION" or "COMMIT" on the extract file. Returns 1, or 0 after giving up the
+// Runs "BEGIN IMMEDIATE" or "COMMIT" on the extract file. Returns 1, or 0 after giving up the
 // extract with the database's error.
 int BeginExtractTransaction();
 int CommitExtractTransaction();

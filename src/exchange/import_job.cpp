@@ -107,7 +107,7 @@ int StepStatements::prepare(int connection, const std::string& sql)
 
 int BeginImportTransaction()
 {
-    return RunDatabaseUpdate(DbMain, "BEGIN TRANSACTION;");
+    return RunDatabaseUpdate(DbMain, "BEGIN IMMEDIATE;");
 }
 
 int CommitImportTransaction()

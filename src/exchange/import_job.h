@@ -76,7 +76,7 @@ private:
     std::vector<int> statements_;
 };
 
-// Runs "BEGIN TRANSACTION", "COMMIT" or "ROLLBACK" on the main database. Returns 1 or 0.
+// Runs "BEGIN IMMEDIATE", "COMMIT" or "ROLLBACK" on the main database. Returns 1 or 0.
 int BeginImportTransaction();
 int CommitImportTransaction();
 void RollBackImportTransaction();

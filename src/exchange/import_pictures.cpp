@@ -202,8 +202,13 @@ int PreparePictureStatements(StepStatements& statements, PictureStatements& s, i
 std::int64_t RunPictureRows(const PictureStatements& s, int library, int mode, std::string& error)
 {
     std::unordered_map<std::string, OwnPicture> own;
-    if (!LoadOwnPictures("PictureLib" + std::to_string(library), own) || !BeginImportTransaction()) {
+    if (!BeginImportTransaction()) {
         error = DatabaseErrorText(DbMain);
+        return -2;
+    }
+    if (!LoadOwnPictures("PictureLib" + std::to_string(library), own)) {
+        error = DatabaseErrorText(DbMain);
+        RollBackImportTransaction();
         return -2;
     }
     std::int64_t written = 0;

@@ -79,6 +79,16 @@ void SaveSessionInDatabase()
                               runtime::MessageButtonsOk | runtime::MessageIconError);
 }
 
+// Tells the user once that settings written since `failuresBefore` (a count of
+// PreferencesWriteFailures) could not be saved in the settings file; nothing when all were saved.
+void TellUnsavedExitSettings(int failuresBefore)
+{
+    if (PreferencesWriteFailures() == failuresBefore)
+        return;
+    runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ExitSettingsErr"),
+                              runtime::MessageButtonsOk | runtime::MessageIconError);
+}
+
 }  // namespace
 
 int ExitProgram(int restart)
@@ -91,8 +101,10 @@ int ExitProgram(int restart)
 void ExitWithoutQuestions(int restart)
 {
     if (OpenDatabases[0]) {
+        const int settingsFailures = PreferencesWriteFailures();
         CloseSubsystemsBeforeExit();
         WriteExitSettings();
+        TellUnsavedExitSettings(settingsFailures);
         SaveSessionInDatabase();
         NotifySubsystemsOfDatabaseClose(DbMain);
         CloseDatabaseConnection(DbMain);

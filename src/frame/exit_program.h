@@ -6,7 +6,8 @@
 // Ends the program, or restarts it when `restart` is 1. Every subsystem is asked first (a record
 // being edited asks the user); when one refuses it returns 0 and nothing has changed. Otherwise
 // (with the main database open) lets the subsystems close the windows and panels that save their
-// state, writes the window geometry and the subsystems' keys to the settings file, saves the
+// state, writes the window geometry and the subsystems' keys to the settings file (telling the
+// user once when any of what the exit writes there could not be written), saves the
 // history, writes the current plant, current list and program version to the control row, tells
 // the subsystems the main database closes, closes and stamps the database files; then ends the
 // Keyvella it started, releases the single-instance lock, closes the main window, starts a new

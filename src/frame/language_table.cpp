@@ -143,11 +143,11 @@ std::string LanguageFilePath(const std::string& language)
     return folder + language + ".lang";
 }
 
-void WriteLanguageFile(const std::string& fileName)
+int WriteLanguageFile(const std::string& fileName)
 {
     const std::string target = platform::ResolveProgramPath(fileName);
     if (target.empty() || IsFileInUse(target))
-        return;
+        return 0;
     PreferencesFile file;
     CreatePreferences(file, target);
     for (int g = 1; g <= LanguageTable.LanguageGroupCount; ++g) {
@@ -157,15 +157,15 @@ void WriteLanguageFile(const std::string& fileName)
             WritePreferenceText(file, LanguageTable.LanguageKeys[k], LanguageTable.LanguageTexts[k]);
     }
     if (!ClosePreferences(file))
-        return;
+        return 0;
 
     const std::string temp = platform::MakeSiblingTempFile(target);
     if (temp.empty())
-        return;
+        return 0;
     std::ifstream in(target, std::ios::binary);
     if (!in) {
         platform::DeleteFile(temp);
-        return;
+        return 0;
     }
     std::stringstream written;
     written << in.rdbuf();
@@ -185,8 +185,10 @@ void WriteLanguageFile(const std::string& fileName)
     bool ok = fd >= 0 && write(fd, output.data(), output.size()) == static_cast<ssize_t>(output.size());
     if (fd >= 0 && close(fd) != 0)
         ok = false;
-    if (!ok || !platform::ReplaceFile(temp, target))
-        platform::DeleteFile(temp);
+    if (ok && platform::ReplaceFile(temp, target))
+        return 1;
+    platform::DeleteFile(temp);
+    return 0;
 }
 
 void SaveLanguageTemplate()
@@ -196,5 +198,7 @@ void SaveLanguageTemplate()
         return;
     if (name.size() < 5 || name.compare(name.size() - 5, 5, ".lang") != 0)
         name += ".lang";
-    WriteLanguageFile(name);
+    if (!WriteLanguageFile(name))
+        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "TemplateNotWritten"),
+                                  runtime::MessageButtonsOk | runtime::MessageIconError);
 }

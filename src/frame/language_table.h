@@ -47,9 +47,11 @@ std::string LanguageFilePath(const std::string& language);
 // Writes the current texts of the whole table to `fileName` as a language template: a three-line
 // comment header, the groups in table order, each key in sorted order, " = " at character 21.
 // A failed write leaves what was at `fileName` before, and a file the program uses (an open
-// database, the settings file) is never written over; no result and no message.
-void WriteLanguageFile(const std::string& fileName);
+// database, the settings file) is never written over. Returns 1 when the template was written,
+// 0 otherwise; nothing is shown.
+int WriteLanguageFile(const std::string& fileName);
 
 // Asks for a file name ("Save language template") and writes the template there, adding ".lang"
-// when the name does not end in it. Nothing happens when the user cancels.
+// when the name does not end in it. Nothing happens when the user cancels; a template that could
+// not be written is told once (the text `TemplateNotWritten` of group `Msg`).
 void SaveLanguageTemplate();

@@ -30,7 +30,7 @@ void LoadPlantHistory()
 
 int SavePlantHistory()
 {
-    if (!RunDatabaseUpdate(DbMain, "BEGIN TRANSACTION"))
+    if (!RunDatabaseUpdate(DbMain, "BEGIN IMMEDIATE"))
         return 0;
     bool saved = RunDatabaseUpdate(DbMain, "DROP TABLE IF EXISTS PM_History;") &&
                  RunDatabaseUpdate(DbMain, "CREATE TABLE PM_History (histrowindx INTEGER PRIMARY KEY Not NULL, PMrowid INTEGER);");

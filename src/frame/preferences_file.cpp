@@ -124,6 +124,7 @@ struct PreferencesSnapshot {
 
 PreferencesSnapshot gSnapshot;
 int gFileReads = 0;
+int gWriteFailures = 0;
 
 // The identity of the file that `info` describes.
 FileIdentity IdentityOf(const struct stat& info)
@@ -275,6 +276,11 @@ int PreferencesFileReads()
     return gFileReads;
 }
 
+int PreferencesWriteFailures()
+{
+    return gWriteFailures;
+}
+
 int CreatePreferences(PreferencesFile& file, const std::string& path)
 {
     file = PreferencesFile{};
@@ -377,6 +383,8 @@ int ClosePreferences(PreferencesFile& file)
     const bool written = file.isOpen && file.changed &&
                          platform::WriteWholeFile(resolved, FormatPreferences(file)) == platform::WriteWholeFileWritten;
     const int result = !file.isOpen || !file.changed || written;
+    if (!result)
+        ++gWriteFailures;
     if (written && gSnapshot.held && resolved == gSnapshot.path) {
         // The lines held no longer match the file unless they are the ones just written.
         if (returning || !gSnapshot.lent)

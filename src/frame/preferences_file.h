@@ -52,6 +52,10 @@ void ReleasePreferencesSnapshot();
 // How many times this process has read a settings-style file from disk.
 int PreferencesFileReads();
 
+// How many times ClosePreferences in this process could not write a file that had changed (a
+// full disk, a file or folder it may not write); the file then stays as it was.
+int PreferencesWriteFailures();
+
 // Starts a new, empty file that ClosePreferences writes at `path` (replacing any file there).
 // Returns 1.
 int CreatePreferences(PreferencesFile& file, const std::string& path);

@@ -57,7 +57,7 @@ int AddNamesInOneTransaction(const std::vector<std::string>& names)
 {
     HideListChooser();
     std::string error;
-    if (!RunBound("BEGIN TRANSACTION", {}, error)) {
+    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
         ReportFailedStatement(error);
         return 0;
     }

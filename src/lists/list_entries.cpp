@@ -90,11 +90,19 @@ void DeleteListRecord(int list)
     const std::int64_t counter = SelectedEntry(list);
     if (counter < 0)
         return;
+    // The write lock is taken before the entry is read: a file held by another program is waited
+    // for once and told here.
+    std::string error;
+    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
+        ReportFailedStatement(error);
+        return;
+    }
     std::string listName, name, when;
     int found = 0;
     BindDatabaseInteger(DbMain, 0, counter);
     if (!RunDatabaseQuery(DbMain, "SELECT [Counter],List_Name,Name,ifnull(datetime([When]),'') FROM Plant_List "
                                   "WHERE [Counter]=?")) {
+        RollBackTransaction();
         runtime::MessageRequester(LookupText("List", "PlantList"), LookupText("Msg", "NoListRec"),
                                   runtime::MessageButtonsOk | runtime::MessageIconError);
         RefillListViews();
@@ -107,12 +115,12 @@ void DeleteListRecord(int list)
         when = DatabaseColumnText(DbMain, 3);
     }
     FinishDatabaseQuery(DbMain);
-    if (found) {
-        std::string error;
-        int ok = RunBound("BEGIN TRANSACTION", {}, error);
-        ok = ok && RunBound("INSERT INTO List_Deletes ([Counter],List_Name,Name,orig_when,del_when) "
-                            "VALUES (?,?,?,?,datetime('now'))",
-                            {IntegerValue(counter), TextValue(listName), TextValue(name), TextValue(when)}, error);
+    if (!found) {
+        RollBackTransaction();
+    } else {
+        int ok = RunBound("INSERT INTO List_Deletes ([Counter],List_Name,Name,orig_when,del_when) "
+                          "VALUES (?,?,?,?,datetime('now'))",
+                          {IntegerValue(counter), TextValue(listName), TextValue(name), TextValue(when)}, error);
         ok = ok && RunBound("DELETE FROM Plant_List WHERE [Counter]=?", {IntegerValue(counter)}, error);
         if (!(ok && RunBound("COMMIT", {}, error))) {
             RollBackTransaction();

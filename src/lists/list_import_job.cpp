@@ -102,7 +102,7 @@ int BeginListImport(ListImportJob& job)
 {
     job.placeholderDescription = "< " + LookupText("PM", "NEED INFORMATION") + " >";
     std::string error;
-    if (!RunBound("BEGIN TRANSACTION", {}, error)) {
+    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
         ReportFailedStatement(error);
         return 0;
     }

@@ -108,7 +108,7 @@ struct BoundStatement {
 int RunInOneTransaction(const std::vector<BoundStatement>& statements)
 {
     std::string error;
-    int ok = RunBound("BEGIN TRANSACTION", {}, error);
+    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
     for (size_t i = 0; ok && i < statements.size(); ++i)
         ok = RunBound(statements[i].sql, statements[i].values, error);
     if (ok && RunBound("COMMIT", {}, error))

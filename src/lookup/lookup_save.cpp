@@ -57,6 +57,16 @@ int RunLookupStatement(const BoundStatement& statement)
     return 0;
 }
 
+// Ends the transaction of a lookup save or delete: commits it when `ok` (a failed commit is
+// shown), otherwise rolls it back. Returns 1 when it was committed.
+int EndLookupTransaction(int ok)
+{
+    if (ok && ExecuteSql(DbMain, "COMMIT"))
+        return 1;
+    RunDatabaseUpdate(DbMain, "ROLLBACK");
+    return 0;
+}
+
 // The id of the row selected in the list, or -1.
 std::int64_t SelectedRowId()
 {
@@ -201,6 +211,10 @@ int SaveLookupRecord()
         ShowPanelMessage(LookupText("Msg", "EmptyKeyField"), runtime::MessageIconError);
         return 0;
     }
+    // The write lock is taken before anything is read: a file held by another program is waited
+    // for once and shown here.
+    if (!ExecuteSql(DbMain, "BEGIN IMMEDIATE"))
+        return 0;
     const int adding = m.Mode == LookupAdding;
     std::int64_t id = adding ? SelectedRowId() : m.EditedId;
     if (adding && table->kind == LookupColours && !ReadNewColourCode(id))
@@ -210,7 +224,7 @@ int SaveLookupRecord()
         writeCheckText = CheckTextOf(*table, id).empty() ? 1 : 0;
     const BoundStatement statement =
         ComposeSave(*table, adding, id, ChangedLookupUpd(m.LookupUpd, SessionState.DBRelease), name, writeCheckText);
-    if (!RunLookupStatement(statement))
+    if (!EndLookupTransaction(RunLookupStatement(statement)))
         return 0;
     const std::int64_t savedId = adding && table->kind != LookupColours ? InsertedRowId() : id;
     EndLookupAddEdit();
@@ -231,6 +245,8 @@ int DeleteLookupRecord()
     const std::int64_t id = SelectedRowId();
     if (name.empty() || runtime::GetControlState(ControlMaintList) < 0)
         return 0;
+    if (!ExecuteSql(DbMain, "BEGIN IMMEDIATE"))
+        return 0;
     const std::string n = std::to_string(id);
     const std::string condition =
         table->kind == LookupColours
@@ -240,9 +256,11 @@ int DeleteLookupRecord()
     const long long count = CountTableRows(DbMain, "Plant_Master", condition);
     if (count < 0) {
         ReportFailedLookupStatement("SELECT count(*) FROM Plant_Master WHERE " + condition + ";");
+        EndLookupTransaction(0);
         return 0;
     }
     if (count > 0) {
+        EndLookupTransaction(0);
         ShowLookupInUseMessage(table->kind, count);
         return 0;
     }
@@ -255,7 +273,7 @@ int DeleteLookupRecord()
         retire.sql += ",checktext=''";
     }
     retire.sql += std::string(" WHERE ") + table->idColumn + "=" + n + ";";
-    if (!RunLookupStatement(retire))
+    if (!EndLookupTransaction(RunLookupStatement(retire)))
         return 0;
     FillLookupMaintList(table->kind);
     ClearLookupFields();

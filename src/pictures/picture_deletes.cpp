@@ -17,7 +17,7 @@
 int DeletePlantPictures(const std::string& name, std::string& error)
 {
     const std::vector<SqlValue> byName = {TextValue(name)};
-    int ok = RunBound("BEGIN TRANSACTION", {}, error);
+    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
     for (int n = PictureLibraryFirst; ok && n <= PictureLibraryLinked; ++n) {
         if (!IsPictureLibraryAvailable(n))
             continue;
@@ -93,7 +93,7 @@ void DeleteCurrentPicture()
         return;
     const std::int64_t counter = LibraryPictureIds[static_cast<size_t>(index)];
     std::string error;
-    if (!RunBound("BEGIN TRANSACTION", {}, error) || !JournalAndDeletePicture(library, counter, error) ||
+    if (!RunBound("BEGIN IMMEDIATE", {}, error) || !JournalAndDeletePicture(library, counter, error) ||
         !RunBound("COMMIT", {}, error)) {
         RollBackTransaction();
         ReportFailedStatement(error);

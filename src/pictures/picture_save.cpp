@@ -175,7 +175,7 @@ int WritePictureRows(PictureSaveJob& job, std::string& error)
     const std::string table = PictureTableName(job.target);
     const std::string blobTable = PictureBlobTableName(job.target);
     const int stored = job.target != PictureLibraryLinked;
-    int ok = RunBound("BEGIN TRANSACTION", {}, error);
+    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
     if (ok && (job.adding || job.moving)) {
         ok = RunBound("INSERT INTO " + table + " (Name) VALUES (?)", {TextValue(job.name)}, error);
         job.counter = ok ? QueryInteger("SELECT last_insert_rowid()", {}, error) : -1;

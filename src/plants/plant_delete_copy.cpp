@@ -126,14 +126,17 @@ void DropFromSet(int set, std::int64_t rowid)
 }
 
 // The journal row, the plant's row and its list entries and references deleted in one
-// transaction. Returns 1, or 0 after a rollback with `error` set.
+// transaction, which takes the write lock before anything is read. Returns 1, or 0 after a
+// rollback with `error` set.
 int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
 {
+    if (!RunBound("BEGIN IMMEDIATE", {}, error))
+        return 0;
     std::string ignored;
     const long long upd =
         std::max(0LL, QueryInteger("SELECT Upd FROM Plant_Master WHERE rowid=?", {IntegerValue(rowid)}, ignored));
     const std::vector<SqlValue> byName = {TextValue(name)};
-    int ok = RunBound("BEGIN TRANSACTION", {}, error);
+    int ok = 1;
     ok = ok && RunBound("INSERT INTO PM_Deletes (Name,Upd,orig_when,del_when) SELECT ?, ?, [When], datetime('now') "
                         "FROM Plant_Master WHERE rowid=?",
                         {TextValue(name), IntegerValue(upd), IntegerValue(rowid)}, error);

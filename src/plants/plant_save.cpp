@@ -83,7 +83,10 @@ int SettleLookupCombo(const LookupOffer& offer)
         PrepareLookupRowInsert(offer.table);
         const std::string sql = std::string("INSERT INTO ") + offer.table + " (" + offer.nameColumn +
                                 ",[When],Upd,checktext) VALUES (?, datetime('now'),9999,?)";
-        if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error)) {
+        // The added row stays whatever becomes of the save: it is committed on its own, and the
+        // save's write lock is taken again.
+        if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error) || !RunBound("COMMIT", {}, error) ||
+            !RunBound("BEGIN IMMEDIATE", {}, error)) {
             ReportFailedStatement(error);
             return 0;
         }
@@ -236,14 +239,12 @@ struct SaveJob {
     std::vector<SqlValue> row;  // the UPDATE's values before the rowid
 };
 
-// The statements of one save, run in one transaction on the main database: the new row when
-// adding (its rowid kept in `job`), the row's columns, and a rename's moves of pictures,
-// references and list entries with the journal row of the old name. Returns 1 when all ran and
-// were committed, 0 after a rollback with `error` set.
+// The statements of one save, run in the transaction that the save opened on the main database:
+// the new row when adding (its rowid kept in `job`), the row's columns, and a rename's moves of
+// pictures, references and list entries with the journal row of the old name. Returns 1 when all
+// ran and were committed, 0 with `error` set and the transaction still to roll back.
 int RunSaveJob(SaveJob& job, std::string& error)
 {
-    if (!RunBound("BEGIN TRANSACTION", {}, error))
-        return 0;
     int ok = 1;
     if (job.adding) {
         job.rowid = QueryInteger("INSERT INTO Plant_Master (Name) VALUES (?) RETURNING rowid", {TextValue(job.name)},
@@ -269,10 +270,7 @@ int RunSaveJob(SaveJob& job, std::string& error)
                              TextValue(PlantViewState.ShownRecordWhen)},
                             error);
     }
-    if (ok && RunBound("COMMIT", {}, error))
-        return 1;
-    RollBackTransaction();
-    return 0;
+    return ok && RunBound("COMMIT", {}, error) ? 1 : 0;
 }
 
 // After a new row: All is reloaded and positioned on it, and browsing switches to All.
@@ -289,17 +287,12 @@ void ShowNewRowInAll(std::int64_t rowid)
         runtime::SetControlState(control, 0);
 }
 
-}  // namespace
-
-int SavePlantRecord()
+// The save of the record named `name` inside the transaction that SavePlantRecord opened: its
+// checks and questions, its statements and the views updated after the commit. Returns 1 when
+// the record was saved, 0 when a check, the user or a statement stopped it (the user has been
+// told; the transaction is left to roll back).
+int SaveRecordInTransaction(const std::string& name)
 {
-    const std::string typed = runtime::GetControlText(ControlDataName);
-    const std::string name = NormalisePlantName(typed);
-    if (name.empty()) {
-        AskSave(LookupText("Msg", "no name"), runtime::MessageButtonsOk | runtime::MessageIconError);
-        runtime::SetControlFocus(ControlDataName);
-        return 0;
-    }
     const std::string& original = PlantEditState.EditOriginalName;
     std::string error;
     if (original.empty() || original != name) {
@@ -359,4 +352,28 @@ int SavePlantRecord()
         PlantListHooks.plantRecordChanged();
     NotifyPlantRecordsChanged(job.rowid);
     return 1;
+}
+
+}  // namespace
+
+int SavePlantRecord()
+{
+    const std::string typed = runtime::GetControlText(ControlDataName);
+    const std::string name = NormalisePlantName(typed);
+    if (name.empty()) {
+        AskSave(LookupText("Msg", "no name"), runtime::MessageButtonsOk | runtime::MessageIconError);
+        runtime::SetControlFocus(ControlDataName);
+        return 0;
+    }
+    // The write lock is taken before the save reads anything, so that while another program
+    // holds the file the save waits once and fails here, with the form as the user left it.
+    std::string error;
+    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
+        ReportFailedStatement(error);
+        return 0;
+    }
+    if (SaveRecordInTransaction(name))
+        return 1;
+    RollBackTransaction();
+    return 0;
 }

@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 775);
+    EXPECT_EQ(total, 777);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

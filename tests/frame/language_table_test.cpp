@@ -211,6 +211,27 @@ TEST_F(LanguageTexts, FailedTemplateWriteLeavesWhatWasThere)
     EXPECT_EQ(ReadBytes(settings), "[Config]\r\n");
 }
 
+TEST_F(LanguageTexts, ATemplateThatCannotBeWrittenIsToldOnce)
+{
+    // A file the program uses, under a name that needs no extension added.
+    const std::string inUse = folder.file("in use.lang");
+    WriteBytes(inUse, "[Config]\r\n");
+    RegisterFileInUse(inUse);
+    const std::string targets[] = {folder.file("missing/folder.lang"), inUse};
+    for (const std::string& target : targets) {
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(target);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        SaveLanguageTemplate();
+        ASSERT_EQ(requesters.calls().size(), 2u) << target;
+        EXPECT_EQ(requesters.calls()[1].title, LookupText("Msg", "Error"));
+        EXPECT_EQ(requesters.calls()[1].text, LookupText("Msg", "TemplateNotWritten"));
+    }
+    ForgetFileInUse(inUse);
+    EXPECT_EQ(ReadBytes(inUse), "[Config]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing")));
+}
+
 TEST_F(LanguageTexts, SavingATemplateAsksForANameAndAddsTheExtension)
 {
     testsupport::ScriptedRequesters requesters(false);

@@ -18,7 +18,10 @@
 #include "platform/instance_lock.h"
 #include "runtime/requesters.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 
@@ -34,6 +37,7 @@ namespace {
 // while testRefusesExit is 1, and records its exit hooks in testHooksRan and, one per line, in the
 // file testHookRecord (so that an exit that ends the process leaves them behind).
 std::int64_t testPictureX = -1;
+std::int64_t testClosedWindowX = -1;
 int testRefusesExit = 0;
 std::vector<std::string> testHooksRan;
 std::string testHookRecord;
@@ -52,7 +56,19 @@ void WriteTestExitKeys(PreferencesFile& file)
 }
 
 int TestMayExit() { return testRefusesExit ? 0 : 1; }
-void TestBeforeExit() { RecordHook("before exit"); }
+// Records the hook and, unless testClosedWindowX is -1, saves it in the settings file on its own,
+// as a window that keeps its place does when the exit closes it.
+void TestBeforeExit()
+{
+    RecordHook("before exit");
+    if (testClosedWindowX < 0)
+        return;
+    PreferencesFile file;
+    if (OpenSettingsFile(file)) {
+        WriteSetting(file, SettingPicWinY, testClosedWindowX);
+        ClosePreferences(file);
+    }
+}
 void TestDatabaseClose(int connection) { RecordHook("close " + std::to_string(connection)); }
 
 const Subsystem kExitTestSubsystem = {
@@ -78,6 +94,7 @@ protected:
         MainWindowLayout.MainWinH = 656;
         MainWindowLayout.MainSplitV = 710;
         testPictureX = -1;
+        testClosedWindowX = -1;
         testRefusesExit = 0;
         testHooksRan.clear();
         testHookRecord.clear();
@@ -209,6 +226,59 @@ TEST_F(ExitTest, ExitWritesThatAnotherProgramBlocksAreReported)
     UnstampDatabaseHeader(path);
     EXPECT_EQ(testsupport::Sqlite3(path, "SELECT count(*) FROM sqlite_master WHERE name = 'PM_History';"), "0\n");
     EXPECT_EQ(testsupport::Sqlite3(path, "SELECT ifnull(Current_PlantName, '') FROM Control;"), "\n");
+}
+
+// The file where AppendMessage writes each message the exit shows.
+std::string testMessageRecord;
+
+// Appends each message that the exit shows to testMessageRecord, one a line, so that the test
+// reads them back after the exit ended its process.
+void AppendMessage(const runtime::RequesterCall& call)
+{
+    std::ofstream(testMessageRecord, std::ios::app) << call.title << " / " << call.text << "\n";
+}
+
+// Opens the main file at `path` and ends the program in this process as if its disk were full
+// beyond `bytes` per file: a write past that size fails (instead of ending the process).
+void ExitWithFileSizeLimit(const std::string& path, rlim_t bytes)
+{
+    OpenDatabaseConnection(DbMain, path);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ExitProgram(0);
+}
+
+TEST_F(ExitTest, SettingsThatAFullDiskRefusesAtExitAreToldOnceAndTheFileStaysWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // The settings file is larger than the files the child may write, the database file smaller,
+    // so of everything the exit writes only the settings find the disk full.
+    constexpr rlim_t FileSizeLimit = 1024 * 1024;
+    const std::string before = "\xEF\xBB\xBF\r\n[Windows]\r\nPicWinX = 7\r\nPicWinY = 8\r\n; " +
+                               std::string(2 * FileSizeLimit, 'x') + "\r\n";
+    testsupport::WriteBytes(DatabaseFiles.PrefsFile, before);
+    const std::string path = OpenMainFile();
+    ASSERT_LT(ReadBytes(path).size(), FileSizeLimit / 2);
+    SessionState.CurrentPlantName = "Cornus alba";
+    testPictureX = 40;
+    testClosedWindowX = 50;
+    testMessageRecord = folder.file("messages");
+    runtime::StartRequesterScript();
+    runtime::SetRequesterFailureHandler(AppendMessage);
+    // Only the child may hold the file, as when the program ends, since a file that another
+    // process has open is not stamped.
+    CloseDatabaseConnection(DbMain);
+    EXPECT_EXIT(ExitWithFileSizeLimit(path, FileSizeLimit), ::testing::ExitedWithCode(0), "");
+    runtime::SetRequesterFailureHandler(nullptr);
+    runtime::StopRequesterScript();
+    EXPECT_EQ(ReadBytes(testMessageRecord), LookupText("Msg", "Error") + " / " + LookupText("Msg", "ExitSettingsErr") + "\n");
+    EXPECT_TRUE(ReadBytes(DatabaseFiles.PrefsFile) == before) << "the settings file changed";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    // What the exit writes into the database still arrives.
+    ASSERT_EQ(UnstampDatabaseHeader(path), DatabaseKindMain);
+    EXPECT_EQ(testsupport::Sqlite3(path, "SELECT Current_PlantName FROM Control;"), "Cornus alba\n");
 }
 
 TEST_F(ExitTest, ExitMenuAndMainWindowCloseBoxEndTheSameWay)
