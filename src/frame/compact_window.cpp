@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int WindowWidth = 640;
+constexpr int StatusWidth = 114;  // a file's result at its widest, a two-digit reduction, in the window's font
 constexpr int WindowHeight = 250;
 constexpr int StatusRed = 255;          // RGB 255, 0, 0
 constexpr int StatusBlue = 16711680;    // RGB 0, 0, 255
@@ -124,7 +125,7 @@ void OpenCompactDatabaseWindow()
     for (int n = 1; n <= 3; ++n)
         runtime::CreateText(fileLines[n], 20, 35 + 20 * n, 490, 20, FormatLibraryFileCaption(n, LibraryFilePath(n)));
     for (int n = 0; n <= 3; ++n) {
-        runtime::CreateText(kRows[n].status, 510, 35 + 20 * n, 110, 20, "");
+        runtime::CreateText(kRows[n].status, 510, 35 + 20 * n, StatusWidth, 20, "");
         runtime::SetControlColour(kRows[n].status, runtime::ColourFront, StatusRed);
     }
     runtime::CreateText(runtime::FreeNumber, 15, 140, 600, 60,
