@@ -52,6 +52,24 @@ inline std::string StaticTextShortfall(const QLabel& label)
     return "";
 }
 
+// Why `label`, whose text may be longer than it (a caption of the user's), shows part of a line,
+// or "": the lines it lays its text out in must fit its height whole.
+inline std::string PartLineShortfall(const QLabel& label)
+{
+    if (label.text().isEmpty())
+        return "";
+    const QFontMetrics metrics(label.font());
+    const int room = label.width() - 2 * label.frameWidth();
+    const int height = label.height() - 2 * label.frameWidth();
+    const int flags = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20), flags | Qt::AlignLeft | Qt::AlignTop, label.text());
+    const int lines = std::max(1, needed.height() / std::max(1, metrics.lineSpacing()));
+    if (needed.height() <= height)
+        return "";
+    return std::to_string(lines) + " lines, " + std::to_string(needed.height()) + " pixels high in " +
+           std::to_string(height) + ": part of a line shows";
+}
+
 // Why the caption of `box` (a check box or an option) does not show whole, or "": the box, the
 // gap and the caption on one line within the control's width, and the caption's line within its
 // height.
