@@ -120,10 +120,11 @@ void OpenCompactDatabaseWindow()
     runtime::UseWindowControls(WindowCompactDatabase);
     runtime::CreateFrame(ControlCompactFrame, 10, 5, 620, 120, "");
     runtime::CreateText(ControlCompactFilesTitle, 15, 15, 500, 20, LookupText("Config", "CurrentDBFiles"));
-    runtime::CreateText(ControlCompactMainFile, 20, 35, 490, 20, DatabaseFiles.PlantDataBase);
+    runtime::CreateText(ControlCompactMainFile, 20, 35, 490, 20, DatabaseFiles.PlantDataBase, runtime::TextOneLine);
     const int fileLines[] = {ControlCompactMainFile, ControlCompactLib1File, ControlCompactLib2File, ControlCompactLib3File};
     for (int n = 1; n <= 3; ++n)
-        runtime::CreateText(fileLines[n], 20, 35 + 20 * n, 490, 20, FormatLibraryFileCaption(n, LibraryFilePath(n)));
+        runtime::CreateText(fileLines[n], 20, 35 + 20 * n, 490, 20, FormatLibraryFileCaption(n, LibraryFilePath(n)),
+                            runtime::TextOneLine);
     for (int n = 0; n <= 3; ++n) {
         runtime::CreateText(kRows[n].status, 510, 35 + 20 * n, StatusWidth, 20, "");
         runtime::SetControlColour(kRows[n].status, runtime::ColourFront, StatusRed);

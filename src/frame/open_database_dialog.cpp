@@ -121,10 +121,11 @@ void ApplyChosenFiles()
     CloseModalDialog(WindowOpenDatabase);
 }
 
-// A grey line in FontSmall7 as control `control` (a number, or FreeNumber for an unnumbered one).
+// A grey line in FontSmall7 as control `control` (a number, or FreeNumber for an unnumbered one); a
+// path longer than the line is cut at its end.
 void GreyLine(int control, int x, int y, int w, int h, const std::string& text)
 {
-    const int made = runtime::CreateText(control, x, y, w, h, text);
+    const int made = runtime::CreateText(control, x, y, w, h, text, runtime::TextOneLine);
     const int number = control == runtime::FreeNumber ? made : control;
     runtime::SetControlFont(number, FontSmall7);
     runtime::SetControlColour(number, runtime::ColourFront, GreyText);
