@@ -1,10 +1,15 @@
-// Shared by the label tests of both programs: whether every static text and every check box
-// caption of a window shows its whole text in its font and its control's size.
+// Shared by the label tests of both programs: whether every static text, every check box and
+// option caption and every column header of a window shows its whole text in its font and its
+// control's size.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -41,22 +46,45 @@ inline std::string StaticTextShortfall(const QLabel& label)
         return std::to_string(needed.width()) + " pixels wide in " + std::to_string(room);
     if (needed.height() > height)
         return std::to_string(needed.height() / std::max(1, metrics.lineSpacing())) + " lines, " +
-               std::to_string(needed.height()) + " pixels high in " + std::to_string(height);
+               std::to_string(needed.height()) + " pixels high in " + std::to_string(height) + " (" +
+               std::to_string(metrics.horizontalAdvance(text)) + " pixels wide on one line in " +
+               std::to_string(room) + ")";
     return "";
 }
 
-// Why the caption of `box` does not show whole, or "": the box, the gap and the caption on one
-// line within the control's width, and the caption's line within its height.
-inline std::string CheckBoxShortfall(const QCheckBox& box)
+// Why `label`, whose text may be longer than it (a caption of the user's), shows part of a line,
+// or "": the lines it lays its text out in must fit its height whole.
+inline std::string PartLineShortfall(const QLabel& label)
+{
+    if (label.text().isEmpty())
+        return "";
+    const QFontMetrics metrics(label.font());
+    const int room = label.width() - 2 * label.frameWidth();
+    const int height = label.height() - 2 * label.frameWidth();
+    const int flags = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1 << 20), flags | Qt::AlignLeft | Qt::AlignTop, label.text());
+    const int lines = std::max(1, needed.height() / std::max(1, metrics.lineSpacing()));
+    if (needed.height() <= height)
+        return "";
+    return std::to_string(lines) + " lines, " + std::to_string(needed.height()) + " pixels high in " +
+           std::to_string(height) + ": part of a line shows";
+}
+
+// Why the caption of `box` (a check box or an option) does not show whole, or "": the box, the
+// gap and the caption on one line within the control's width, and the caption's line within its
+// height.
+inline std::string CheckBoxShortfall(const QAbstractButton& box)
 {
     const QString text = box.text();
     if (text.isEmpty())
         return "";
     const QFontMetrics metrics(box.font());
     const QStyle* style = box.style();
-    const int needed = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box) +
-                       style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &box) +
-                       metrics.horizontalAdvance(text);
+    const bool option = qobject_cast<const QRadioButton*>(&box) != nullptr;
+    const int needed =
+        style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &box) +
+        style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &box) +
+        metrics.horizontalAdvance(text);
     if (needed > box.width())
         return std::to_string(needed) + " pixels wide in " + std::to_string(box.width());
     if (metrics.height() > box.height())
@@ -64,7 +92,32 @@ inline std::string CheckBoxShortfall(const QCheckBox& box)
     return "";
 }
 
-// A line for each static text and check box of window `window` whose text does not show whole:
+// Why the header of a column of `list` does not show whole, or "": each shown column's title with
+// the header's margins on both sides within the column's width. A column of width 0 is hidden.
+inline std::string ColumnHeaderShortfall(const QTreeWidget& list)
+{
+    const QHeaderView* header = list.header();
+    const QTreeWidgetItem* titles = list.headerItem();
+    if (!header || !titles || list.isHeaderHidden())
+        return "";
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    std::string why;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const int width = header->sectionSize(column);
+        if (header->isSectionHidden(column) || width <= 0)
+            continue;
+        const QString text = titles->text(column);
+        const int needed = metrics.horizontalAdvance(text) + margins;
+        if (!text.isEmpty() && needed > width)
+            why += (why.empty() ? "" : ", ") + std::string("column ") + std::to_string(column) + " '" +
+                   text.toStdString() + "' " + std::to_string(needed) + " pixels wide in " + std::to_string(width);
+    }
+    return why;
+}
+
+// A line for each static text, check box, option and column header of window `window` whose text
+// does not show whole:
 // its number, its text and why. `measured` counts the texts looked at.
 inline std::vector<std::string> ClippedTexts(int window, int& measured)
 {
@@ -80,10 +133,15 @@ inline std::vector<std::string> ClippedTexts(int window, int& measured)
                 why = StaticTextShortfall(*label);
                 text = label->text().toStdString();
             }
-        } else if (record.kind == runtime::KindCheckBox) {
-            if (const auto* box = qobject_cast<const QCheckBox*>(record.widget.data())) {
+        } else if (record.kind == runtime::KindCheckBox || record.kind == runtime::KindOption) {
+            if (const auto* box = qobject_cast<const QAbstractButton*>(record.widget.data())) {
                 why = CheckBoxShortfall(*box);
                 text = box->text().toStdString();
+            }
+        } else if (record.kind == runtime::KindMultiColumnList) {
+            if (const auto* list = qobject_cast<const QTreeWidget*>(record.widget.data())) {
+                why = ColumnHeaderShortfall(*list);
+                text = list->isHeaderHidden() ? "" : "column headers";
             }
         }
         if (!text.empty())

@@ -84,10 +84,13 @@ void ShowAboutWindow()
     runtime::CreateHyperlink(ControlAboutWebSite, 20, 125, 110, 16, MakerWebSiteShown(), LinkColour);
     runtime::CreateFrame(runtime::FreeNumber, 5, 145, 520, 145, "");
     runtime::CreateText(runtime::FreeNumber, 20, 185, 300, 15, LookupText("Misc", "DatabaseFiles") + ":");
-    runtime::CreateText(ControlAboutMainFile, 25, 202, 490, 15, DatabaseFiles.PlantDataBase);
-    runtime::CreateText(ControlAboutLibrary1, 25, 217, 490, 15, FormatLibraryFileCaption(1, DatabaseFiles.PictureLib1));
-    runtime::CreateText(ControlAboutLibrary2, 25, 232, 490, 15, FormatLibraryFileCaption(2, DatabaseFiles.PictureLib2));
-    runtime::CreateText(ControlAboutLibrary3, 25, 247, 490, 15, FormatLibraryFileCaption(3, DatabaseFiles.PictureLib3));
+    runtime::CreateText(ControlAboutMainFile, 25, 202, 490, 15, DatabaseFiles.PlantDataBase, runtime::TextOneLine);
+    runtime::CreateText(ControlAboutLibrary1, 25, 217, 490, 15, FormatLibraryFileCaption(1, DatabaseFiles.PictureLib1),
+                        runtime::TextOneLine);
+    runtime::CreateText(ControlAboutLibrary2, 25, 232, 490, 15, FormatLibraryFileCaption(2, DatabaseFiles.PictureLib2),
+                        runtime::TextOneLine);
+    runtime::CreateText(ControlAboutLibrary3, 25, 247, 490, 15, FormatLibraryFileCaption(3, DatabaseFiles.PictureLib3),
+                        runtime::TextOneLine);
     runtime::CreateText(runtime::FreeNumber, 20, 267, 300, 20, ReleaseLine());
     runtime::CreateText(runtime::FreeNumber, 10, 310, 300, 20, MakerNoticeLine);
     runtime::CreateButton(ControlAboutClose, 420, 300, 100, 24, LookupText("Btn", "Close"), runtime::ButtonDefault);

@@ -210,6 +210,7 @@ const BuiltinText kMsgTexts[] = {
     {"ImportSelf", "Cannot import from myself! Please select a different data source file."},
     {"InvalidFileName", "Invalid File Name!"},
     {"ListNotFound", "The plant list could not be found in the database!"},
+    {"LanguageLeftOut", "lines of this language file were left out: keys the program does not know, keys given more than once, and texts longer than 4096 characters. The program's own texts stand in their place."},
     {"ListExists", "A plant list of this name already exists!"},
     {"MaintDeleteHint", "(Hint: use Plant Selector to locate records using this value)"},
     {"MaintDelete-1", "Sorry, this plant family is still used by"},

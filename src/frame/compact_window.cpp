@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int WindowWidth = 640;
+constexpr int StatusWidth = 114;  // a file's result at its widest, a two-digit reduction, in the window's font
 constexpr int WindowHeight = 250;
 constexpr int StatusRed = 255;          // RGB 255, 0, 0
 constexpr int StatusBlue = 16711680;    // RGB 0, 0, 255
@@ -119,12 +120,13 @@ void OpenCompactDatabaseWindow()
     runtime::UseWindowControls(WindowCompactDatabase);
     runtime::CreateFrame(ControlCompactFrame, 10, 5, 620, 120, "");
     runtime::CreateText(ControlCompactFilesTitle, 15, 15, 500, 20, LookupText("Config", "CurrentDBFiles"));
-    runtime::CreateText(ControlCompactMainFile, 20, 35, 490, 20, DatabaseFiles.PlantDataBase);
+    runtime::CreateText(ControlCompactMainFile, 20, 35, 490, 20, DatabaseFiles.PlantDataBase, runtime::TextOneLine);
     const int fileLines[] = {ControlCompactMainFile, ControlCompactLib1File, ControlCompactLib2File, ControlCompactLib3File};
     for (int n = 1; n <= 3; ++n)
-        runtime::CreateText(fileLines[n], 20, 35 + 20 * n, 490, 20, FormatLibraryFileCaption(n, LibraryFilePath(n)));
+        runtime::CreateText(fileLines[n], 20, 35 + 20 * n, 490, 20, FormatLibraryFileCaption(n, LibraryFilePath(n)),
+                            runtime::TextOneLine);
     for (int n = 0; n <= 3; ++n) {
-        runtime::CreateText(kRows[n].status, 510, 35 + 20 * n, 110, 20, "");
+        runtime::CreateText(kRows[n].status, 510, 35 + 20 * n, StatusWidth, 20, "");
         runtime::SetControlColour(kRows[n].status, runtime::ColourFront, StatusRed);
     }
     runtime::CreateText(runtime::FreeNumber, 15, 140, 600, 60,

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr char KeyTextSeparator = '\x01';
 constexpr int TemplateEqualsColumn = 21;
+constexpr int LongestLanguageText = 4096;  // characters; a longer text of a language file is left out
 
 // The code of the first character of `text`, or -1 when it is empty.
 int FirstCharCode(const std::string& text)
@@ -31,11 +33,11 @@ int FirstCharCode(const std::string& text)
     return text.empty() ? -1 : platform::CodePointAt(text, 0);
 }
 
-// Index of the group named `upperName`, or 0.
-int FindGroup(const std::string& upperName)
+// Index of the group of `table` named `upperName`, or 0.
+int FindGroup(const std::string& upperName, const LanguageTableRecord& table = LanguageTable)
 {
-    for (int g = 1; g <= LanguageTable.LanguageGroupCount; ++g)
-        if (LanguageTable.LanguageGroups[g].name == upperName)
+    for (int g = 1; g <= table.LanguageGroupCount; ++g)
+        if (table.LanguageGroups[g].name == upperName)
             return g;
     return 0;
 }
@@ -50,6 +52,88 @@ std::string PadTemplateLine(const std::string& line)
     if (p >= TemplateEqualsColumn)
         return line;
     return line.substr(0, equals) + std::string(TemplateEqualsColumn - p, ' ') + line.substr(equals);
+}
+
+// `text` with ASCII letters in upper case, as keys and group names are matched.
+std::string UpperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// `text` without blanks at its end.
+std::string WithoutTrailingBlanks(const std::string& text)
+{
+    const auto last = text.find_last_not_of(" \t");
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+// The index in `table` of key `upperKey` of group `group`, or 0 (the keys of a group are sorted).
+int FindKeyIndex(const LanguageTableRecord& table, int group, const std::string& upperKey)
+{
+    const LanguageGroup& found = table.LanguageGroups[group];
+    if (found.lastKey < found.firstKey)
+        return 0;
+    const auto first = table.LanguageKeys.begin() + found.firstKey;
+    const auto end = table.LanguageKeys.begin() + found.lastKey + 1;
+    const auto at = std::lower_bound(first, end, upperKey);
+    return at != end && *at == upperKey ? static_cast<int>(at - table.LanguageKeys.begin()) : 0;
+}
+
+// Lays the texts of the language file `fileName` over those of `table`, reading the file line by
+// line: the first section of each group counts and, in it, the first line of each key. A key the
+// group does not have, a key given again, a section of an unknown or repeated group and a text
+// longer than LongestLanguageText characters are left out (the text in the table stays) and
+// logged to standard error. Returns how many lines were left out, or -1 when the file does not
+// open.
+int OverlayLanguageFile(LanguageTableRecord& table, const std::string& fileName)
+{
+    std::vector<char> groupSeen(table.LanguageGroups.size(), 0);
+    std::vector<char> keySeen(table.LanguageKeys.size(), 0);
+    int group = 0;
+    std::string groupName;
+    int leftOut = 0;
+    const auto leaveOut = [&](const std::string& key, const char* why) {
+        ++leftOut;
+        std::fprintf(stderr, "Florivane2: language file %s: [%s] %s left out (%s)\n", fileName.c_str(),
+                     groupName.c_str(), key.c_str(), why);
+    };
+    const int read = ForEachPreferenceLine(fileName, [&](const PreferencesLine& line) {
+        if (line.kind == PreferencesLineGroup) {
+            groupName = line.name;
+            group = FindGroup(UpperAscii(line.name), table);
+            if (group > 0 && groupSeen[group])
+                group = -1;
+            else if (group > 0)
+                groupSeen[group] = 1;
+            return;
+        }
+        if (line.kind != PreferencesLineKey)
+            return;
+        if (group <= 0) {
+            leaveOut(line.name, group < 0 ? "its group was given before" : "no such group");
+            return;
+        }
+        const int key = FindKeyIndex(table, group, UpperAscii(line.name));
+        if (key == 0) {
+            leaveOut(line.name, "no such key");
+            return;
+        }
+        if (keySeen[key]) {
+            leaveOut(line.name, "given before");
+            return;
+        }
+        keySeen[key] = 1;
+        std::string text = WithoutTrailingBlanks(line.value);
+        if (platform::CountCodePoints(text) > LongestLanguageText) {
+            leaveOut(line.name, "text too long");
+            return;
+        }
+        table.LanguageTexts[key] = std::move(text);
+    });
+    return read ? leftOut : -1;
 }
 
 }  // namespace
@@ -91,20 +175,13 @@ int LoadLanguage(const std::string& fileName)
         group.lastKey = stored;
     }
 
-    PreferencesFile file;
-    if (!fileName.empty() && OpenPreferences(file, fileName)) {
-        for (int g = 1; g <= table.LanguageGroupCount; ++g) {
-            const LanguageGroup& group = table.LanguageGroups[g];
-            if (group.lastKey < group.firstKey)
-                continue;
-            SelectPreferenceGroup(file, group.name);
-            for (int k = group.firstKey; k <= group.lastKey; ++k)
-                table.LanguageTexts[k] = ReadPreferenceText(file, table.LanguageKeys[k], table.LanguageTexts[k]);
-        }
-        ClosePreferences(file);
-    }
+    const int leftOut = fileName.empty() ? 0 : OverlayLanguageFile(table, fileName);
     LanguageTable = std::move(table);
     SetDatabaseTextLookup(LookupText);
+    if (leftOut > 0)
+        runtime::MessageRequester(LookupText("Msg", "Error"),
+                                  std::to_string(leftOut) + " " + LookupText("Msg", "LanguageLeftOut") + "\r\n" + fileName,
+                                  runtime::MessageButtonsOk | runtime::MessageIconWarning);
     return 1;
 }
 

@@ -38,6 +38,7 @@ constexpr int MainFormButtonWidth = 80;
 constexpr int LibraryFormButtonWidth = 90;
 constexpr int MainForm = 0;
 constexpr int LibraryForm = 1;
+constexpr int AlsoLibrariesWidth = 204;  // the caption's width in the dialog's font, with the box
 
 // The steps, told by the window's title.
 constexpr int StepMain = 0;
@@ -120,12 +121,14 @@ void ApplyChosenFiles()
     CloseModalDialog(WindowOpenDatabase);
 }
 
-// A grey line in FontSmall7.
+// A grey line in FontSmall7 as control `control` (a number, or FreeNumber for an unnumbered one); a
+// path longer than the line is cut at its end.
 void GreyLine(int control, int x, int y, int w, int h, const std::string& text)
 {
-    runtime::CreateText(control, x, y, w, h, text);
-    runtime::SetControlFont(control, FontSmall7);
-    runtime::SetControlColour(control, runtime::ColourFront, GreyText);
+    const int made = runtime::CreateText(control, x, y, w, h, text, runtime::TextOneLine);
+    const int number = control == runtime::FreeNumber ? made : control;
+    runtime::SetControlFont(number, FontSmall7);
+    runtime::SetControlColour(number, runtime::ColourFront, GreyText);
 }
 
 // Cancel closes the dialog, leaving every path; the menu commands open its two forms.
@@ -169,7 +172,7 @@ int OpenDatabaseFilesDialog(int libraryForm)
     runtime::CreateTextField(ControlOpenDbPath, 10, 210, 390, 20, "");
     runtime::CreateButton(ControlOpenDbBrowse, 405, 210, 60, 20, LookupText("Btn", "Browse") + "...");
     if (!libraryForm)
-        runtime::CreateCheckBox(ControlOpenDbAlsoLibraries, 20, 240, 200, 20, DbText("AlsoChangePics"));
+        runtime::CreateCheckBox(ControlOpenDbAlsoLibraries, 20, 240, AlsoLibrariesWidth, 20, DbText("AlsoChangePics"));
     runtime::CreateButton(ControlOpenDbCancel, 300, 260, 80, 20, LookupText("Btn", "Cancel"));
     runtime::CreateButton(ControlOpenDbOk, 385, 260, libraryForm ? LibraryFormButtonWidth : MainFormButtonWidth, 20,
                           libraryForm ? ContinueText() : LookupText("Btn", "OK"));

@@ -186,11 +186,12 @@ void ForEachSettingsLine(const std::string& bytes, const std::function<void(std:
     }
 }
 
-// Reads the settings-style file at `resolved` into `lines` (empty lines and leading blanks
-// dropped) and its identity into `identity`. Returns 1, or 0 when it cannot be opened or read.
-int ReadPreferenceLines(const std::string& resolved, std::vector<PreferencesLine>& lines, FileIdentity& identity)
+// Reads the settings-style file at `resolved` and calls `take` with each of its lines that is not
+// blank, parsed (leading blanks dropped), and puts the file's identity into `identity`. Returns 1,
+// or 0 when it cannot be opened or read.
+int ParsePreferenceLines(const std::string& resolved, FileIdentity& identity,
+                         const std::function<void(PreferencesLine&&)>& take)
 {
-    lines.clear();
     const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return 0;
@@ -218,9 +219,17 @@ int ReadPreferenceLines(const std::string& resolved, std::vector<PreferencesLine
     ForEachSettingsLine(bytes, [&](std::string_view raw) {
         const size_t first = raw.find_first_not_of(" \t");
         if (first != std::string_view::npos)
-            lines.push_back(ParseLine(std::string(raw.substr(first))));
+            take(ParseLine(std::string(raw.substr(first))));
     });
     return 1;
+}
+
+// Reads the settings-style file at `resolved` into `lines` (empty lines and leading blanks
+// dropped) and its identity into `identity`. Returns 1, or 0 when it cannot be opened or read.
+int ReadPreferenceLines(const std::string& resolved, std::vector<PreferencesLine>& lines, FileIdentity& identity)
+{
+    lines.clear();
+    return ParsePreferenceLines(resolved, identity, [&](PreferencesLine&& line) { lines.push_back(std::move(line)); });
 }
 
 }  // namespace
@@ -230,6 +239,13 @@ std::vector<std::string> SplitSettingsText(const std::string& bytes)
     std::vector<std::string> lines;
     ForEachSettingsLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+int ForEachPreferenceLine(const std::string& path, const std::function<void(const PreferencesLine&)>& take)
+{
+    FileIdentity ignored;
+    return !path.empty() &&
+           ParsePreferenceLines(platform::ResolveProgramPath(path), ignored, [&](PreferencesLine&& line) { take(line); });
 }
 
 int OpenPreferences(PreferencesFile& file, const std::string& path)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct PreferencesFile {
 // Reads the file at `path` into `file`. Returns 1, or 0 when it cannot be opened (the caller then
 // keeps its own values).
 int OpenPreferences(PreferencesFile& file, const std::string& path);
+
+// Reads the file at `path` and calls `take` with each line that is not blank, parsed as
+// OpenPreferences parses it, keeping none of them: memory for the file's bytes and one line.
+// Returns 1, or 0 when it cannot be opened or read.
+int ForEachPreferenceLine(const std::string& path, const std::function<void(const PreferencesLine&)>& take);
 
 // Reads the file at `path` once and keeps its lines in memory: until ReleasePreferencesSnapshot,
 // OpenPreferences of that file takes the lines held (without copying them) while the file on

@@ -92,7 +92,7 @@ inline constexpr IntSetting SettingMainSR[3] = {
     {"Windows", "MainSR0", 280}, {"Windows", "MainSR1", 280}, {"Windows", "MainSR2", 280}};
 inline constexpr IntSetting SettingMainLD[10] = {
     {"Windows", "MainLD0", 230}, {"Windows", "MainLD1", 50}, {"Windows", "MainLD2", 50},
-    {"Windows", "MainLD3", 130}, {"Windows", "MainLD4", 50}, {"Windows", "MainLD5", 0},
+    {"Windows", "MainLD3", 130}, {"Windows", "MainLD4", 57}, {"Windows", "MainLD5", 0},
     {"Windows", "MainLD6", 0},   {"Windows", "MainLD7", 0},  {"Windows", "MainLD8", 130},
     {"Windows", "MainLD9", 50}};
 

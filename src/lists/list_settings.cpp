@@ -5,9 +5,10 @@
 
 namespace {
 
+// The plan reference column starts wide enough for its header in the grid's font.
 inline constexpr IntSetting kListDetailWidths[10] = {
     {"Windows", "MainLD0", 230}, {"Windows", "MainLD1", 50}, {"Windows", "MainLD2", 50},
-    {"Windows", "MainLD3", 130}, {"Windows", "MainLD4", 50}, {"Windows", "MainLD5", 0},
+    {"Windows", "MainLD3", 130}, {"Windows", "MainLD4", 57}, {"Windows", "MainLD5", 0},
     {"Windows", "MainLD6", 0},   {"Windows", "MainLD7", 0},  {"Windows", "MainLD8", 130},
     {"Windows", "MainLD9", 50}};
 

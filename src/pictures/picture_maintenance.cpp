@@ -49,6 +49,7 @@ constexpr int LeastPageHeight = 362;
 constexpr int PageTop = 27;
 constexpr int InfoX = 505;
 constexpr int InfoWidth = 173;
+constexpr int BytesWidth = 78;  // an eight-digit byte count with its word in the view's font
 constexpr int InfoHeight = 115;
 constexpr int InfoFromRight = 190;
 constexpr int FieldX = 190;
@@ -210,7 +211,7 @@ void BuildPictureMaintenance(int width, int height)
     runtime::CreateContainer(ControlPicMaintInfo, InfoX, 5, InfoWidth, InfoHeight);
     runtime::CreateText(runtime::FreeNumber, 0, 0, 40, 16, LookupText("Pic", "size") + ":");
     runtime::CreateText(ControlPicMaintDimensions, 45, 0, 110, 16, "");
-    runtime::CreateText(ControlPicMaintBytes, 55, 20, 70, 16, "");
+    runtime::CreateText(ControlPicMaintBytes, 55, 20, BytesWidth, 16, "");
     runtime::CreateText(runtime::FreeNumber, 0, 50, 60, 16, LookupText("Pic", "date/time") + ":");
     runtime::CreateText(ControlPicMaintWhen, 63, 50, 110, 16, "");
     runtime::CreateText(ControlPicMaintRelease, 0, 66, 170, 16, "");

@@ -162,7 +162,7 @@ void PlaceThumbnailCell(int index, int box, const std::string& failure)
         runtime::SetControlFont(text, FontArial7);
     }
     item.CaptionControl = runtime::CreateText(runtime::FreeNumber, CaptionX, box + CaptionGap, box + CaptionExtraWidth,
-                                              CaptionHeight, item.Caption);
+                                              CaptionHeight, item.Caption, runtime::TextOneLine);
     runtime::SetControlFont(static_cast<int>(item.CaptionControl), FontArial7);
     runtime::CloseControlList();
     runtime::CloseControlList();

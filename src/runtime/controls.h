@@ -38,6 +38,7 @@ constexpr int KindHyperlink = 20;
 constexpr int TextCenter = 0x1;
 constexpr int TextRight = 0x2;
 constexpr int TextBorder = 0x4;       // a sunken edge
+constexpr int TextOneLine = 0x8;      // one line, cut at the control's width instead of wrapped
 // Text field and editor.
 constexpr int FieldReadOnly = 0x1;
 constexpr int FieldMultiLine = 0x2;    // wraps at its width

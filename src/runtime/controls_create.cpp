@@ -187,7 +187,7 @@ int CreateText(int control, int x, int y, int w, int h, const std::string& text,
         return 0;
     auto* label = new QLabel(ToQtLines(text));
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setWordWrap(!(flags & TextOneLine));
     label->setAlignment(Qt::AlignTop | ((flags & TextCenter) ? Qt::AlignHCenter
                                         : (flags & TextRight) ? Qt::AlignRight
                                                               : Qt::AlignLeft));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -94,7 +95,13 @@ TEST_F(LanguageTexts, LanguageFileOverridesOnlyTheKeysItHas)
     const std::string path = folder.file("Deutsch.lang");
     WriteBytes(path, "\xEF\xBB\xBF\r\n[BTN]\r\nCLOSE = Schlie\xC3\x9F" "en  \r\ncancelbig=ABBRECHEN\r\nNoSuchKey = x\r\n"
                      "[Nowhere]\r\nClose = y\r\n[msg]\r\nQuitWarn =\r\n");
-    ASSERT_EQ(LoadLanguage(path), 1);
+    {
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        ASSERT_EQ(LoadLanguage(path), 1);
+        ASSERT_EQ(requesters.calls().size(), 1u);
+        EXPECT_EQ(requesters.calls()[0].text.substr(0, 2), "2 ") << "the unknown key and the key of the unknown group";
+    }
     EXPECT_EQ(LookupText("Btn", "Close"), "Schlie\xC3\x9F" "en");
     EXPECT_EQ(LookupText("Btn", "CancelBIG"), "ABBRECHEN");
     EXPECT_EQ(LookupText("Btn", "SaveBIG"), "SAVE");
@@ -112,6 +119,63 @@ TEST_F(LanguageTexts, LanguageFileOverridesOnlyTheKeysItHas)
     ASSERT_EQ(LoadLanguage(folder.file("missing.lang")), 1);
     EXPECT_EQ(LookupText("Btn", "Close"), "Close");
     EXPECT_EQ(LanguageFilePath("Deutsch").substr(LanguageFilePath("Deutsch").size() - 22), "/language/Deutsch.lang");
+}
+
+// A large language file: every key translated, one text of fifty million characters and
+// 300,000 keys the program does not know spread over its groups, a key given twice and a group
+// given twice. The translations are kept, the long text and the unknown keys are left out with
+// one message that counts them, and the English text stands in for the long one.
+TEST_F(LanguageTexts, ALargeLanguageFileKeepsItsTranslationsAndTellsOnceWhatWasLeftOut)
+{
+    constexpr int UnknownKeys = 300000;
+    constexpr std::size_t LongText = 50000000;
+    const std::string path = folder.file("Large.lang");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\xEF\xBB\xBF\r\n";
+        int unknown = 0;
+        for (int g = 0; g < kBuiltinTextGroupCount; ++g) {
+            const BuiltinTextGroup& group = kBuiltinTextGroups[g];
+            out << "[" << group.name << "]\r\n";
+            for (const int end = UnknownKeys * (g + 1) / kBuiltinTextGroupCount; unknown < end; ++unknown)
+                out << "Unknown" << unknown << " = text " << unknown << "\r\n";
+            for (int k = 0; k < group.count; ++k) {
+                out << group.texts[k].key << " = ";
+                if (g == 0 && k == 0)
+                    out << std::string(LongText, 'w');
+                else
+                    out << "~" << group.texts[k].text;
+                out << "\r\n";
+            }
+        }
+        out << "[Btn]\r\nClose = again\r\n[Msg]\r\nFindLock = again\r\n";
+    }
+    testsupport::ScriptedRequesters requesters(false);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    ASSERT_EQ(LoadLanguage(path), 1);
+
+    const BuiltinTextGroup& first = kBuiltinTextGroups[0];
+    const std::string shown = LookupText(first.name, first.texts[0].key);
+    EXPECT_TRUE(shown == first.texts[0].text) << "the long text does not stand in English: " << shown.size() << " bytes";
+    int translated = 0;
+    for (int g = 0; g < kBuiltinTextGroupCount; ++g)
+        for (int k = g == 0 ? 1 : 0; k < kBuiltinTextGroups[g].count; ++k) {
+            const BuiltinText& text = kBuiltinTextGroups[g].texts[k];
+            std::string expected = "~" + std::string(text.text);
+            expected.erase(expected.find_last_not_of(' ') + 1);
+            translated += LookupText(kBuiltinTextGroups[g].name, text.key) == expected ? 1 : 0;
+        }
+    EXPECT_EQ(translated, LanguageTable.LanguageKeyCount - 1);
+    EXPECT_EQ(LookupText("Btn", "Close"), "~Close");
+    for (const char* unknown : {"Unknown0", "Unknown150000", "Unknown299999"})
+        EXPECT_EQ(LookupText("Btn", unknown), TextNotFound) << unknown;
+    for (const std::string& text : LanguageTable.LanguageTexts)
+        EXPECT_LE(text.size(), 4096u * 4);
+    ASSERT_EQ(requesters.calls().size(), 1u) << "one message for everything left out";
+    const std::string message = requesters.calls()[0].text;
+    EXPECT_EQ(message.substr(0, message.find(' ')), std::to_string(UnknownKeys + 3));
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    std::filesystem::remove(path);
 }
 
 TEST_F(LanguageTexts, TemplateHasTheHeaderPaddedKeysAndReadsBackAsTheSameTable)

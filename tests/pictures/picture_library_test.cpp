@@ -1,6 +1,7 @@
 // The picture libraries and the thumbnail strip on the sample database: stored bytes read whole,
 // decoded sizes of every format, the order of the libraries, the portable lookup of linked files,
 // and the thumbnails of pictures whose rows or bytes are wrong.
+#include "label_fit.h"
 #include "picture_fixture.h"
 
 #include "pictures/picture_libraries.h"
@@ -109,6 +110,21 @@ TEST_F(PicturesTest, ThumbnailsComeInLibraryOrderWithTheirSizesAndTooltips)
     EXPECT_EQ(runtime::ControlWidth(static_cast<int>(Thumbnails[0].ImageControl)), 70);
     EXPECT_EQ(runtime::ControlHeight(static_cast<int>(Thumbnails[0].ImageControl)), 47);
     EXPECT_EQ(runtime::ControlWidth(static_cast<int>(Thumbnails[1].ImageControl)), 47);
+}
+
+TEST_F(PicturesTest, AThumbnailCaptionLongerThanItsCellShowsOneWholeLineInBothSizes)
+{
+    const std::string wide = MakePicture("wide.jpg", "-size 600x400 gradient:red-blue");
+    AddStoredPicture(1, kPlant, wide, 600, 400, -1, "Bark of the old tree by the west gate in winter light");
+    for (int small : {1, 0}) {
+        ConfigSettings.SmallThumbnails = small;
+        ShowThumbnailsOf(kPlant);
+        ASSERT_EQ(PictureState.LastThumbnail, 0);
+        const auto* caption = qobject_cast<const QLabel*>(
+            runtime::TheRegistry().controls[static_cast<int>(Thumbnails[0].CaptionControl)].widget.data());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(labelfit::PartLineShortfall(*caption), "") << "small thumbnails " << small;
+    }
 }
 
 TEST_F(PicturesTest, AWrongOrMissingRowSizeTakesThePicturesOwnSize)
