@@ -217,8 +217,10 @@ int SaveLookupRecord()
         return 0;
     const int adding = m.Mode == LookupAdding;
     std::int64_t id = adding ? SelectedRowId() : m.EditedId;
-    if (adding && table->kind == LookupColours && !ReadNewColourCode(id))
+    if (adding && table->kind == LookupColours && !ReadNewColourCode(id)) {
+        EndLookupTransaction(0);
         return 0;
+    }
     int writeCheckText = 0;
     if (table->kind != LookupColours)
         writeCheckText = CheckTextOf(*table, id).empty() ? 1 : 0;
