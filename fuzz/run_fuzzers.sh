@@ -91,6 +91,21 @@ for format in png jpeg jpeg2000 tiff bmp tga; do
   done
 done
 
+# Plant-list files: the CSV form the export writes, a header with other separators and columns,
+# a list of names alone, quoted fields over line breaks, and the encodings the reader knows.
+mkdir -p "$corpus/list_file"
+printf 'Name,Size,Qty,Location,Plan Ref,Lat,Lon,Ele,Notes,Cost\r\nAcer griseum,"2 m",3,"North bed",12,"51.500000","-0.120000","35.000000","Peeling ""bark""","12.50"\r\n' \
+  >"$corpus/list_file/csv"
+printf 'Name;Qty;;Notes\nZinnia elegans;7;x;"two\nlines"\n;;\n"Rosa, ""Peace""";1,5\n' >"$corpus/list_file/semicolon"
+printf 'Name\tCost\tLat\nTilia cordata\t3,25\t52.1\n' >"$corpus/list_file/tab"
+printf 'Acer palmatum\n\nx Fatshedera lizei\n  Betula pendula  \n' >"$corpus/list_file/names"
+printf '\xef\xbb\xbfName,Qty\nCaf\xc3\xa9 rose,2\n' >"$corpus/list_file/utf8-mark"
+printf '\xff\xfeN\0a\0m\0e\0\n\0A\0\n\0' >"$corpus/list_file/utf16"
+printf 'Name,Notes\nCaf\xe9,\x93quoted\x94\n' >"$corpus/list_file/cp1252"
+for file in "$source_root"/tests/lists/regressions/*; do
+  [ -f "$file" ] && cp "$file" "$corpus/list_file/"
+done
+
 # run <format>: one target's run, its output in its log and its length in seconds beside it.
 run() {
   local format=$1 started=$SECONDS result=0

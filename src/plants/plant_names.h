@@ -5,11 +5,14 @@
 
 #include <string>
 
+// The longest botanical name, in characters, that the name field and the name columns hold.
+constexpr int PlantNameMaxLength = 70;
+
 // Cleans one typed botanical name: no-break spaces become blanks, blanks at both ends go, every
 // quote-like character (straight and curly double quotes, grave and acute accents, the curly and
 // low single and double quotes) becomes an apostrophe, a leading "×" becomes "x " and a leading
 // "+" becomes "+ ", runs of blanks shrink to one, " × " becomes " x " and a leading "X " becomes
-// "x ". Returns the cleaned name; never fails.
+// "x "; a sign that stands alone keeps no blank after it. Returns the cleaned name; never fails.
 std::string NormalisePlantName(const std::string& text);
 
 // The sort key of a botanical name: trimmed and in lower case, without a leading hybrid sign
