@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes a small seed corpus for each picture format with ImageMagick (the variants the codec
-# tests make, the program's own pictures and the regression files) and runs the fuzz targets for
+# tests make, the program's own pictures and the regression files) and for the plant-list file
+# reader (list_file: small list files and tests/lists/regressions/), and runs the fuzz targets for
 # the given number of seconds each, at most <parallel> at a time (each on one core). Crashing
 # inputs are left in <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix
 # the decoder. What each run found and its statistics are in <build>/fuzz_<format>.log.
@@ -13,7 +14,7 @@ parallel=${3:-5}
 shift $(($# < 3 ? $# : 3))
 formats=("$@")
 if [ ${#formats[@]} -eq 0 ]; then
-  formats=(any png jpeg jpeg2000 tiff bmp tga)
+  formats=(any png jpeg jpeg2000 tiff bmp tga list_file)
 fi
 source_root=$(cd "$(dirname "$0")/.." && pwd)
 corpus=$build/corpus
