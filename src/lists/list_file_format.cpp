@@ -236,10 +236,14 @@ std::optional<std::string> CleanTextOrNull(const std::string& value, FieldKind k
     return TextOrNull(platform::TrimBlanks(CleanFieldText(value, kind, changed)));
 }
 
-// Stores `value` as the column `column` of `entry`; `changed` is set to 1 when a text value lost
-// characters that its field could not hold.
-void StoreColumnValue(ListEntryValues& entry, ListFileColumn column, const std::string& value, int& changed)
+// Stores `value` as the column `column` of `entry`; `changed` is set to 1 when the value lost
+// characters that its field could not hold (a number is read after they are taken out).
+void StoreColumnValue(ListEntryValues& entry, ListFileColumn column, const std::string& text, int& changed)
 {
+    const int number = column == ListFileColumn::Quantity || column == ListFileColumn::PlanRef ||
+                       column == ListFileColumn::Lat || column == ListFileColumn::Lon ||
+                       column == ListFileColumn::Ele || column == ListFileColumn::Cost;
+    const std::string value = number ? CleanFieldText(text, FieldKind::Line, changed) : text;
     switch (column) {
     case ListFileColumn::Size: entry.size = CleanTextOrNull(value, FieldKind::Line, changed); break;
     case ListFileColumn::Quantity: entry.quantity = IntegerOrNull(value); break;

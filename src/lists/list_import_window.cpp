@@ -263,9 +263,9 @@ void ShowCleanedListFileLines(const std::string& path, const ListFileContents& c
         std::cerr << "Florivane2: list file " << path << ": " << line << "\n";
     std::string text;
     if (contents.linesCleaned > 0)
-        text = LookupText("Msg", "ImportListNamesCleaned") + " " + std::to_string(contents.linesCleaned);
+        text = LookupText("Msg", "ListNamesCleaned") + " " + std::to_string(contents.linesCleaned);
     if (contents.linesLeftOut > 0)
-        text += (text.empty() ? "" : "\r\n") + LookupText("Msg", "ImportListLinesLeftOut") + " " +
+        text += (text.empty() ? "" : "\r\n") + LookupText("Msg", "ListLinesLeftOut") + " " +
                 std::to_string(contents.linesLeftOut);
     runtime::MessageRequester(LookupText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }

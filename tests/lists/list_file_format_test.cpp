@@ -163,6 +163,13 @@ TEST(ListFileFormat, TextsLoseControlCharactersAndTheNotesKeepTheirLineBreaks)
     EXPECT_EQ(contents.entries[1].notes, "plain");
     EXPECT_EQ(contents.linesCleaned, 2);
     EXPECT_EQ(contents.cleaningLog, (std::vector<std::string>{"line 2: read as Acer", "line 5: read as Buxus"}));
+    // Numbers are read once the characters that a number field cannot hold are out.
+    const ListFileContents numbers = ReadListFileText("Name,Qty,Plan Ref,Cost\nAcer,1\0" "2,\"\x1B" "7\",\"3.5\xEF\xBB\xBF\"\n"s);
+    ASSERT_EQ(numbers.entries.size(), 1u);
+    EXPECT_EQ(numbers.entries[0].quantity, 12);
+    EXPECT_EQ(numbers.entries[0].planRef, 7);
+    EXPECT_EQ(numbers.entries[0].cost, 3.5);
+    EXPECT_EQ(numbers.linesCleaned, 1);
 }
 
 TEST(ListFileFormat, NumbersTooSmallForTheirDecimalsAreWrittenSoThatTheyReadBack)
