@@ -4,7 +4,7 @@
 # reader (list_file: small list files and tests/lists/regressions/), and runs the fuzz targets for
 # the given number of seconds each, at most <parallel> at a time (each on one core). Crashing
 # inputs are left in <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix
-# the decoder. What each run found and its statistics are in <build>/fuzz_<format>.log.
+# the decoder (list_file: to tests/lists/regressions/, and fix the reader). What each run found and its statistics are in <build>/fuzz_<format>.log.
 #   bash fuzz/run_fuzzers.sh <fuzz build folder> [seconds, default 60] [parallel, default 5] [formats...]
 set -euo pipefail
 

@@ -194,6 +194,8 @@ TEST(ListFileFormat, InputsThatOnceBrokeTheReadingAreReadByItsRules)
     ASSERT_TRUE(std::filesystem::is_directory(folder));
     int files = 0;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename() == "README.md")
+            continue;
         std::ifstream in(file.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string text;
