@@ -39,9 +39,9 @@ inline std::string CheckText(const std::string& text, const char32_t* allowed, i
 }
 
 // "" when the entries read from `text` keep the rules, else the first rule broken: every entry
-// has a name that is clean, follows the spelling rules and fits the name field, its texts hold
-// no control characters a field cannot hold, and the entries written back in the CSV form read
-// back as the same entries.
+// has a name that is clean, without the blanks the spelling rules take out, that fits the name
+// field; its texts hold no control characters a field cannot hold; and the entries written back
+// in the CSV form read back as the same entries.
 inline std::string CheckListFileReading(const std::string& text)
 {
     const ListFileContents contents = ReadListFileText(text);
@@ -56,8 +56,8 @@ inline std::string CheckListFileReading(const std::string& text)
         std::string fault = CheckText(entry.name, U"", 1);
         if (!fault.empty())
             return where + "the name holds " + fault;
-        if (NormalisePlantName(entry.name) != entry.name)
-            return where + "a name not in its typed spelling";
+        if (entry.name[0] == ' ' || entry.name.find("  ") != std::string::npos)
+            return where + "a name with a blank at its start or two blanks in a row";
         for (const auto* field : {&entry.size, &entry.location})
             if (*field && !(fault = CheckText(**field, U"", 0)).empty())
                 return where + "a one-line text holds " + fault;

@@ -21,6 +21,8 @@ namespace {
 constexpr int MaxHeaderColumns = 9;
 constexpr int PositionDecimals = 6;
 constexpr int CostDecimals = 2;
+// The name rules converge in a few passes (each takes out at least half of the signs left).
+constexpr int MaxNameRulePasses = 32;
 // Room for any double in fixed notation: 309 digits before the point, 1074 after it at most.
 constexpr int MaxFixedNumberLength = 1100;
 
@@ -216,12 +218,20 @@ std::string CleanFieldText(const std::string& text, FieldKind kind, int& changed
 }
 
 // A name read from a list file under the rules of a typed name: cleaned as CleanFieldText does,
-// then as NormalisePlantName does, and cut to the length of the name field. `changed` is set to
-// 1 when characters were removed or replaced or the name was cut; the spelling rules that a typed
-// name gets too do not count as a change.
+// then as NormalisePlantName does until that changes nothing more (one pass leaves the second
+// sign of " × × " and the blank after a sign that stands alone), trimmed as every value of the
+// file is, and cut to the length of the name field. So a name reads back the same from a file
+// that the export wrote. `changed` is set to 1 when characters were removed or replaced or the
+// name was cut; the spelling rules that a typed name gets too do not count as a change.
 std::string CleanListFileName(const std::string& text, int& changed)
 {
-    std::string name = NormalisePlantName(CleanFieldText(text, FieldKind::Name, changed));
+    std::string name = CleanFieldText(text, FieldKind::Name, changed);
+    for (int pass = 0; pass < MaxNameRulePasses; ++pass) {
+        std::string spelt = platform::TrimBlanks(NormalisePlantName(name));
+        if (spelt == name)
+            break;
+        name = std::move(spelt);
+    }
     if (platform::CountCodePoints(name) > PlantNameMaxLength) {
         name = platform::TrimBlanks(platform::LeftCodePoints(name, PlantNameMaxLength));
         changed = 1;

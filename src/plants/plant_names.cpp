@@ -72,7 +72,7 @@ std::string NormalisePlantName(const std::string& text)
     name = ReplaceEvery(CollapseBlanks(name), " " + times + " ", " x ");
     if (StartsWith(name, "X "))
         name.replace(0, 2, "x ");
-    return TrimSpaces(name);
+    return name;
 }
 
 std::string MakeSortName(const std::string& name)

@@ -12,7 +12,7 @@ constexpr int PlantNameMaxLength = 70;
 // quote-like character (straight and curly double quotes, grave and acute accents, the curly and
 // low single and double quotes) becomes an apostrophe, a leading "×" becomes "x " and a leading
 // "+" becomes "+ ", runs of blanks shrink to one, " × " becomes " x " and a leading "X " becomes
-// "x "; a sign that stands alone keeps no blank after it. Returns the cleaned name; never fails.
+// "x ". Returns the cleaned name; never fails.
 std::string NormalisePlantName(const std::string& text);
 
 // The sort key of a botanical name: trimmed and in lower case, without a leading hybrid sign

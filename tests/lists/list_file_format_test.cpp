@@ -131,7 +131,8 @@ TEST(ListFileFormat, NamesAreReadAsATypedNameCouldHoldThem)
          std::string(PlantNameMaxLength - 2, 'a') + "\xC3\xA9\xC3\xA9", 0},
         {"the spelling rules of a typed name are no change", "Rosa  \xE2\x80\x9CPeace\xE2\x80\x9D", "Rosa 'Peace'", 0},
         {"an old curly quote is an apostrophe", "Rosa \xC2\x92Peace\xC2\x92", "Rosa 'Peace'", 0},
-        {"a hybrid sign alone", "\xC3\x97", "x", 0},
+        {"a hybrid sign alone keeps no blank", "\xC3\x97", "x", 0},
+        {"hybrid signs in a row are all spelt x", "Acer \xC3\x97 \xC3\x97 \xC3\x97 griseum", "Acer x x x griseum", 0},
         {"nothing but control characters", "\a\x1B\xEF\xBB\xBF", "", 0},
     };
     for (const NameCase& c : cases) {

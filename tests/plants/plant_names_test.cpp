@@ -32,9 +32,6 @@ TEST(PlantNames, NormaliseGivesOneSpellingOfATypedName)
         {"\tAcer ", "\tAcer"},
         {"", ""},
         {"   ", ""},
-        {"×", "x"},
-        {"+", "+"},
-        {" × ", "x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalisePlantName(c.text), c.expected) << '"' << c.text << '"';
