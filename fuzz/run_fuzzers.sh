@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes a small seed corpus for each picture format with ImageMagick (the variants the codec
-# tests make, the program's own pictures and the regression files) and runs the fuzz targets for
+# tests make, the program's own pictures and the regression files) and for the plant-list file
+# reader (list_file: small list files and tests/lists/regressions/), and runs the fuzz targets for
 # the given number of seconds each, at most <parallel> at a time (each on one core). Crashing
 # inputs are left in <build>/artifacts/<format>/; copy them to tests/codecs/regressions/ and fix
-# the decoder. What each run found and its statistics are in <build>/fuzz_<format>.log.
+# the decoder (list_file: to tests/lists/regressions/, and fix the reader). What each run found and its statistics are in <build>/fuzz_<format>.log.
 #   bash fuzz/run_fuzzers.sh <fuzz build folder> [seconds, default 60] [parallel, default 5] [formats...]
 set -euo pipefail
 
@@ -13,7 +14,7 @@ parallel=${3:-5}
 shift $(($# < 3 ? $# : 3))
 formats=("$@")
 if [ ${#formats[@]} -eq 0 ]; then
-  formats=(any png jpeg jpeg2000 tiff bmp tga)
+  formats=(any png jpeg jpeg2000 tiff bmp tga list_file)
 fi
 source_root=$(cd "$(dirname "$0")/.." && pwd)
 corpus=$build/corpus
@@ -89,6 +90,21 @@ for format in png jpeg jpeg2000 tiff bmp tga; do
   for file in "$corpus/$format"/*; do
     cp "$file" "$corpus/any/$format-$(basename "$file")"
   done
+done
+
+# Plant-list files: the CSV form the export writes, a header with other separators and columns,
+# a list of names alone, quoted fields over line breaks, and the encodings the reader knows.
+mkdir -p "$corpus/list_file"
+printf 'Name,Size,Qty,Location,Plan Ref,Lat,Lon,Ele,Notes,Cost\r\nAcer griseum,"2 m",3,"North bed",12,"51.500000","-0.120000","35.000000","Peeling ""bark""","12.50"\r\n' \
+  >"$corpus/list_file/csv"
+printf 'Name;Qty;;Notes\nZinnia elegans;7;x;"two\nlines"\n;;\n"Rosa, ""Peace""";1,5\n' >"$corpus/list_file/semicolon"
+printf 'Name\tCost\tLat\nTilia cordata\t3,25\t52.1\n' >"$corpus/list_file/tab"
+printf 'Acer palmatum\n\nx Fatshedera lizei\n  Betula pendula  \n' >"$corpus/list_file/names"
+printf '\xef\xbb\xbfName,Qty\nCaf\xc3\xa9 rose,2\n' >"$corpus/list_file/utf8-mark"
+printf '\xff\xfeN\0a\0m\0e\0\n\0A\0\n\0' >"$corpus/list_file/utf16"
+printf 'Name,Notes\nCaf\xe9,\x93quoted\x94\n' >"$corpus/list_file/cp1252"
+for file in "$source_root"/tests/lists/regressions/*; do
+  [ -f "$file" ] && cp "$file" "$corpus/list_file/"
 done
 
 # run <format>: one target's run, its output in its log and its length in seconds beside it.

@@ -204,6 +204,8 @@ const BuiltinText kMsgTexts[] = {
     {"ImportFileErr", "The selected import file does not appear to be in Florivane format. Please check name and re-select."},
     {"ImportListDBErr", "No plant lists can be read from this database file: "},
     {"ImportListLinesErr", "Some list entries could not be stored. Entries not stored:"},
+    {"ListNamesCleaned", "Some lines of the file held characters that a plant name or text cannot hold, or a name longer than the name field. Lines read with those characters removed or the name shortened:"},
+    {"ListLinesLeftOut", "Lines left out because their name held no character that a name can hold:"},
     {"ImportLookupErr1", "You appear to be importing from a file based on a later release than the current database. You should update your database first, then try the import again."},
     {"ImportPicDBErr", "Problem accessing database picture storage table - import skipped!"},
     {"ImportSamePicLib", "source file is same as the currently open library. It will be ignored for this run."},
@@ -708,6 +710,7 @@ const BuiltinText kImportListTexts[] = {
     {"PMadd", "new plant records added"},
     {"AllRecs", "<all lists>"},
     {"NewList", "<new list>"},
+    {"Progress", "List entries imported"},
 };
 
 // The extract window and its step texts.

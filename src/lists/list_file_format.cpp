@@ -4,10 +4,13 @@
 #include "platform/locale_numbers.h"
 #include "platform/text_utf8.h"
 #include "plants/number_fields.h"
+#include "plants/plant_names.h"
 
+#include <QChar>
 #include <QString>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <iconv.h>
 
@@ -18,9 +21,13 @@ namespace {
 constexpr int MaxHeaderColumns = 9;
 constexpr int PositionDecimals = 6;
 constexpr int CostDecimals = 2;
+// The name rules converge in a few passes (each takes out at least half of the signs left).
+constexpr int MaxNameRulePasses = 32;
+// Room for any double in fixed notation: 309 digits before the point, 1074 after it at most.
+constexpr int MaxFixedNumberLength = 1100;
 
 // `value` with `decimals` decimals when those read back as the same value, else the shortest
-// text that does; "" for none.
+// text without an exponent that does (the import reads no exponents); "" for none.
 std::string FormatNumberField(const std::optional<double>& value, int decimals)
 {
     if (!value || !std::isfinite(*value))
@@ -29,7 +36,11 @@ std::string FormatNumberField(const std::optional<double>& value, int decimals)
     double back = 0;
     if (platform::ParseDouble(fixed, back) && back == *value)
         return QuoteCsvField(fixed);
-    return QuoteCsvField(platform::FormatDouble(*value));
+    char buffer[MaxFixedNumberLength];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return QuoteCsvField(platform::FormatDouble(*value));
+    return QuoteCsvField(std::string(buffer, written.ptr));
 }
 
 // A text column as a field: quoted, empty for NULL.
@@ -149,18 +160,109 @@ std::optional<long long> IntegerOrNull(const std::string& value)
     return static_cast<long long>(std::trunc(*number));
 }
 
-// Stores `value` as the column `column` of `entry`.
-void StoreColumnValue(ListEntryValues& entry, ListFileColumn column, const std::string& value)
+// What a text field read from a list file may hold: a plant name, a one-line text (size,
+// location) or the notes, which keep their line breaks and tabs.
+enum class FieldKind { Name, Line, Notes };
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t ByteOrderMark = 0xFEFF;
+constexpr char32_t FirstOldQuote = 0x91;  // the curly quotes of the old Windows code page, which
+constexpr char32_t LastOldQuote = 0x94;   // the name rules turn into apostrophes
+
+// 1 when `text` holds printable ASCII characters only, so that no cleaning can change it.
+int IsPlainAscii(const std::string& text)
 {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+            return 0;
+    return 1;
+}
+
+// 1 when `c` breaks a line or stands for a blank in running text.
+int IsLineBreakOrTab(char32_t c)
+{
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// `text` without what a typed field of `kind` could not hold: bytes that are not UTF-8 become
+// U+FFFD; line breaks and tabs become blanks (the notes keep CR, LF and tabs); the other control
+// characters, NUL among them, and the byte-order mark are removed, and in a name every other
+// format character too (zero-width and direction marks). `changed` is set to 1 when anything was
+// replaced or removed, else left as it is.
+std::string CleanFieldText(const std::string& text, FieldKind kind, int& changed)
+{
+    if (IsPlainAscii(text))
+        return text;
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (decoded.toUtf8() != QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+        changed = 1;
+    std::u32string kept;
+    for (const char32_t c : decoded.toStdU32String()) {
+        const int keepsBreaks = kind == FieldKind::Notes && (c == '\t' || c == '\n' || c == '\r');
+        const int oldQuote = kind == FieldKind::Name && c >= FirstOldQuote && c <= LastOldQuote;
+        const QChar::Category category = QChar::category(c);
+        if (keepsBreaks || oldQuote) {
+            kept += c;
+        } else if (IsLineBreakOrTab(c)) {
+            kept += U' ';
+            changed = 1;
+        } else if (category == QChar::Other_Control || c == ByteOrderMark ||
+                   (kind == FieldKind::Name && category == QChar::Other_Format)) {
+            changed = 1;
+        } else {
+            kept += c;
+        }
+    }
+    const QByteArray cleaned = QString::fromStdU32String(kept).toUtf8();
+    return std::string(cleaned.constData(), static_cast<size_t>(cleaned.size()));
+}
+
+// A name read from a list file under the rules of a typed name: cleaned as CleanFieldText does,
+// then as NormalisePlantName does until that changes nothing more (one pass leaves the second
+// sign of " × × " and the blank after a sign that stands alone), trimmed as every value of the
+// file is, and cut to the length of the name field. So a name reads back the same from a file
+// that the export wrote. `changed` is set to 1 when characters were removed or replaced or the
+// name was cut; the spelling rules that a typed name gets too do not count as a change.
+std::string CleanListFileName(const std::string& text, int& changed)
+{
+    std::string name = CleanFieldText(text, FieldKind::Name, changed);
+    for (int pass = 0; pass < MaxNameRulePasses; ++pass) {
+        std::string spelt = platform::TrimBlanks(NormalisePlantName(name));
+        if (spelt == name)
+            break;
+        name = std::move(spelt);
+    }
+    if (platform::CountCodePoints(name) > PlantNameMaxLength) {
+        name = platform::TrimBlanks(platform::LeftCodePoints(name, PlantNameMaxLength));
+        changed = 1;
+    }
+    return name;
+}
+
+// A text value (size, location, notes) read from a list file: cleaned as CleanFieldText does for
+// `kind` and trimmed again; NULL when that leaves it empty.
+std::optional<std::string> CleanTextOrNull(const std::string& value, FieldKind kind, int& changed)
+{
+    return TextOrNull(platform::TrimBlanks(CleanFieldText(value, kind, changed)));
+}
+
+// Stores `value` as the column `column` of `entry`; `changed` is set to 1 when the value lost
+// characters that its field could not hold (a number is read after they are taken out).
+void StoreColumnValue(ListEntryValues& entry, ListFileColumn column, const std::string& text, int& changed)
+{
+    const int number = column == ListFileColumn::Quantity || column == ListFileColumn::PlanRef ||
+                       column == ListFileColumn::Lat || column == ListFileColumn::Lon ||
+                       column == ListFileColumn::Ele || column == ListFileColumn::Cost;
+    const std::string value = number ? CleanFieldText(text, FieldKind::Line, changed) : text;
     switch (column) {
-    case ListFileColumn::Size: entry.size = TextOrNull(value); break;
+    case ListFileColumn::Size: entry.size = CleanTextOrNull(value, FieldKind::Line, changed); break;
     case ListFileColumn::Quantity: entry.quantity = IntegerOrNull(value); break;
-    case ListFileColumn::Location: entry.location = TextOrNull(value); break;
+    case ListFileColumn::Location: entry.location = CleanTextOrNull(value, FieldKind::Line, changed); break;
     case ListFileColumn::PlanRef: entry.planRef = IntegerOrNull(value); break;
     case ListFileColumn::Lat: entry.lat = NumberOrNull(value); break;
     case ListFileColumn::Lon: entry.lon = NumberOrNull(value); break;
     case ListFileColumn::Ele: entry.ele = NumberOrNull(value); break;
-    case ListFileColumn::Notes: entry.notes = TextOrNull(value); break;
+    case ListFileColumn::Notes: entry.notes = CleanTextOrNull(value, FieldKind::Notes, changed); break;
     case ListFileColumn::Cost: entry.cost = NumberOrNull(value); break;
     case ListFileColumn::Ignored: break;
     }
@@ -192,6 +294,21 @@ std::string RestOfLine(const std::string& text, size_t position)
         ++end;
     return platform::TrimBlanks(text.substr(position, end - position));
 }
+
+// Counts the lines of a text as a reading moves forward through it (CR LF, LF and CR each end one).
+struct LineCounter {
+    size_t counted = 0;  // the bytes before this position are counted
+    int line = 1;        // the line that the byte at `counted` is on
+
+    // The line (from 1) that byte `position` is on; `position` never moves back.
+    int LineAt(const std::string& text, size_t position)
+    {
+        for (; counted < position && counted < text.size(); ++counted)
+            if (text[counted] == '\n' || (text[counted] == '\r' && (counted + 1 >= text.size() || text[counted + 1] != '\n')))
+                ++line;
+        return line;
+    }
+};
 
 }  // namespace
 
@@ -300,20 +417,31 @@ ListFileContents ReadListFileText(const std::string& text)
             contents.separator = mark == ';' || mark == '\t' ? mark : ',';
             std::vector<std::string> names = ReadRecord(text, position, contents.separator);
             for (size_t i = 1; i < names.size() && static_cast<int>(columns.size()) < MaxHeaderColumns; ++i)
-                if (!names[i].empty())
-                    columns.push_back(ColumnNamed(names[i]));
+                columns.push_back(names[i].empty() ? ListFileColumn::Ignored : ColumnNamed(names[i]));
         }
     }
+    LineCounter lines;
     for (SkipBlankLines(text, position); position < text.size(); SkipBlankLines(text, position)) {
+        const int line = lines.LineAt(text, position);
         const std::vector<std::string> fields = ReadRecord(text, position, contents.separator);
         if (fields[0].empty()) {
             ++contents.skippedWithoutName;
             continue;
         }
+        int changed = 0;
         ListEntryValues entry;
-        entry.name = fields[0];
+        entry.name = CleanListFileName(fields[0], changed);
+        if (entry.name.empty()) {
+            ++contents.linesLeftOut;
+            contents.cleaningLog.push_back("line " + std::to_string(line) + ": left out, its name holds no character a name can hold");
+            continue;
+        }
         for (size_t i = 0; i < columns.size() && i + 1 < fields.size(); ++i)
-            StoreColumnValue(entry, columns[i], fields[i + 1]);
+            StoreColumnValue(entry, columns[i], fields[i + 1], changed);
+        if (changed) {
+            ++contents.linesCleaned;
+            contents.cleaningLog.push_back("line " + std::to_string(line) + ": read as " + entry.name);
+        }
         contents.entries.push_back(std::move(entry));
     }
     return contents;

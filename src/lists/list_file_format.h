@@ -59,12 +59,21 @@ struct ListFileContents {
     std::vector<ListEntryValues> entries;  // the data lines with a name, in file order
     int skippedWithoutName = 0;            // data lines whose name field was empty
     char separator = ',';                  // the field separator the header showed
+    int linesCleaned = 0;   // entries whose name or texts lost characters, or whose name was cut
+    int linesLeftOut = 0;   // data lines whose name held only characters that a name cannot hold
+    std::vector<std::string> cleaningLog;  // "line N: …" for each of those lines, in file order
 };
 
 // Reads decoded file text into entries. Empty lines are skipped. Before the first data line a
 // line that begins with "Name" is a header: "Name" alone is skipped; a longer one names up to nine
 // further columns, separated by the character after "Name" when that is ";" or a tab, else by
-// ",". Without a header only the first field of a line, the name, is read. Converted values: the
-// texts (empty gives NULL); quantity and plan reference as the integer part of a number (NULL
-// when empty or not a number); positions and cost as numbers (NULL when empty or not a number).
+// ",". A column of an unknown or empty name is read and ignored, so every column keeps its place.
+// Without a header only the first field of a line, the name, is read. The name follows the rules
+// of a typed name (NormalisePlantName) after the characters that a typed name cannot hold are
+// taken out (control and format characters, the byte-order mark; tabs and line breaks become
+// blanks; bytes that are not UTF-8 become U+FFFD), and is cut to PlantNameMaxLength characters;
+// a line whose name is left empty by that is left out. Converted values: the texts with control
+// characters and the byte-order mark taken out (the notes keep line breaks and tabs; empty gives
+// NULL); quantity and plan reference as the integer part of a number (NULL when empty or not a
+// number); positions and cost as numbers (NULL when empty or not a number).
 ListFileContents ReadListFileText(const std::string& text);

@@ -4,17 +4,21 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "frame/menu_numbers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
+#include "mainwindow/toolbar_statusbar.h"
 #include "plants/plant_names.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "runtime/cursors.h"
+#include "runtime/events.h"
 #include "runtime/requesters.h"
+#include "runtime/statusbar.h"
 
 #include <iostream>
 
@@ -96,6 +100,26 @@ void ReloadAllRecordsKeepingPosition()
         ShowPlantRecord(RecordSetAll, 0);
 }
 
+// Shows how many entries of the job were offered so far (of how many, when known) in the message
+// field of the main window's status bar and paints it at once.
+void ShowListImportProgress(const ListImportJob& job)
+{
+    if (!runtime::IsStatusBar(StatusBarMain))
+        return;
+    std::string text = LookupText("ImportList", "Progress") + ": " + std::to_string(job.offered);
+    if (job.total >= 0)
+        text += " / " + std::to_string(job.total);
+    runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldMessage, text);
+    runtime::RepaintNow();
+}
+
+// Empties the message field of the main window's status bar after an import.
+void ClearListImportProgress()
+{
+    if (runtime::IsStatusBar(StatusBarMain))
+        runtime::SetStatusBarFieldText(StatusBarMain, StatusFieldMessage, "");
+}
+
 }  // namespace
 
 int BeginListImport(ListImportJob& job)
@@ -121,6 +145,7 @@ int BeginListImport(ListImportJob& job)
         return 0;
     }
     runtime::BeginWaitCursor();
+    ShowListImportProgress(job);
     return 1;
 }
 
@@ -142,6 +167,8 @@ long long AddPlaceholderPlant(ListImportJob& job, const std::string& name)
 int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntryValues& entry,
                    const std::string& sortName, int makeList)
 {
+    if (++job.offered % ListImportProgressStep == 0)
+        ShowListImportProgress(job);
     std::set<std::string>* listed = ListedNames(job, target, makeList);
     if (!listed)
         return 0;
@@ -180,6 +207,7 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
 int FinishListImport(ListImportJob& job)
 {
     runtime::EndWaitCursor();
+    ClearListImportProgress();
     FreeStatements(job);
     std::string error;
     const int committed = RunBound("COMMIT", {}, error);
@@ -210,6 +238,7 @@ int FinishListImport(ListImportJob& job)
 void AbandonListImport(ListImportJob& job)
 {
     runtime::EndWaitCursor();
+    ClearListImportProgress();
     FreeStatements(job);
     RollBackTransaction();
     job.stored = job.placeholders = 0;

@@ -24,10 +24,17 @@ struct ListImportJob {
     long long placeholders = 0;        // placeholder plant records added
     long long failed = 0;              // entries whose insert failed
     std::string firstError;            // the database's error text of the first failed insert
+    long long total = -1;              // entries the import will offer, -1 when not known
+    long long offered = 0;             // entries offered to StoreListEntry so far
 };
 
-// Starts a list import on the main database: opens its transaction, prepares its statements and
-// shows the wait cursor until the import is finished or abandoned. Returns 1, or 0 when the transaction cannot start (the user is told; nothing is to be finished).
+// How many entries a list import takes between two showings of its progress.
+constexpr int ListImportProgressStep = 500;
+
+// Starts a list import on the main database: opens its transaction, prepares its statements,
+// shows the wait cursor and the progress in the main window's status bar (against `total` when
+// the caller set it) until the import is finished or abandoned. Returns 1, or 0 when the
+// transaction cannot start (the user is told; nothing is to be finished).
 int BeginListImport(ListImportJob& job);
 
 // Adds a placeholder plant record for `name` (description "< NEED INFORMATION >", type 12,
@@ -37,7 +44,8 @@ int BeginListImport(ListImportJob& job);
 long long AddPlaceholderPlant(ListImportJob& job, const std::string& name);
 
 // Writes `entry` into the list `target` with the sort name `sortName`, unless duplicates are
-// refused and the name is in that list already. A failed insert is counted in `failed` and
+// refused and the name is in that list already. Every ListImportProgressStep entries offered the
+// progress is shown and painted at once. A failed insert is counted in `failed` and
 // logged to standard error; a written entry is counted and gets a placeholder plant when needed.
 // With `makeList` the list's Plant_List_Name row is made when the list is new to the job.
 // Returns 1 when written, 0 when skipped or failed.
@@ -45,11 +53,12 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
                    const std::string& sortName, int makeList);
 
 // Ends the import: commits (a failed commit rolls back, is told and zeroes the counts), frees the
-// statements, tells the user once how many entries could not be written, refreshes the list panel
+// statements, clears the progress, tells the user once how many entries could not be written, refreshes the list panel
 // and an open list-detail view when the active list was a target, and reloads the all-records set
 // when placeholders were added (keeping the plant shown, shown again while all records are
 // browsed). Returns 1 when committed, else 0.
 int FinishListImport(ListImportJob& job);
 
-// Ends the import without keeping anything: frees the statements and rolls the transaction back.
+// Ends the import without keeping anything: frees the statements, clears the progress and rolls
+// the transaction back.
 void AbandonListImport(ListImportJob& job);

@@ -32,6 +32,7 @@
 #include "runtime/windows.h"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 namespace {
@@ -173,10 +174,13 @@ void SwitchImportListSource()
 {
     ClearImportCounts();
     const int database = IsDatabaseSource();
-    runtime::DisableControl(ControlImportListSourceLabel, !database);
-    runtime::DisableControl(ControlImportListSourceList, !database);
+    runtime::DisableControl(ControlImportListSourceLabel, 1);
+    runtime::DisableControl(ControlImportListSourceList, 1);
     runtime::DisableControl(ControlImportListTargetLabel, database);
     runtime::DisableControl(ControlImportListTarget, database);
+    const int textReady = !database && !runtime::GetControlText(ControlImportListFile).empty() &&
+                          runtime::GetControlState(ControlImportListTarget) > 0;
+    runtime::DisableControl(ControlImportListNow, !textReady);
 }
 
 void EnableListImportStart()
@@ -240,19 +244,37 @@ void ImportListFromTextFile()
     }
     const ListFileContents contents = ReadListFileText(text);
     ListImportJob job;
+    job.total = static_cast<long long>(contents.entries.size());
     if (!BeginListImport(job))
         return;
     for (const ListEntryValues& entry : contents.entries)
         StoreListEntry(job, target, entry, MakeSortName(entry.name), 0);
-    if (FinishListImport(job))
-        ShowListImportCounts(job.stored, job.placeholders);
+    if (!FinishListImport(job))
+        return;
+    ShowListImportCounts(job.stored, job.placeholders);
+    ShowCleanedListFileLines(path, contents);
+}
+
+void ShowCleanedListFileLines(const std::string& path, const ListFileContents& contents)
+{
+    if (contents.linesCleaned == 0 && contents.linesLeftOut == 0)
+        return;
+    for (const std::string& line : contents.cleaningLog)
+        std::cerr << "Florivane2: list file " << path << ": " << line << "\n";
+    std::string text;
+    if (contents.linesCleaned > 0)
+        text = LookupText("Msg", "ListNamesCleaned") + " " + std::to_string(contents.linesCleaned);
+    if (contents.linesLeftOut > 0)
+        text += (text.empty() ? "" : "\r\n") + LookupText("Msg", "ListLinesLeftOut") + " " +
+                std::to_string(contents.linesLeftOut);
+    runtime::MessageRequester(LookupText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }
 
 void ShowListImportCounts(long long stored, long long placeholders)
 {
-    if (placeholders > 0)
-        runtime::SetControlText(ControlImportListAdded,
-                                std::to_string(placeholders) + " " + LookupText("ImportList", "PMadd"));
+    runtime::SetControlText(ControlImportListAdded, placeholders > 0 ? std::to_string(placeholders) + " " +
+                                                                           LookupText("ImportList", "PMadd")
+                                                                     : std::string());
     runtime::HideControl(ControlImportListDone, 0);
     runtime::SetControlText(ControlImportListStatus, std::to_string(stored) + " " + LookupText("ImportList", "CountText"));
     runtime::DisableControl(ControlImportListNow, 1);

@@ -3,6 +3,8 @@
 // import command of the File menu; the database source's parts are in list_database_import.h.
 #pragma once
 
+#include "lists/list_file_format.h"
+
 #include <string>
 
 // Opens window 8 with the text source chosen, the target combo holding the new-list item and the
@@ -17,8 +19,9 @@ void CloseImportListWindow();
 // target; a database source is inspected (InspectListImportDatabase).
 void ChooseListImportFile();
 
-// A change of source option: hides the Done text, empties the counts and enables the target part
-// for a text source, the source list part for a database source.
+// A change of source option: hides the Done text, empties the counts, disables the source list
+// part (a usable database file enables it when inspected), enables the target part for a text
+// source only, and enables Import Now for a text source with a file and an existing target list.
 void SwitchImportListSource();
 
 // A change of the target combo: enables Import Now when a source file is named.
@@ -37,8 +40,13 @@ void ImportPlantList();
 // the target list is made before the encoding is read. The entries go in in one transaction.
 void ImportListFromTextFile();
 
-// Shows the counts of a finished import (entries stored, placeholder plants added when any) and
-// disables Import Now until the target changes.
+// Tells the user once, with their counts, how many lines of the list file at `path` were read
+// with characters removed or a name shortened and how many were left out for want of a name,
+// and logs each of those lines to standard error. Shows nothing when there were none.
+void ShowCleanedListFileLines(const std::string& path, const ListFileContents& contents);
+
+// Shows the counts of a finished import (entries stored; placeholder plants added, or nothing
+// when none were) and disables Import Now until the target changes.
 void ShowListImportCounts(long long stored, long long placeholders);
 
 // Adds the dispatch rows of window 8.

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The longest botanical name, in characters, that the name field and the name columns hold.
+constexpr int PlantNameMaxLength = 70;
+
 // Cleans one typed botanical name: no-break spaces become blanks, blanks at both ends go, every
 // quote-like character (straight and curly double quotes, grave and acute accents, the curly and
 // low single and double quotes) becomes an apostrophe, a leading "×" becomes "x " and a leading

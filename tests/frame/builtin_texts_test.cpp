@@ -80,7 +80,7 @@ struct GroupCountCase { const char* group; int count; const char* firstKey; cons
 const GroupCountCase kGroups[] = {
     {"Btn", 49, "addnew1", "ZoomOut"},
     {"Menu", 92, "About", "Window"},
-    {"Msg", 133, "add now?", "WrongEncoding"},
+    {"Msg", 135, "add now?", "WrongEncoding"},
     {"TT", 22, "AddNewRecord", "Stop"},
     {"DB", 17, "AlsoChangePics", "SelectDatabase"},
     {"PM", 113, "all", "zone"},
@@ -92,7 +92,7 @@ const GroupCountCase kGroups[] = {
     {"Ref", 21, "AddRef", "Other"},
     {"Config", 38, "ConfigOptions", "SettingsFile"},
     {"ExportList", 12, "WinTitle", "CountText"},
-    {"ImportList", 15, "WinTitle", "NewList"},
+    {"ImportList", 16, "WinTitle", "Progress"},
     {"Extract", 23, "WinTitle", "Finished"},
     {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
     {"Report", 18, "WinTitle", "SelectedPlants"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 778);
+    EXPECT_EQ(total, 781);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

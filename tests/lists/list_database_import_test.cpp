@@ -194,4 +194,48 @@ TEST_F(ListDatabaseImportTest, ASourceGoneOrChangedAtImportTimeIsToldNothingIsSt
     }
 }
 
+TEST_F(ListDatabaseImportTest, TheSourceListPartIsEnabledOnlyOnceAUsableFileWasRead)
+{
+    const auto sourcePartEnabled = [] {
+        return runtime::IsControlEnabled(ControlImportListSourceLabel) + runtime::IsControlEnabled(ControlImportListSourceList);
+    };
+    // The database option was just chosen: no file was read yet.
+    EXPECT_EQ(sourcePartEnabled(), 0);
+    EXPECT_FALSE(runtime::IsControlEnabled(ControlImportListNow));
+    {
+        const std::string junk = folder_ / "junk.gvb2";
+        RunCommand("printf 'not a database' > " + ShellQuote(junk));
+        testsupport::ScriptedRequesters requesters;
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        Browse(junk);
+        ASSERT_EQ(requesters.calls().size(), 2u);
+    }
+    EXPECT_EQ(sourcePartEnabled(), 0);
+    EXPECT_FALSE(runtime::IsControlEnabled(ControlImportListNow));
+    {
+        testsupport::ScriptedRequesters requesters;
+        Browse(source_);
+    }
+    EXPECT_EQ(sourcePartEnabled(), 2);
+    EXPECT_TRUE(runtime::IsControlEnabled(ControlImportListNow));
+    // Back to a text file with a file named and an existing target list chosen, then to the
+    // database again: the text file was not read as a database, so nothing of its part is enabled.
+    Sql("INSERT INTO Plant_List_Name VALUES ('Shade','',NULL);");
+    CloseImportListWindow();
+    OpenImportListWindow();
+    const std::string names = folder_ / "names.txt";
+    RunCommand("printf 'Acer\\n' > " + ShellQuote(names));
+    runtime::SetControlText(ControlImportListFile, names);
+    runtime::SetControlState(ControlImportListTarget, 1);
+    EnableListImportStart();
+    EXPECT_TRUE(runtime::IsControlEnabled(ControlImportListNow));
+    runtime::SetControlState(ControlImportListDBFile, 1);
+    SwitchImportListSource();
+    EXPECT_EQ(sourcePartEnabled(), 0);
+    EXPECT_FALSE(runtime::IsControlEnabled(ControlImportListNow));
+    runtime::SetControlState(ControlImportListTextFile, 1);
+    SwitchImportListSource();
+    EXPECT_TRUE(runtime::IsControlEnabled(ControlImportListNow));
+}
+
 }  // namespace

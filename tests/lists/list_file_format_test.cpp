@@ -1,9 +1,17 @@
 // The plant-list file format on its own: the field reader (quotes, doubled quotes, line breaks
-// inside quotes, an unclosed quote), the reading of whole files with and without a header, and
-// the conversions of the values, and the CSV line of an entry with missing values.
+// inside quotes, an unclosed quote), the reading of whole files with and without a header, the
+// conversions of the values, names and texts read as typed fields could hold them, the CSV line
+// of an entry with missing and very small values, and the inputs that once broke the reading.
 #include "lists/list_file_format.h"
 
+#include "../fuzz/list_file_checks.h"
+#include "plants/plant_names.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -80,7 +88,13 @@ const FileCase kFiles[] = {
      "Acer[-,3,-,-,1,-,-,-,-]\n"},
     {"semicolons", "Name;Qty;Notes\r\nAcer;2;\"a;b\"\r\n", "Acer[-,2,-,-,-,-,-,a;b,-]\n"},
     {"tabs", "Name\tLocation\tQty\nAcer\tBed 1\t4\n", "Acer[-,4,Bed 1,-,-,-,-,-,-]\n"},
-    {"unknown and empty column names", "Name,Colour,,Qty\nAcer,red,2\n", "Acer[-,2,-,-,-,-,-,-,-]\n"},
+    {"unknown and empty column names keep their places", "Name,Colour,,Qty\nAcer,red,x,2\nBuxus,red,2\n",
+     "Acer[-,2,-,-,-,-,-,-,-]\nBuxus[-,-,-,-,-,-,-,-,-]\n"},
+    {"an empty column name before the quantity", "Name,,Qty\nAcer griseum,ignored,7\n",
+     "Acer griseum[-,7,-,-,-,-,-,-,-]\n"},
+    {"an empty column name before two others", "Name,,Qty,Notes\nAcer griseum,ignored,7,n\n",
+     "Acer griseum[-,7,-,-,-,-,-,n,-]\n"},
+    {"empty column names count among the nine", "Name,,,,,,,,,,Qty\nAcer,,,,,,,,,,7\n", "Acer[-,-,-,-,-,-,-,-,-]\n"},
     {"a line without a name is skipped", "Name,Qty\n,4\nAcer,1\n", "Acer[-,1,-,-,-,-,-,-,-]\n"},
     {"notes over two lines", "Name,Notes\n\"Acer, red\",\"one\r\ntwo\"\nBuxus,\n",
      "Acer, red[-,-,-,-,-,-,-,one\r\ntwo,-]\nBuxus[-,-,-,-,-,-,-,-,-]\n"},
@@ -91,6 +105,107 @@ TEST(ListFileFormat, FilesAreReadWithTheirHeaderSeparatorAndConversions)
     for (const FileCase& c : kFiles)
         EXPECT_EQ(Entries(c.text), c.entries) << c.name;
     EXPECT_EQ(ReadListFileText("Name,Qty\n,4\n\"\",2\nAcer,1\n").skippedWithoutName, 2);
+}
+
+struct NameCase {
+    const char* name;
+    std::string field;     // the name field as the file holds it
+    std::string expected;  // the name read ("" when the line is left out)
+    int cleaned;           // 1 when the reading counts the line as changed
+};
+
+TEST(ListFileFormat, NamesAreReadAsATypedNameCouldHoldThem)
+{
+    const NameCase cases[] = {
+        {"a byte-order mark inside", "Z\xEF\xBB\xBFinnia elegans", "Zinnia elegans", 1},
+        {"a tab", "Acer\tgriseum", "Acer griseum", 1},
+        {"bell and escape", "\aAcer griseum\x1B", "Acer griseum", 1},
+        {"a NUL", std::string("Acer\0 griseum", 13), "Acer griseum", 1},
+        {"a zero-width space and a direction mark", "Acer\xE2\x80\x8B griseum\xE2\x80\x8E", "Acer griseum", 1},
+        {"a C1 control", "Acer\xC2\x85griseum", "Acer griseum", 1},
+        {"a byte that is not UTF-8", "Acer \xFF", "Acer \xEF\xBF\xBD", 1},
+        {"a long name is cut to the name field", std::string(1000000, 'a'), std::string(PlantNameMaxLength, 'a'), 1},
+        {"a cut leaves no blank at the end", std::string(PlantNameMaxLength - 1, 'a') + " bc",
+         std::string(PlantNameMaxLength - 1, 'a'), 1},
+        {"seventy characters stay", std::string(PlantNameMaxLength - 2, 'a') + "\xC3\xA9\xC3\xA9",
+         std::string(PlantNameMaxLength - 2, 'a') + "\xC3\xA9\xC3\xA9", 0},
+        {"the spelling rules of a typed name are no change", "Rosa  \xE2\x80\x9CPeace\xE2\x80\x9D", "Rosa 'Peace'", 0},
+        {"an old curly quote is an apostrophe", "Rosa \xC2\x92Peace\xC2\x92", "Rosa 'Peace'", 0},
+        {"a hybrid sign alone keeps no blank", "\xC3\x97", "x", 0},
+        {"hybrid signs in a row are all spelt x", "Acer \xC3\x97 \xC3\x97 \xC3\x97 griseum", "Acer x x x griseum", 0},
+        {"nothing but control characters", "\a\x1B\xEF\xBB\xBF", "", 0},
+    };
+    for (const NameCase& c : cases) {
+        const ListFileContents contents = ReadListFileText("Name,Qty\n\"" + c.field + "\",2\nBuxus,1\n");
+        ASSERT_FALSE(contents.entries.empty()) << c.name;
+        const int leftOut = c.expected.empty();
+        EXPECT_EQ(contents.entries.size(), leftOut ? 1u : 2u) << c.name;
+        EXPECT_EQ(contents.entries[0].name, leftOut ? "Buxus" : c.expected) << c.name;
+        if (!leftOut)
+            EXPECT_EQ(contents.entries[0].quantity, 2) << c.name;
+        EXPECT_EQ(contents.linesCleaned, c.cleaned) << c.name;
+        EXPECT_EQ(contents.linesLeftOut, leftOut) << c.name;
+        EXPECT_EQ(contents.cleaningLog.size(), static_cast<size_t>(c.cleaned + leftOut)) << c.name;
+    }
+}
+
+TEST(ListFileFormat, TextsLoseControlCharactersAndTheNotesKeepTheirLineBreaks)
+{
+    using namespace std::string_literals;
+    const std::string text = "Name,Size,Location,Notes\r\n"
+                             "Acer,\"2\tl\x07\",\"Bed\r\n1\",\"one\r\n\ttwo\0\x1B\xEF\xBB\xBF\"\r\n"
+                             "Buxus,\"\x07\",,\"plain\"\r\n"s;
+    const ListFileContents contents = ReadListFileText(text);
+    ASSERT_EQ(contents.entries.size(), 2u);
+    EXPECT_EQ(contents.entries[0].size, "2 l");
+    EXPECT_EQ(contents.entries[0].location, "Bed  1");
+    EXPECT_EQ(contents.entries[0].notes, "one\r\n\ttwo");
+    EXPECT_EQ(contents.entries[1].size, std::nullopt);
+    EXPECT_EQ(contents.entries[1].notes, "plain");
+    EXPECT_EQ(contents.linesCleaned, 2);
+    EXPECT_EQ(contents.cleaningLog, (std::vector<std::string>{"line 2: read as Acer", "line 5: read as Buxus"}));
+    // Numbers are read once the characters that a number field cannot hold are out.
+    const ListFileContents numbers = ReadListFileText("Name,Qty,Plan Ref,Cost\nAcer,1\0" "2,\"\x1B" "7\",\"3.5\xEF\xBB\xBF\"\n"s);
+    ASSERT_EQ(numbers.entries.size(), 1u);
+    EXPECT_EQ(numbers.entries[0].quantity, 12);
+    EXPECT_EQ(numbers.entries[0].planRef, 7);
+    EXPECT_EQ(numbers.entries[0].cost, 3.5);
+    EXPECT_EQ(numbers.linesCleaned, 1);
+}
+
+TEST(ListFileFormat, NumbersTooSmallForTheirDecimalsAreWrittenSoThatTheyReadBack)
+{
+    ListEntryValues entry;
+    entry.name = "Acer";
+    entry.cost = 0.000005;
+    entry.lat = 1.0e-9;
+    entry.ele = -1.0e20;
+    const std::string line = FormatListCsvLine(entry);
+    EXPECT_EQ(line.find_first_of("eE", entry.name.size()), std::string::npos) << line;
+    const ListFileContents contents = ReadListFileText(std::string(ListCsvHeader) + "\r\n" + line + "\r\n");
+    ASSERT_EQ(contents.entries.size(), 1u);
+    EXPECT_EQ(contents.entries[0].cost, entry.cost);
+    EXPECT_EQ(contents.entries[0].lat, entry.lat);
+    EXPECT_EQ(contents.entries[0].ele, entry.ele);
+}
+
+TEST(ListFileFormat, InputsThatOnceBrokeTheReadingAreReadByItsRules)
+{
+    const std::filesystem::path folder = std::filesystem::path(TEST_SOURCE_DIR) / "lists" / "regressions";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename() == "README.md")
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text;
+        if (DecodeListFileBytes(bytes, text) == ListFileDecoded)
+            EXPECT_EQ(listfilechecks::CheckListFileReading(text), "") << file.path().filename();
+        EXPECT_EQ(listfilechecks::CheckListFileReading(bytes), "") << file.path().filename();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(ListFileFormat, ACsvLineQuotesTheNameWhenNeededAndLeavesMissingValuesEmpty)

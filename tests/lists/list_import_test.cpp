@@ -2,18 +2,26 @@
 // written by Python in UTF-8 with and without a mark, UTF-16LE with a mark and cp1252, a UTF-16BE
 // file refused after the target list was made, a semicolon-separated spreadsheet file, the
 // placeholders counted with sqlite3, the duplicate rule, an export read back row for row, the
-// refusals of the window, failed lines told once, and the panel refreshed for the active list.
+// refusals of the window, failed lines told once, the panel refreshed for the active list, names
+// and texts cleaned of what a typed field cannot hold and told once, each import's own count of
+// new plants, and the progress of a long import.
 #include "lists/list_export_file.h"
 #include "lists/list_import_window.h"
 #include "lists/list_panel.h"
 #include "list_window_fixture.h"
 
+#include "frame/menu_numbers.h"
+#include "mainwindow/toolbar_statusbar.h"
+#include "plants/plant_names.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
+#include "runtime/statusbar.h"
 #include "support/commands.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
 #include "support/scratch_folder.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -212,6 +220,79 @@ TEST_F(ListImportTest, ImportingIntoTheActiveListRefreshesItsPanel)
     ImportFile(WriteWithPython("two.txt", "Name\r\n" + plants_[0] + "\r\n" + plants_[1] + "\r\n", "utf-8"), "Active");
     EXPECT_EQ(runtime::CountControlItems(ControlListPlants), 2);
     EXPECT_EQ(RecordSetCounts[RecordSetListed], 2);
+}
+
+TEST_F(ListImportTest, EachImportShowsItsOwnCountOfNewPlantRecords)
+{
+    ImportFile(WriteWithPython("new.txt", "Zelkova nova\n", "utf-8"), "Bed");
+    EXPECT_EQ(runtime::GetControlText(ControlImportListAdded), "1 new plant records added");
+    ImportFile(WriteWithPython("known.txt", plants_[0] + "\n", "utf-8"), "Bed");
+    EXPECT_EQ(runtime::GetControlText(ControlImportListStatus), "1 list entries stored");
+    EXPECT_EQ(runtime::GetControlText(ControlImportListAdded), "");
+}
+
+TEST_F(ListImportTest, NamesAndNotesAreStoredAsTypedFieldsCouldHoldThemAndTheChangesAreToldOnce)
+{
+    using namespace std::string_literals;
+    // The first plant's name with a byte-order mark after its first letter; a name of a million
+    // letters; a name with a NUL and a bell; a name of control characters alone; a note with a NUL.
+    const std::string marked = plants_[0].substr(0, 1) + "\xEF\xBB\xBF" + plants_[0].substr(1);
+    const std::string path = folder_ / "dirty.csv";
+    testsupport::WriteBytes(path, "Name,Notes\r\n"s + marked + ",\"a\0b\"\r\n"s + std::string(1000000, 'Q') +
+                                      ",\r\nBell\0o\x07na nova,\r\n\x07\x1B,\r\n"s + plants_[1] + ",clean\r\n"s);
+    testsupport::ScriptedRequesters requesters;
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    ImportFile(path, "Bed");
+    ASSERT_EQ(requesters.calls().size(), 1u);
+    EXPECT_EQ(requesters.calls()[0].text,
+              "Some lines of the file held characters that a plant name or text cannot hold, or a name longer than "
+              "the name field. Lines read with those characters removed or the name shortened: 3\r\n"
+              "Lines left out because their name held no character that a name can hold: 1");
+    EXPECT_EQ(Sql("SELECT Name, length(CAST(Name AS BLOB)), hex(Notes) FROM Plant_List ORDER BY Counter;"),
+              plants_[0] + "|" + std::to_string(plants_[0].size()) + "|6162\n" + std::string(PlantNameMaxLength, 'Q') +
+                  "|70|\nBellona nova|12|\n" + plants_[1] + "|" + std::to_string(plants_[1].size()) + "|636C65616E\n");
+    EXPECT_EQ(Sql("SELECT Name FROM Plant_Master WHERE Upd=9999 AND TypeID=12 ORDER BY Name;"),
+              "Bellona nova\n" + std::string(PlantNameMaxLength, 'Q') + "\n");
+    EXPECT_EQ(runtime::GetControlText(ControlImportListAdded), "2 new plant records added");
+}
+
+TEST_F(ListImportTest, ALongImportShowsItsProgressInTheStatusBarAsItGoes)
+{
+    ConfigSettings.AllowListDups = 1;
+    constexpr int Lines = 60000;
+    std::string text = "Name\r\n";
+    for (int line = 0; line < Lines; ++line)
+        text += plants_[line % 2] + "\r\n";
+    const std::string path = folder_ / "long.txt";
+    testsupport::WriteBytes(path, text);
+    // A timer of no interval runs whenever the import lets the window paint; it notes each text
+    // that the status bar's message field shows meanwhile.
+    std::vector<std::string> shown;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        const std::string now = runtime::GetStatusBarFieldText(StatusBarMain, StatusFieldMessage);
+        if (shown.empty() || shown.back() != now)
+            shown.push_back(now);
+    });
+    watcher.start();
+    ImportFile(path, "Long");
+    watcher.stop();
+    ConfigSettings.AllowListDups = 0;
+    EXPECT_EQ(runtime::GetControlText(ControlImportListStatus), "60000 list entries stored");
+    EXPECT_EQ(runtime::GetStatusBarFieldText(StatusBarMain, StatusFieldMessage), "");
+    std::vector<long long> counts;
+    const std::string head = "List entries imported: ";
+    const std::string tail = " / " + std::to_string(Lines);
+    for (const std::string& text : shown)
+        if (text.rfind(head, 0) == 0 && text.size() > head.size() + tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+            counts.push_back(std::stoll(text.substr(head.size(), text.size() - head.size() - tail.size())));
+    ASSERT_GE(counts.size(), 10u) << "progress texts seen: " << shown.size();
+    EXPECT_EQ(counts.front(), 0);
+    for (size_t i = 1; i < counts.size(); ++i)
+        EXPECT_GT(counts[i], counts[i - 1]);
+    EXPECT_LE(counts.back(), Lines);
 }
 
 }  // namespace
