@@ -1,11 +1,16 @@
 # Helpers for end-to-end test scripts (sourced).
 
+# Every limit of the waits below is multiplied by E2E_PATIENCE (default 4): a busy machine is slow
+# to map windows, hand over the keyboard and draw, and a wait for a state ends as soon as the
+# state is there, so only a run that fails waits longer.
+PATIENCE=${E2E_PATIENCE:-4}
+
 # wait_until <seconds> <command...>: runs the command every 0.05 s until it succeeds; fails
 # (returns 1) when it has not succeeded within the given seconds. The command names something a
 # person could see: a mapped window, a log line, a file, a process that has ended.
 wait_until() {
   local limit=$1; shift
-  for _ in $(seq 1 $((limit * 20))); do "$@" && return 0; sleep 0.05; done
+  for _ in $(seq 1 $((limit * 20 * PATIENCE))); do "$@" && return 0; sleep 0.05; done
   return 1
 }
 
@@ -54,7 +59,7 @@ screen_sum() { import -window root rgb:- 2>/dev/null | md5sum; }
 wait_settled() {
   local limit=${1:-5} before now
   before=$(screen_sum)
-  for _ in $(seq 1 $((limit * 5))); do
+  for _ in $(seq 1 $((limit * 5 * PATIENCE))); do
     sleep 0.2
     now=$(screen_sum)
     [ "$now" = "$before" ] && return 0
@@ -131,12 +136,13 @@ wait_tray_icon() {
   tray_icon_in "$PANEL"
 }
 
-# wait_popup <class> <other window> <minimum height> [maximum height]: waits up to 3 s for a
+# wait_popup <class> <other window> <minimum height> [maximum height]: waits up to 3 s (times the
+# patience) for a
 # visible window of that class, other than the one given and with a height in that range (a
 # pop-up menu), and prints "id x y width height" of its inner area; prints nothing when none came.
 wait_popup() {
   local class=$1 other=$2 low=$3 high=${4:-100000} w x y width height
-  for _ in $(seq 1 30); do
+  for _ in $(seq 1 $((30 * PATIENCE))); do
     for w in $(xdotool search --onlyvisible --class "$class" 2>/dev/null); do
       read -r x y width height < <(client_geometry "$w")
       if [ "$w" != "$other" ] && [ "$height" -gt "$low" ] && [ "$height" -lt "$high" ]; then

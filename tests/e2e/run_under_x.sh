@@ -17,15 +17,15 @@ rm -rf "$OUT" && mkdir -p "$OUT"
 displayfile="$OUT/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >"$OUT/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 1 200); do [ -s "$displayfile" ] && break; sleep 0.05; done
+for _ in $(seq 1 $((200 * ${E2E_PATIENCE:-4}))); do [ -s "$displayfile" ] && break; sleep 0.05; done
 [ -s "$displayfile" ] || { echo "the X server did not start"; kill "$xvfb_pid" 2>/dev/null; exit 1; }
 export DISPLAY=":$(head -n 1 "$displayfile" | tr -d '[:space:]')"
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 1 $((100 * ${E2E_PATIENCE:-4}))); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >"$OUT/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is up once the root names its check window ("window id # 0x…"); openbox
 # then still reads its theme, which it announces last.
-for _ in $(seq 1 200); do
+for _ in $(seq 1 $((200 * ${E2E_PATIENCE:-4}))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' &&
     xprop -root _OB_THEME 2>/dev/null | grep -q '= "' && break
   sleep 0.05

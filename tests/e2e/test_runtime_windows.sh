@@ -33,7 +33,7 @@ ids_of() {
 # asking again for up to a second, since a search made while the manager maps the window can
 # miss it; a window made anew keeps its other id.
 same_window() {
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 $((20 * PATIENCE))); do
     [ "$(ids_of "$1")" = "$2" ] && return 0
     sleep 0.05
   done
