@@ -253,7 +253,7 @@ void ImportPictureRows(int library, int mode, const std::string& file)
         ReportMissingLibrary(library);
         return;
     }
-    if (library != LinkLibrary && !OpenDatabaseConnection(DbImportSourceSecond, file)) {
+    if (library != LinkLibrary && !OpenReadOnlyDatabaseConnection(DbImportSourceSecond, file)) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportPicDBErr"), runtime::MessageIconError);
         return;
     }
