@@ -274,6 +274,8 @@ void ImportPictureRows(int library, int mode, const std::string& file)
             written = RunPictureRows(s, library, mode, error);
         if (written == -2)
             ReportFailedImportStep(table, error);
+        else if (written == -1)
+            ReportCancelledImportStep(table);
     }
     CloseDatabaseConnection(DbImportSourceSecond);
     if (written > 0)

@@ -166,7 +166,7 @@ TEST_F(ImportWindow, EveryStampIsBackAfterEachEarlyEnd)
         {"neither plants nor pictures", "DROP TABLE Plant_Master; DROP TABLE PictureLib1; DROP TABLE PictureLib2; "
                                         "DROP TABLE PictureLib3; DROP TABLE PicBlob1; DROP TABLE PicBlob2;",
          1},
-        {"Cancel in the question", PlantRow("Acer palmatum", 31, "2024-06-01 00:00:00", "release"), 1},
+        {"Cancel in the question", PlantRow("Acer palmatum", 31, "2024-06-01 00:00:00", "release"), 2},
     };
     for (const EarlyEnd& end : ends) {
         std::remove(own().c_str());
