@@ -1,5 +1,5 @@
 // The driver of a data import: the source's recognition, the counting, the library files, the
-// order of the steps, the stamps put back and the result texts.
+// order of the steps and the result texts. The source and its library files are only read.
 #include "exchange/import_driver.h"
 
 #include "database/database_connections.h"
@@ -28,8 +28,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
