@@ -1,5 +1,6 @@
 // The registry of numbered SQLite connections and its statement, query and column calls.
 #include "database/database_connections.h"
+#include "database/read_only_files.h"
 #include "database/sqlite_columns.h"
 
 #include "platform/file_paths.h"
@@ -78,7 +79,7 @@ void Bind(int connection, int index, BoundValue value)
     c->bindings.emplace_back(index, std::move(value));
 }
 
-int OpenWithFlags(int connection, const std::string& path, int flags)
+int OpenWithFlags(int connection, const std::string& path, int flags, const char* vfs = nullptr)
 {
     DatabaseConnection* c = ConnectionOf(connection);
     if (!c)
@@ -93,7 +94,7 @@ int OpenWithFlags(int connection, const std::string& path, int flags)
         return 0;
     }
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const int rc = sqlite3_open_v2(file.c_str(), &handle, flags, vfs);
     if (rc != SQLITE_OK) {
         c->errorText = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
         sqlite3_close(handle);
@@ -124,6 +125,22 @@ int SetDatabaseBusyTimeout(int milliseconds)
 int OpenDatabaseConnection(int connection, const std::string& path)
 {
     return OpenWithFlags(connection, path, SQLITE_OPEN_READWRITE);
+}
+
+int OpenReadOnlyDatabaseConnection(int connection, const std::string& path)
+{
+    const char* vfs = ReadOnlyFilesVfsName();
+    if (!vfs) {
+        if (DatabaseConnection* c = ConnectionOf(connection))
+            c->errorText = "no file layer for reading";
+        return 0;
+    }
+    if (!OpenWithFlags(connection, path, SQLITE_OPEN_READONLY, vfs))
+        return 0;
+    sqlite3* handle = connections[connection].handle;
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    return 1;
 }
 
 int CreateDatabaseConnection(int connection, const std::string& path)

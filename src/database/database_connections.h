@@ -32,6 +32,13 @@ int SetDatabaseBusyTimeout(int milliseconds);
 // when it cannot be opened (the error text is then kept for DatabaseErrorText).
 int OpenDatabaseConnection(int connection, const std::string& path);
 
+// Opens the database file at `path` (resolved as OpenDatabaseConnection) as `connection` for
+// reading only, for files the program reads but never changes: a file the user may not write
+// opens, a kind stamp stays on disk (SQLite is shown the plain header in its place), and any
+// statement that would write the file fails. Views and triggers of the file cannot call
+// functions with side effects. Returns 1 or 0 as OpenDatabaseConnection.
+int OpenReadOnlyDatabaseConnection(int connection, const std::string& path);
+
 // Opens or creates the file at `path` as `connection` (used when making a new database file).
 // Returns 1 or 0 as OpenDatabaseConnection.
 int CreateDatabaseConnection(int connection, const std::string& path);

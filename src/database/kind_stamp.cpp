@@ -51,22 +51,39 @@ bool WriteStampBytes(int fd, const char* text)
 
 }  // namespace
 
+int KindOfHeaderBytes(const char* head, long length)
+{
+    if (length < StampLength)
+        return DatabaseKindUnknown;
+    const std::string text(head, strnlen(head, StampLength));
+    for (int k = DatabaseKindMain; k <= DatabaseKindLibrary3; ++k)
+        if (text == KindStamps[k])
+            return k;
+    return text == SqliteHeaderText ? DatabaseKindPlain : DatabaseKindUnknown;
+}
+
+int ReadDatabaseFileKind(const std::string& path)
+{
+    const std::string file = platform::TrimBlanks(path);
+    if (file.empty())
+        return DatabaseKindUnknown;
+    const int fd = open(platform::ResolveProgramPath(file).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return DatabaseKindUnknown;
+    char buffer[StampLength] = {};
+    const ssize_t got = pread(fd, buffer, sizeof(buffer), 0);
+    close(fd);
+    return KindOfHeaderBytes(buffer, got);
+}
+
 int UnstampDatabaseHeader(const std::string& path)
 {
     const int fd = OpenStampTarget(path);
     if (fd < 0)
         return DatabaseKindUnknown;
-    char buffer[16] = {};
+    char buffer[StampLength] = {};
     const ssize_t got = pread(fd, buffer, sizeof(buffer), 0);
-    int kind = DatabaseKindUnknown;
-    if (got >= StampLength) {
-        const std::string text(buffer, strnlen(buffer, StampLength));
-        for (int k = DatabaseKindMain; k <= DatabaseKindLibrary3; ++k)
-            if (text == KindStamps[k])
-                kind = k;
-        if (kind == DatabaseKindUnknown && text == SqliteHeaderText)
-            kind = DatabaseKindPlain;
-    }
+    int kind = KindOfHeaderBytes(buffer, got);
     if (kind >= DatabaseKindMain && !WriteStampBytes(fd, SqliteHeaderText))
         kind = DatabaseKindUnknown;
     close(fd);

@@ -12,6 +12,16 @@ constexpr int DatabaseKindLibrary3 = 3;    // "Florivane2 lib3"
 constexpr int DatabaseKindPlain = -1;      // a plain SQLite file, no stamp
 constexpr int DatabaseKindUnknown = -2;    // anything else, or the file cannot be opened
 
+// The kind that the first 15 bytes at `head` (`length` of them, fewer is no kind) stand for: 0
+// to 3 for a kind stamp, -1 for the plain SQLite header, -2 for anything else.
+int KindOfHeaderBytes(const char* head, long length);
+
+// Reads the kind of the file at `path` (trimmed of blanks, relative to the program folder when
+// relative) from its first bytes, opening it for reading only, so that a file the user may read
+// but not write, or one that another part of the program holds open, is read as it stands.
+// Returns the kind as KindOfHeaderBytes; -2 when the file cannot be read. Nothing is shown.
+int ReadDatabaseFileKind(const std::string& path);
+
 // Reads the stamp of the file at `path` (trimmed of blanks, relative to the program folder when
 // relative) and, when it is a kind stamp 0 to 3, writes "SQLite format 3" back over it so that
 // SQLite can open the file. Returns the kind; -2 when the file cannot be opened, is shorter than

@@ -1,5 +1,5 @@
 // The driver of a data import: the source's recognition, the counting, the library files, the
-// order of the steps, the stamps put back and the result texts.
+// order of the steps and the result texts. The source and its library files are only read.
 #include "exchange/import_driver.h"
 
 #include "database/database_connections.h"
@@ -28,43 +28,29 @@
 
 #include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 constexpr int kLibraryChecks[] = {0, ControlImportLib1Check, ControlImportLib2Check, ControlImportLib3Check};
 constexpr int kLibraryPaths[] = {0, ControlImportLib1Path, ControlImportLib2Path, ControlImportLib3Path};
 
-// The files whose stamp the import removed, each given its stamp back (with the import's source
-// connections closed first) when the import ends, whichever way it ends.
-class StampKeeper {
+// Closes the import's source connections when the import ends, whichever way it ends. The source
+// and its library files are read as they stand (never unstamped or written), so nothing else is
+// left to put back.
+class SourceConnections {
 public:
-    StampKeeper() = default;
-    ~StampKeeper() { restore(); }
-    StampKeeper(const StampKeeper&) = delete;
-    StampKeeper& operator=(const StampKeeper&) = delete;
+    SourceConnections() = default;
+    ~SourceConnections() { close(); }
+    SourceConnections(const SourceConnections&) = delete;
+    SourceConnections& operator=(const SourceConnections&) = delete;
 
-    // Remembers that `path` carried the stamp of `kind` (nothing for a kind without a stamp).
-    void keep(const std::string& path, int kind)
-    {
-        if (kind >= DatabaseKindMain)
-            files_.emplace_back(path, kind);
-    }
-
-    // Closes the source connections and stamps every remembered file again.
-    void restore()
+    // Closes both source connections.
+    void close()
     {
         CloseDatabaseConnection(DbImportSourceSecond);
         CloseDatabaseConnection(DbImportSource);
         OpenDatabases[4] = 0;
-        for (const auto& [path, kind] : files_)
-            StampDatabaseHeader(path, kind);
-        files_.clear();
     }
-
-private:
-    std::vector<std::pair<std::string, int>> files_;
 };
 
 // Rows of `table` on `connection`, 0 when it cannot be counted.
@@ -126,9 +112,9 @@ std::int64_t CountSourceRows(const std::array<int, 4>& libraries)
 }
 
 // Checks the library files chosen beside the source: a file in use by the program is told and
-// its row cleared; the others lose their stamp (kept in `stamps`) and add their rows to the
-// maximum. `inUse[n]` says whether the file of row n was in use when the import began.
-void CheckChosenLibraries(StampKeeper& stamps, const std::array<int, 4>& inUse)
+// its row cleared; the others add their rows to the maximum. `inUse[n]` says whether the file of
+// row n was in use when the import began.
+void CheckChosenLibraries(const std::array<int, 4>& inUse)
 {
     for (int n = 1; n <= 3; ++n) {
         if (!runtime::GetControlState(kLibraryChecks[n]))
@@ -143,8 +129,7 @@ void CheckChosenLibraries(StampKeeper& stamps, const std::array<int, 4>& inUse)
             ToggleImportLibrary(kLibraryChecks[n]);
             continue;
         }
-        stamps.keep(path, UnstampDatabaseHeader(path));
-        if (OpenDatabaseConnection(DbImportSourceSecond, path)) {
+        if (OpenReadOnlyDatabaseConnection(DbImportSourceSecond, path)) {
             ImportJob.maximum += CountRows(DbImportSourceSecond, "PictureLib" + std::to_string(n), "");
         } else {
             runtime::MessageRequester(LookupText("Msg", "Error"), DatabaseErrorText(DbImportSourceSecond),
@@ -155,11 +140,11 @@ void CheckChosenLibraries(StampKeeper& stamps, const std::array<int, 4>& inUse)
 }
 
 // The steps for a source main database open as the import source at `path`.
-void ImportMainDatabase(const std::string& path, StampKeeper& stamps, const std::array<int, 4>& inUse)
+void ImportMainDatabase(const std::string& path, const std::array<int, 4>& inUse)
 {
     const std::array<int, 4> libraries = SourceLibraries();
     ImportJob.maximum = CountSourceRows(libraries);
-    CheckChosenLibraries(stamps, inUse);
+    CheckChosenLibraries(inUse);
     StartProgress();
     if (!ImportLookupTables(ImportJob.mode) || !ImportPlantRecords(ImportJob.mode))
         return;
@@ -177,7 +162,7 @@ void ImportMainDatabase(const std::string& path, StampKeeper& stamps, const std:
         if (!runtime::GetControlState(kLibraryChecks[n]))
             continue;
         const std::string file = platform::TrimBlanks(runtime::GetControlText(kLibraryPaths[n]));
-        if (OpenDatabaseConnection(DbImportSource, file))
+        if (OpenReadOnlyDatabaseConnection(DbImportSource, file))
             ImportLibraryStep(n, file);
         CloseDatabaseConnection(DbImportSource);
         RecountOwnLibrary(n);
@@ -225,18 +210,16 @@ int ImportDatabaseFile(const std::string& path, int mode, int applyDeletes, cons
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportSelf"), runtime::MessageIconError);
         return 0;
     }
-    StampKeeper stamps;
-    const int kind = UnstampDatabaseHeader(path);
-    if (kind == DatabaseKindUnknown) {
+    SourceConnections sources;
+    if (ReadDatabaseFileKind(path) == DatabaseKindUnknown) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportFileErr"), runtime::MessageIconError);
         return 0;
     }
-    stamps.keep(path, kind);
     ImportCounts = TransferCounts();
     ResetImportJob();
     ImportJob.mode = mode;
     ImportJob.applyDeletes = applyDeletes;
-    if (!OpenDatabaseConnection(DbImportSource, path))
+    if (!OpenReadOnlyDatabaseConnection(DbImportSource, path))
         return 0;
     const std::array<int, 4> libraries = SourceLibraries();
     int library = 0;
@@ -245,20 +228,20 @@ int ImportDatabaseFile(const std::string& path, int mode, int applyDeletes, cons
             library = n;
     const int mainSource = SourceHasTable(DbImportSource, "Plant_Master");
     if (!mainSource && library == 0) {
-        stamps.restore();
+        sources.close();
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportFileErr"), runtime::MessageIconError);
         return 0;
     }
     OpenDatabases[4] = 1;
     if (mainSource) {
-        ImportMainDatabase(path, stamps, inUse);
+        ImportMainDatabase(path, inUse);
     } else {
         ImportJob.maximum = CountRows(DbImportSource, "PictureLib" + std::to_string(library), "");
         StartProgress();
         ImportLibraryStep(library, path);
         RecountOwnLibrary(library);
     }
-    stamps.restore();
+    sources.close();
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
 #include "exchange/exchange_numbers.h"
+#include "exchange/import_rules.h"
 #include "frame/language_table.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -84,11 +85,62 @@ void ReportMissingSourceColumns(const std::string& table, const std::vector<std:
                               runtime::MessageIconError);
 }
 
-void ReportFailedImportStep(const std::string& what, const std::string& error)
+std::string ImportKeptRowsText()
+{
+    const TransferCounts& c = ImportCounts;
+    // In the order of the steps; the journals' rows are deletions.
+    const struct {
+        const char* table;
+        std::int64_t rows;
+        const char* key;
+    } steps[] = {
+        {"Leaf", c.LeafRows, "RecsImported"},
+        {"OriginArea", c.OriginAreaRows, "RecsImported"},
+        {"Plant_Family", c.PlantFamilyRows, "RecsImported"},
+        {"Plant_Type", c.PlantTypeRows, "RecsImported"},
+        {"Shape", c.ShapeRows, "RecsImported"},
+        {"Colour", c.ColourRows, "RecsImported"},
+        {"PM_Deletes", c.PlantDeleteRows, "RecsDeleted"},
+        {"Plant_Master", c.PlantRows, "RecsImported"},
+        {"Reference", c.ReferenceRows, "RecsImported"},
+        {"Pic_Deletes", c.PictureDeleteRows, "RecsDeleted"},
+        {"PictureLib1", c.PictureRows[1], "RecsImported"},
+        {"PictureLib2", c.PictureRows[2], "RecsImported"},
+        {"PictureLib3", c.PictureRows[3], "RecsImported"},
+    };
+    std::string lines;
+    for (const auto& step : steps)
+        if (step.rows > 0)
+            lines += "\r\n" + std::string(step.table) + ": " + LookupText("ImportFV", step.key) + " = " +
+                     std::to_string(step.rows);
+    if (lines.empty())
+        return LookupText("ImportFV", "NothingKept");
+    return LookupText("ImportFV", "StepsKept") + lines;
+}
+
+namespace {
+
+// Tells the user that the step writing `what` was undone (`headKey` says why, `detail` follows
+// when not empty), what the steps before it wrote and keep, and that a new import completes it.
+void ReportUndoneImportStep(const char* headKey, const std::string& what, const std::string& detail)
 {
     runtime::MessageRequester(LookupText("Msg", "Error"),
-                              LookupText("ImportFV", "StepFailed") + " " + what + "\r\n\r\n" + error,
+                              LookupText("ImportFV", headKey) + " " + what + "\r\n\r\n" +
+                                  (detail.empty() ? "" : detail + "\r\n\r\n") + ImportKeptRowsText() +
+                                  "\r\n\r\n" + LookupText("ImportFV", "RunAgain"),
                               runtime::MessageIconError);
+}
+
+}  // namespace
+
+void ReportFailedImportStep(const std::string& what, const std::string& error)
+{
+    ReportUndoneImportStep("StepFailed", what, error);
+}
+
+void ReportCancelledImportStep(const std::string& what)
+{
+    ReportUndoneImportStep("StepCancelled", what, "");
 }
 
 StepStatements::~StepStatements()

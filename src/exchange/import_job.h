@@ -58,8 +58,18 @@ std::vector<std::string> MissingColumns(int connection, const std::string& table
 // that nothing of it is read.
 void ReportMissingSourceColumns(const std::string& table, const std::vector<std::string>& missing);
 
-// Tells the user that the step writing `what` failed with the database's `error` and was undone.
+// The rows that the steps of this import committed so far wrote or deleted, one "table: count"
+// line per table with rows under a heading, or the text that nothing was written yet.
+std::string ImportKeptRowsText();
+
+// Tells the user that the step writing `what` failed with the database's `error` and was undone,
+// which rows the steps before it wrote and keep (ImportKeptRowsText), and that running the
+// import again completes it.
 void ReportFailedImportStep(const std::string& what, const std::string& error);
+
+// Tells the user, after Cancel in a question of the step writing `what`, that the step was
+// undone, what the steps before it keep and that running the import again completes it.
+void ReportCancelledImportStep(const std::string& what);
 
 // The statements of one step, prepared on demand and finalized together when the step ends.
 class StepStatements {

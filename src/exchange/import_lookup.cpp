@@ -315,8 +315,8 @@ int PrepareLookupStatements(StepStatements& statements, LookupStatements& s, con
 }
 
 // Ends the table's transaction after its rows: commits on `outcome` 0 and counts, else rolls back
-// and tells the user (the release conflict and failures; nothing after Cancel). Returns 1 when
-// the import goes on, 0 when it stops.
+// and tells the user (the release conflict, a failure or Cancel, with what the earlier steps
+// keep). Returns 1 when the import goes on, 0 when it stops.
 int FinishLookupTable(const std::string& table, int outcome, std::int64_t written, std::int64_t& counter,
                       std::string error)
 {
@@ -334,6 +334,8 @@ int FinishLookupTable(const std::string& table, int outcome, std::int64_t writte
                                   runtime::MessageIconInformation);
     else if (outcome == -2)
         ReportFailedImportStep(table, error);
+    else if (outcome == -1)
+        ReportCancelledImportStep(table);
     return 0;
 }
 

@@ -258,7 +258,7 @@ void ImportPictureRows(int library, int mode, const std::string& file)
         ReportMissingLibrary(library);
         return;
     }
-    if (library != LinkLibrary && !OpenDatabaseConnection(DbImportSourceSecond, file)) {
+    if (library != LinkLibrary && !OpenReadOnlyDatabaseConnection(DbImportSourceSecond, file)) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportPicDBErr"), runtime::MessageIconError);
         return;
     }
@@ -279,6 +279,8 @@ void ImportPictureRows(int library, int mode, const std::string& file)
             written = RunPictureRows(s, library, mode, error);
         if (written == -2)
             ReportFailedImportStep(table, error);
+        else if (written == -1)
+            ReportCancelledImportStep(table);
     }
     CloseDatabaseConnection(DbImportSourceSecond);
     if (written > 0)

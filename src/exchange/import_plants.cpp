@@ -278,6 +278,8 @@ int ImportPlantRecords(int mode)
         RollBackImportTransaction();
         if (outcome == -2)
             ReportFailedImportStep("Plant_Master", error);
+        else
+            ReportCancelledImportStep("Plant_Master");
         return 0;
     }
     ImportCounts.PlantRows = written;

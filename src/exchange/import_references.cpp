@@ -140,6 +140,8 @@ void ImportReferences(int mode)
         RollBackImportTransaction();
         if (outcome == -2)
             ReportFailedImportStep("Reference", error);
+        else
+            ReportCancelledImportStep("Reference");
         return;
     }
     ImportCounts.ReferenceRows = written;

@@ -174,14 +174,14 @@ void OfferSourceLibraries()
 // the program (the user was told), else 1.
 int RecogniseSourceFile(const std::string& path)
 {
-    const int kind = UnstampDatabaseHeader(path);
+    const int kind = ReadDatabaseFileKind(path);
     if (kind == DatabaseKindUnknown) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ImportFileErr"), runtime::MessageIconError);
         return 0;
     }
     OpenDatabases[4] = 0;
     if (kind == DatabaseKindPlain || kind == DatabaseKindMain) {
-        OpenDatabases[4] = OpenDatabaseConnection(DbImportSource, path);
+        OpenDatabases[4] = OpenReadOnlyDatabaseConnection(DbImportSource, path);
         if (OpenDatabases[4] && kind == DatabaseKindPlain)
             OpenDatabases[4] = SourceHasControlTable();
         if (OpenDatabases[4])
@@ -189,8 +189,6 @@ int RecogniseSourceFile(const std::string& path)
         CloseDatabaseConnection(DbImportSource);
         OpenDatabases[4] = 0;
     }
-    if (kind >= DatabaseKindMain)
-        StampDatabaseHeader(path, kind);
     return 1;
 }
 

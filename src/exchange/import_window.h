@@ -10,7 +10,7 @@ void OpenImportDatabaseWindow();
 // The Browse button: asks for the source file, refuses one of the program's open files (by
 // device and inode), shows the path, and recognises the file: a main database (stamped, or a
 // plain SQLite file with a Control table) offers its deletion journals and each picture library
-// file that its control row names and that exists. The file's stamp is back before it returns.
+// file that its control row names and that exists. The file is only read, never written.
 // A file that is no database of the program is told. The Import button is usable afterwards.
 void ChooseImportSourceFile();
 

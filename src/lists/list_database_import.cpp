@@ -36,32 +36,28 @@ struct OpenedSource {
     int open = 0;
 };
 
-// Removes the stamp of the file at `path` and opens it as the import source. Returns the source;
-// its `open` is 0 when the file is missing, empty, not a database file or cannot be opened (the
-// stamp is then back already).
+// Opens the file at `path` as the import source for reading only (a stamped file keeps its stamp).
+// Returns the source; its `open` is 0 when the file is missing, empty, not a database file or
+// cannot be opened.
 OpenedSource OpenListSource(const std::string& path)
 {
     OpenedSource source;
     source.path = path;
     if (platform::FileSize(path) < 1)
         return source;
-    source.kind = UnstampDatabaseHeader(path);
+    source.kind = ReadDatabaseFileKind(path);
     if (source.kind == DatabaseKindUnknown)
         return source;
-    source.open = OpenDatabaseConnection(DbImportSource, path);
-    if (!source.open && source.kind >= DatabaseKindMain)
-        StampDatabaseHeader(path, source.kind);
+    source.open = OpenReadOnlyDatabaseConnection(DbImportSource, path);
     return source;
 }
 
-// Closes the import source and gives the file its stamp back.
+// Closes the import source.
 void CloseListSource(OpenedSource& source)
 {
     if (!source.open)
         return;
     CloseDatabaseConnection(DbImportSource);
-    if (source.kind >= DatabaseKindMain)
-        StampDatabaseHeader(source.path, source.kind);
     source.open = 0;
 }
 

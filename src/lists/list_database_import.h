@@ -1,7 +1,7 @@
 // The database source of the plant-list import window: inspecting another database file for its
 // lists, following the chosen source list with the target, and copying one list or all lists into
 // the main database. The source is opened as the import-source connection only while it is
-// inspected and read, and it gets its kind stamp back on every way out.
+// inspected and read, for reading only: its bytes (a kind stamp too) stay as they were.
 #pragma once
 
 #include <string>

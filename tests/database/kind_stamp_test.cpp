@@ -51,6 +51,17 @@ TEST(KindStamp, UnstampReadsEachKindAndRestoresOnlyStampedHeaders)
     }
 }
 
+TEST(KindStamp, ReadingTheKindFindsEachKindAndLeavesTheFileAsItWas)
+{
+    testsupport::ScratchFolder folder;
+    for (const auto& c : kStampCases) {
+        const std::string file = folder.file("case.gvb2");
+        WriteBytes(file, c.contents);
+        EXPECT_EQ(ReadDatabaseFileKind(file), c.kind) << c.what;
+        EXPECT_EQ(ReadBytes(file), c.contents) << c.what;
+    }
+}
+
 TEST(KindStamp, UnstampingTwiceGivesPlainTheSecondTime)
 {
     testsupport::ScratchFolder folder;

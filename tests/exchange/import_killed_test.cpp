@@ -14,6 +14,7 @@
 #include "exchange/import_rules.h"
 #include "frame/program_state.h"
 #include "support/commands.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,7 @@ protected:
     {
         std::vector<Fingerprint> states{Take(copy)};
         EXPECT_EQ(OpenDatabaseConnection(DbMain, copy), 1);
-        EXPECT_EQ(UnstampDatabaseHeader(source()), DatabaseKindMain);
-        EXPECT_EQ(OpenDatabaseConnection(DbImportSource, source()), 1);
+        EXPECT_EQ(OpenReadOnlyDatabaseConnection(DbImportSource, source()), 1);
         ResetImportJob();
         ImportJob.mode = ImportModeNewer;
         const std::function<void()> steps[] = {
@@ -134,7 +134,6 @@ protected:
         }
         CloseDatabaseConnection(DbImportSource);
         CloseDatabaseConnection(DbMain);
-        StampDatabaseHeader(source(), DatabaseKindMain);
         return states;
     }
 
@@ -167,6 +166,7 @@ int BetweenTwoSteps(const Fingerprint& print, const std::vector<Fingerprint>& st
 
 TEST_F(KilledImport, AKillAtAnyMomentLeavesASoundFileAtTheStateBeforeOrAfterAStep)
 {
+    const std::string release = testsupport::ReadBytes(source());
     const std::vector<Fingerprint> states = StepStates(FreshCopy("steps.gvb2"));
     ASSERT_EQ(states.size(), 7u);
     for (int g = 0; g < GroupCount; ++g)
@@ -196,7 +196,7 @@ TEST_F(KilledImport, AKillAtAnyMomentLeavesASoundFileAtTheStateBeforeOrAfterASte
         const Fingerprint print = Take(copy);
         EXPECT_TRUE(BetweenTwoSteps(print, states)) << "run " << run << " holds part of a step";
         betweenFirstAndLast += print != states.front() && print != states.back();
-        StampDatabaseHeader(source(), DatabaseKindMain);
+        EXPECT_TRUE(testsupport::ReadBytes(source()) == release) << "run " << run << ": the release was written";
     }
     EXPECT_GT(betweenFirstAndLast, 0) << "no kill fell inside the import";
 }

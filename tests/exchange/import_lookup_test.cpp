@@ -114,10 +114,15 @@ TEST_F(LookupImport, CancelInTheQuestionUndoesTheTableAtHandAndStopsTheImport)
                      "INSERT INTO Shape VALUES (1,'upright','','2024-06-01 00:00:00',20,'upright');");
     StartProgram();
     runtime::ScriptRequesterAnswer(runtime::MessageResultCancel);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Import(ImportModeAskUser);
-    ASSERT_EQ(calls().size(), 1u);
+    ASSERT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls()[0].text, "Family ID = 10\r\nFamily  Roses > Rosaceae\r\n\r\n"
                                "This is a user modified record. Update it anyway?");
+    EXPECT_EQ(calls()[1].text, "The import was cancelled; this part of the import was undone: Plant_Family\r\n\r\n"
+                               "These parts of the import had already been written and are kept:\r\n"
+                               "Leaf: Records imported = 1\r\n\r\n"
+                               "Running the import again completes it.");
     EXPECT_EQ(Sql(own(), "SELECT Family, Upd FROM Plant_Family;"), "Roses|9999");
     EXPECT_EQ(Sql(own(), "SELECT LeafShape FROM Leaf;"), "ovate");
     EXPECT_EQ(Sql(own(), "SELECT count(*) FROM Shape;"), "0");

@@ -200,7 +200,13 @@ TEST_F(PlantImport, CancelInTheQuestionUndoesEveryPlantChangeOfTheStep)
     StartProgram();
     runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
     runtime::ScriptRequesterAnswer(runtime::MessageResultCancel);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     Import(ImportModeAskUser);
+    ASSERT_EQ(calls().size(), 3u);
+    EXPECT_EQ(calls()[2].text, "The import was cancelled; this part of the import was undone: Plant_Master\r\n\r\n"
+                               "These parts of the import had already been written and are kept:\r\n"
+                               "Plant_Family: Records imported = 1\r\n\r\n"
+                               "Running the import again completes it.");
     EXPECT_EQ(Sql(own(), "SELECT Name, description FROM Plant_Master ORDER BY Name;"),
               "Acer palmatum|own\nBuxus sempervirens|own");
     EXPECT_EQ(Sql(own(), "SELECT Family FROM Plant_Family;"), "Aceraceae");

@@ -13,9 +13,12 @@
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
+#include "support/commands.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -167,7 +170,7 @@ TEST_F(ImportWindow, EveryStampIsBackAfterEachEarlyEnd)
         {"neither plants nor pictures", "DROP TABLE Plant_Master; DROP TABLE PictureLib1; DROP TABLE PictureLib2; "
                                         "DROP TABLE PictureLib3; DROP TABLE PicBlob1; DROP TABLE PicBlob2;",
          1},
-        {"Cancel in the question", PlantRow("Acer palmatum", 31, "2024-06-01 00:00:00", "release"), 1},
+        {"Cancel in the question", PlantRow("Acer palmatum", 31, "2024-06-01 00:00:00", "release"), 2},
     };
     for (const EarlyEnd& end : ends) {
         std::remove(own().c_str());
@@ -194,6 +197,42 @@ TEST_F(ImportWindow, EveryStampIsBackAfterEachEarlyEnd)
         EXPECT_EQ(Sql(own(), "SELECT description FROM Plant_Master;"), "own") << end.name;
         TearDown();
     }
+}
+
+// The bytes and modification time of the file at `path`, as sha256sum and stat show them.
+std::string FileState(const std::string& path)
+{
+    return testsupport::RunCommand("sha256sum < " + testsupport::ShellQuote(path) + "; stat -c %y " +
+                                   testsupport::ShellQuote(path));
+}
+
+TEST_F(ImportWindow, AReadOnlySourceAndLibraryFileAreRecognisedAndImportedWithoutBeingWritten)
+{
+    MakeMainFile(own(), 30);
+    const std::string library = folder().file("lib1.gvb2");
+    MakeMainFile(library, 31,
+                 "INSERT INTO PictureLib1 (Counter,Name,picwidth,picheight,filesize,path,Upd,[When]) VALUES "
+                 "(1,'Acer palmatum',2,2,79,'a.png',31,'2024-06-01 00:00:00');"
+                 "INSERT INTO PicBlob1 VALUES (1, x'89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a73000000164944415408d763fccfc0c0c0c0c0c4c0c0c0c0c000000d1d01032be9a6c80000000049454e44ae426082');");
+    MakeMainFile(source(), 31,
+                 "UPDATE Control SET DB1='" + library + "';" +
+                     PlantRow("Acer palmatum", 31, "2024-06-01 00:00:00", "release"));
+    StampDatabaseHeader(source(), DatabaseKindMain);
+    StampDatabaseHeader(library, DatabaseKindLibrary1);
+    for (const std::string& file : {source(), library})
+        ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const std::string sourceBefore = FileState(source()), libraryBefore = FileState(library);
+    StartProgram();
+    Choose(source());
+    ASSERT_EQ(runtime::GetControlState(ControlImportLib1Check), 1);
+    Import(ImportModeNewer);
+    ASSERT_EQ(calls().size(), 1u) << calls().back().text;
+    EXPECT_EQ(calls()[0].kind, "open");
+    EXPECT_EQ(Sql(own(), "SELECT Name, description FROM Plant_Master;"), "Acer palmatum|release");
+    EXPECT_EQ(Sql(own(), "SELECT Name, hex(Picture) FROM PictureLib1 JOIN PicBlob1 USING (Counter);"),
+              "Acer palmatum|89504E470D0A1A0A0000000D4948445200000002000000020802000000FDD49A73000000164944415408D763FCCFC0C0C0C0C0C4C0C0C0C0C000000D1D01032BE9A6C80000000049454E44AE426082");
+    EXPECT_EQ(FileState(source()), sourceBefore);
+    EXPECT_EQ(FileState(library), libraryBefore);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ const GroupCountCase kGroups[] = {
     {"ExportList", 12, "WinTitle", "CountText"},
     {"ImportList", 16, "WinTitle", "Progress"},
     {"Extract", 23, "WinTitle", "Finished"},
-    {"ImportFV", 27, "WinTitle", "NoPictureJournal"},
+    {"ImportFV", 31, "WinTitle", "NoPictureJournal"},
     {"Report", 18, "WinTitle", "SelectedPlants"},
     {"DelLog", 8, "WinTitle", "EntireList"},
     {"Print", 18, "PrintSelection", "SelectDatabase"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 781);
+    EXPECT_EQ(total, 785);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)

@@ -238,4 +238,20 @@ TEST_F(ListDatabaseImportTest, TheSourceListPartIsEnabledOnlyOnceAUsableFileWasR
     EXPECT_TRUE(runtime::IsControlEnabled(ControlImportListNow));
 }
 
+// The source is only read: a file the user may not write is imported, and its bytes and
+// modification time stay as they were (no stamp removed and put back).
+TEST_F(ListDatabaseImportTest, AReadOnlySourceIsImportedWithoutBeingWritten)
+{
+    ASSERT_EQ(RunCommand("chmod 0444 " + ShellQuote(source_)), "");
+    const std::string before = RunCommand("sha256sum < " + ShellQuote(source_) + "; stat -c %y " + ShellQuote(source_));
+    {
+        testsupport::ScriptedRequesters requesters;
+        Browse(source_);
+    }
+    EXPECT_EQ(runtime::CountControlItems(ControlImportListSourceList), 3);
+    ImportPlantList();
+    EXPECT_EQ(runtime::GetControlText(ControlImportListStatus), "3 list entries stored");
+    EXPECT_EQ(RunCommand("sha256sum < " + ShellQuote(source_) + "; stat -c %y " + ShellQuote(source_)), before);
+}
+
 }  // namespace
