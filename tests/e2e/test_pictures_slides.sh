@@ -3,7 +3,8 @@
 # here and the marigold's photograph). The View menu starts the show, whose window covers the
 # screen (xwininfo) with its control window inside it; N and B step, each step changing the
 # screen; auto-play runs forward at the fastest speed and stops on the last slide; Escape closes
-# the show and the main window is back. Then the picture find window finds the green picture by
+# the show and the main window is back; a second show asks for no close box on its control window
+# and closes by the box that openbox draws anyway. Then the picture find window finds the green picture by
 # "Viola" and the sample's marigold by "Tagetes". Screenshots of the show with its control window
 # and of both finds.
 set -u
