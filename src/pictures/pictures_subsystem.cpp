@@ -193,6 +193,9 @@ const WindowDispatchRow kPictureWindowRows[] = {
     {runtime::EventKindTimer, TimerSlideDecodeAhead, DecodeNextSlideAhead},
     {runtime::EventKindMoveWindow, WindowSlideShowControl, KeepSlideShowControlsInside},
     {DispatchCloseDialog, WindowSlideShowControl, CloseSlideShow},
+    // The control window asks for no close box; a window manager that draws one anyway gets the
+    // show closed by it, as by the window's Close button.
+    {runtime::EventKindCloseWindow, WindowSlideShowControl, CloseSlideShow},
     {runtime::EventKindCloseWindow, WindowPictureDetails, ClosePictureDetails},
     {runtime::EventKindCloseWindow, WindowResizePicture, CancelPictureResize},
     {DispatchCloseDialog, WindowResizePicture, ApplyPictureResize},

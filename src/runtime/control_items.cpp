@@ -142,7 +142,7 @@ std::string GetControlItemText(int control, int item, int column)
     if (QTreeWidgetItem* row = RowOf(control, item))
         return FromQt(row->text(column));
     if (auto* panel = WidgetAs<RuntimePanel>(control))
-        return FromQt(panel->bar()->tabText(item));
+        return FromQtCaption(panel->bar()->tabText(item));
     return {};
 }
 
@@ -156,7 +156,7 @@ void SetControlItemText(int control, int item, const std::string& text, int colu
         const QSignalBlocker blocker(row->treeWidget());
         row->setText(column, ToQt(text));
     } else if (auto* panel = WidgetAs<RuntimePanel>(control)) {
-        panel->bar()->setTabText(item, ToQt(text));
+        panel->bar()->setTabText(item, ToQtCaption(text));
     }
 }
 

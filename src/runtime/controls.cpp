@@ -296,11 +296,11 @@ void SetControlText(int control, const std::string& text)
     case KindImageButton:
     case KindCheckBox:
     case KindOption:
-        static_cast<QAbstractButton*>(w)->setText(ToQt(text));
+        static_cast<QAbstractButton*>(w)->setText(ToQtCaption(text));
         break;
     case KindFrame:
         if (auto* box = qobject_cast<QGroupBox*>(w))
-            box->setTitle(ToQt(text));
+            box->setTitle(ToQtCaption(text));
         break;
     case KindComboBox: {
         auto* combo = static_cast<QComboBox*>(w);
@@ -320,7 +320,7 @@ void SetControlText(int control, const std::string& text)
     }
     case KindPanel: {
         auto* panel = static_cast<RuntimePanel*>(w);
-        panel->bar()->setTabText(panel->bar()->currentIndex(), ToQt(text));
+        panel->bar()->setTabText(panel->bar()->currentIndex(), ToQtCaption(text));
         break;
     }
     default:
@@ -349,10 +349,10 @@ std::string GetControlText(int control)
     case KindImageButton:
     case KindCheckBox:
     case KindOption:
-        return FromQt(static_cast<QAbstractButton*>(w)->text());
+        return FromQtCaption(static_cast<QAbstractButton*>(w)->text());
     case KindFrame:
         if (auto* box = qobject_cast<QGroupBox*>(w))
-            return FromQt(box->title());
+            return FromQtCaption(box->title());
         return {};
     case KindComboBox:
         return FromQt(static_cast<QComboBox*>(w)->currentText());
@@ -360,7 +360,7 @@ std::string GetControlText(int control)
         return FromQt(static_cast<RuntimeSpin*>(w)->edit()->text());
     case KindPanel: {
         auto* panel = static_cast<RuntimePanel*>(w);
-        return FromQt(panel->bar()->tabText(panel->bar()->currentIndex()));
+        return FromQtCaption(panel->bar()->tabText(panel->bar()->currentIndex()));
     }
     case KindListView:
     case KindMultiColumnList: {

@@ -238,7 +238,7 @@ int CreateButton(int control, int x, int y, int w, int h, const std::string& tex
     if ((control = PrepareNumber(control)) < 0)
         return 0;
     QPushButton* button = MakeButton(control, flags);
-    button->setText(ToQt(text));
+    button->setText(ToQtCaption(text));
     return Register(control, handOut, KindButton, flags, button, x, y, w, h);
 }
 
@@ -258,7 +258,7 @@ int CreateCheckBox(int control, int x, int y, int w, int h, const std::string& t
     const bool handOut = control == FreeNumber;
     if ((control = PrepareNumber(control)) < 0)
         return 0;
-    auto* box = new RuntimeCheckBox(ToQt(text));
+    auto* box = new RuntimeCheckBox(ToQtCaption(text));
     box->setTristate(flags & CheckBoxThreeState);
     if (flags & CheckBoxRight)
         box->setLayoutDirection(Qt::RightToLeft);
@@ -273,7 +273,7 @@ int CreateOption(int control, int x, int y, int w, int h, const std::string& tex
         return 0;
     Registry& r = TheRegistry();
     QWidget* holder = CurrentListHolder();
-    auto* option = new RuntimeOption(ToQt(text));
+    auto* option = new RuntimeOption(ToQtCaption(text));
     option->setAutoExclusive(false);
     QButtonGroup* group = nullptr;
     if (QRadioButton* previous = WidgetAs<QRadioButton>(r.optionGroupControl);
@@ -302,7 +302,7 @@ int CreateFrame(int control, int x, int y, int w, int h, const std::string& text
         frame->setFrameStyle((flags & FrameSunken) ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
         widget = frame;
     } else {
-        widget = new QGroupBox(ToQt(text));
+        widget = new QGroupBox(ToQtCaption(text));
     }
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     return Register(control, handOut, KindFrame, flags, widget, x, y, w, h);
@@ -342,7 +342,7 @@ int AddPanelPage(int control, int position, const std::string& title, int image)
     auto* panel = WidgetAs<RuntimePanel>(control);
     if (!panel)
         return -1;
-    const int index = panel->addPage(position, ToQt(title));
+    const int index = panel->addPage(position, ToQtCaption(title));
     if (image >= 0)
         panel->bar()->setTabIcon(index, QIcon(ImagePixmap(image)));
     return index;

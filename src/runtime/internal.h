@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <string>
+
+class QMessageBox;
 class QWidget;
 
 namespace runtime {
@@ -35,6 +38,10 @@ QFont ControlFont(int font);
 // without minimise and maximise boxes, also under window managers that give every dialog a
 // minimise box unless it is typed as a toolbar as well.
 void MarkDialogWithoutBoxes(QWidget* dialog);
+
+// Gives a message box that is about to be shown the title, the text (its lines and paragraphs
+// as the message has them), the icon and the buttons of the message's flags (requesters.h).
+void FillMessageBox(QMessageBox& box, const std::string& title, const std::string& text, int flags);
 
 // The Qt cursor shape of a runtime cursor number.
 Qt::CursorShape CursorShapeOf(int cursor);

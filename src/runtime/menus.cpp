@@ -136,7 +136,7 @@ void AddMenuTitle(int menu, const std::string& text)
     MenuRecord* record = FindMenu(menu);
     if (!record || !record->isBar)
         return;
-    QMenu* title = record->bar->addMenu(ToQt(text));
+    QMenu* title = record->bar->addMenu(ToQtCaption(text));
     record->open.clear();
     record->open.emplace_back(title);
     if (RuntimeWindow* w = WindowWidget(record->window))
@@ -148,7 +148,7 @@ void OpenSubMenu(int menu, const std::string& text)
     MenuRecord* record = FindMenu(menu);
     if (!record || record->open.empty() || !record->open.back())
         return;
-    record->open.emplace_back(record->open.back()->addMenu(ToQt(text)));
+    record->open.emplace_back(record->open.back()->addMenu(ToQtCaption(text)));
 }
 
 void CloseSubMenu(int menu)
@@ -163,7 +163,7 @@ int AddMenuItem(int menu, int item, const std::string& text, int flags)
     MenuRecord* record = FindMenu(menu);
     if (!record || record->open.empty() || !record->open.back())
         return 0;
-    QAction* action = record->open.back()->addAction(ToQt(text));
+    QAction* action = record->open.back()->addAction(ToQtCaption(text));
     action->setCheckable(flags & MenuItemCheckable);
     QObject::connect(action, &QAction::triggered, [menu, item] {
         if (MenuRecord* r = FindMenu(menu))
@@ -228,13 +228,13 @@ int IsMenuItemChecked(int menu, int item)
 void SetMenuItemText(int menu, int item, const std::string& text)
 {
     if (QAction* action = FindItem(menu, item))
-        action->setText(ToQt(text));
+        action->setText(ToQtCaption(text));
 }
 
 std::string GetMenuItemText(int menu, int item)
 {
     QAction* action = FindItem(menu, item);
-    return action ? FromQt(action->text()) : std::string();
+    return action ? FromQtCaption(action->text()) : std::string();
 }
 
 void ShowPopupMenu(int menu, int window, int x, int y)

@@ -122,6 +122,48 @@ std::string FromQt(const QString& text)
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+namespace {
+
+// True when the character at `index` of `text` ends a caption's "&" literally: a blank or the end.
+bool EndsAmpersandLiterally(const QString& text, qsizetype index)
+{
+    return index >= text.size() || text.at(index).isSpace();
+}
+
+}  // namespace
+
+QString ToQtCaption(const std::string& text)
+{
+    const QString caption = ToQt(text);
+    QString result;
+    result.reserve(caption.size() + 4);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        result += caption.at(i);
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+            result += caption.at(++i);
+        else if (EndsAmpersandLiterally(caption, i + 1))
+            result += QLatin1Char('&');
+    }
+    return result;
+}
+
+std::string FromQtCaption(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        result += text.at(i);
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            if (!EndsAmpersandLiterally(text, i + 1))
+                result += QLatin1Char('&');
+        }
+    }
+    return FromQt(result);
+}
+
 int CodePointsBefore(const QString& text, int utf16Index)
 {
     int count = 0;

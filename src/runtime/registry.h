@@ -105,6 +105,16 @@ QString ToQt(const std::string& text);
 QString ToQtLines(const std::string& text);
 std::string FromQt(const QString& text);
 
+// A caption (of a button, check box, option, frame, panel tab or menu) in the toolkit's form. An
+// "&" before a character other than a blank marks the accelerator and "&&" is a literal "&", as
+// the toolkit takes them; an "&" before a blank or at the end ("design & use") is shown as it
+// stands, so it is doubled here.
+QString ToQtCaption(const std::string& text);
+
+// The caption back from the toolkit's form: an "&&" before a blank or at the end is one "&" again.
+// A caption set with "&&" before a blank reads back with one "&", which shows the same.
+std::string FromQtCaption(const QString& text);
+
 // Character positions: code points <-> UTF-16 units of `text`.
 int CodePointsBefore(const QString& text, int utf16Index);
 int Utf16IndexOf(const QString& text, int codePoints);

@@ -8,8 +8,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QStringList>
+#include <QtEndian>
+
+#include <algorithm>
 
 namespace runtime {
 
@@ -68,7 +73,69 @@ std::string FileRequester(const char* kind, const std::string& title, const std:
     return FromQt(path);
 }
 
+// The pitch of a message's lines in pixels for `font`: the ascent and descent that the font file
+// gives for text on the screen (the "win" values of its OS/2 table), and never less than the
+// toolkit's own line height. The toolkit lays out fonts that ask for their typographic values
+// (Tahoma does) with lines so close that a blank line between paragraphs looks like ordinary
+// spacing. Without those values, the toolkit's line height.
+int MessageLinePitch(const QFont& font)
+{
+    constexpr int HeadUnitsPerEm = 18;   // offsets of 16-bit values in the font's tables
+    constexpr int Os2WinAscent = 74;
+    constexpr int Os2WinDescent = 76;
+    const int toolkitLine = QFontMetrics(font).height();
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (!raw.isValid() || head.size() < HeadUnitsPerEm + 2 || os2.size() < Os2WinDescent + 2)
+        return toolkitLine;
+    const auto read = [](const QByteArray& table, int offset) {
+        return qFromBigEndian<quint16>(table.constData() + offset);
+    };
+    const int unitsPerEm = read(head, HeadUnitsPerEm);
+    if (unitsPerEm <= 0)
+        return toolkitLine;
+    const double pixels = raw.pixelSize();
+    const int ascent = qRound(read(os2, Os2WinAscent) * pixels / unitsPerEm);
+    const int descent = qRound(read(os2, Os2WinDescent) * pixels / unitsPerEm);
+    return std::max(toolkitLine, ascent + descent);
+}
+
 }  // namespace
+
+// Gives the message box its title, text, icon and buttons. The text is laid out as it stands
+// (signs and markup shown as written, runs of blanks kept), each line and each blank line one full
+// line of the box's font high.
+void FillMessageBox(QMessageBox& box, const std::string& title, const std::string& text, int flags)
+{
+    box.setWindowTitle(ToQt(title));
+    QString body = ToQt(text);
+    body.replace("\r\n", "\n");
+    box.setTextFormat(Qt::RichText);
+    box.setText("<div style=\"white-space: pre-wrap; line-height: " + QString::number(MessageLinePitch(box.font())) +
+                "px\">" + body.toHtmlEscaped() + "</div>");
+    switch (flags & MessageIconMask) {
+    case MessageIconError: box.setIcon(QMessageBox::Critical); break;
+    case MessageIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case MessageIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (flags & MessageButtonsMask) {
+    case MessageButtonsYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtonsYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case MessageButtonsOkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+}
 
 int MessageRequester(const std::string& title, const std::string& text, int flags)
 {
@@ -85,31 +152,7 @@ int MessageRequester(const std::string& title, const std::string& text, int flag
     }
     EnsureApplication();
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(ToQt(title));
-    QString body = ToQt(text);
-    body.replace("\r\n", "\n");
-    box.setText(body);
-    switch (flags & MessageIconMask) {
-    case MessageIconError: box.setIcon(QMessageBox::Critical); break;
-    case MessageIconQuestion: box.setIcon(QMessageBox::Question); break;
-    case MessageIconWarning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIconInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    switch (buttons) {
-    case MessageButtonsYesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case MessageButtonsYesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    case MessageButtonsOkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    }
+    FillMessageBox(box, title, text, flags);
     MarkDialogWithoutBoxes(&box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageResultYes;

@@ -3,7 +3,8 @@
 # here and the marigold's photograph). The View menu starts the show, whose window covers the
 # screen (xwininfo) with its control window inside it; N and B step, each step changing the
 # screen; auto-play runs forward at the fastest speed and stops on the last slide; Escape closes
-# the show and the main window is back. Then the picture find window finds the green picture by
+# the show and the main window is back; a second show asks for no close box on its control window
+# and closes by the box that openbox draws anyway. Then the picture find window finds the green picture by
 # "Viola" and the sample's marigold by "Tagetes". Screenshots of the show with its control window
 # and of both finds.
 set -u
@@ -86,6 +87,30 @@ slide_colour_is "$gx" "$gy" "0,255,0" || fail "auto-play went past the last slid
 xdotool windowactivate --sync "$show" 2>/dev/null
 xdotool key Escape
 wait_until 10 window_gone "Florivane Slide Show" || fail "Escape did not close the show"
+
+# The control window asks for no close box (its Motif functions lack the close bit). A window
+# manager that draws one anyway (openbox keeps it on every framed window) gets the show closed
+# by it, as by the window's Close button: a click on the box at the right end of the title bar.
+xdotool windowactivate --sync "$main" 2>/dev/null
+click_in 78 6
+read -r menu _ < <(wait_popup Florivane2 "$main" 100 250)
+[ -n "${menu:-}" ] || fail "the View menu did not open again"
+click_in 110 77
+show=$(wait_window "Florivane Slide Show" 15) || fail "the slide show did not start again"
+control=$(wait_window "Slide Show" 15) || fail "no control window of the second show"
+read -r _ functions _ < <(xprop -id "$control" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+[ -n "${functions:-}" ] && [ $((functions & 32)) = 0 ] ||
+  fail "the control window asks for a close function: $(xprop -id "$control" _MOTIF_WM_HINTS)"
+wait_until 5 closable "$control"
+read -r left right top _ < <(xprop -id "$control" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r cx cy cw ch < <(client_geometry "$control")
+wait_settled
+screenshot control_frame
+convert "$OUT/control_frame.png" -crop "$((cw + left + right))x$((ch + top + 2))+$((cx - left))+$((cy - top))" \
+  "$OUT/control_frame_crop.png"
+xdotool mousemove $((cx + cw + right - 10)) $((cy - top / 2)) click 1
+wait_until 10 window_gone "Florivane Slide Show" || fail "the control window's close box did not close the show"
+wait_until 5 window_gone "Slide Show" || fail "the control window stayed after its close box"
 
 # The picture find window on the maintenance view of library 1 (Activity, "Maintain Pictures";
 # then Ctrl+F): "Viola" shows the green picture, "Tagetes" the marigold's photograph with its orange flowers.

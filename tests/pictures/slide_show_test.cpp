@@ -5,7 +5,9 @@
 #include "picture_fixture.h"
 #include "option_groups.h"
 
+#include "frame/event_loop.h"
 #include "frame/menu_numbers.h"
+#include "pictures/pictures_subsystem.h"
 #include "pictures/slide_show.h"
 #include "plants/record_sets.h"
 #include "runtime/menus.h"
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +109,25 @@ TEST_F(SlideShow, OpensOverTheDesktopOnTheFirstLibraryInNameOrderAndClosesBack)
     EXPECT_EQ(IsSlideShowOpen(), 0);
     EXPECT_EQ(runtime::IsControlVisible(ControlWorkArea), 1);
     EXPECT_EQ(SlideIds.size(), 1u);
+}
+
+// The control window has no close box of its own; where the window manager draws one, it and the
+// system close command close the show as the Close button and Alt+C do.
+TEST_F(SlideShow, ACloseRequestOfTheControlWindowClosesTheShowLikeItsCloseButton)
+{
+    ClearWindowDispatchRows();
+    PicturesSubsystem.addDispatchRows();
+    const std::pair<const char*, int> ways[] = {{"close request", runtime::EventKindCloseWindow},
+                                                {"Alt+C", DispatchCloseDialog}};
+    for (const auto& [name, kind] : ways) {
+        OpenSlideShowWindows();
+        ASSERT_EQ(IsSlideShowOpen(), 1) << name;
+        EXPECT_EQ(DispatchWindowEvent(kind, WindowSlideShowControl), 1) << name;
+        EXPECT_EQ(IsSlideShowOpen(), 0) << name;
+        EXPECT_EQ(runtime::IsWindow(WindowSlideShowControl), 0) << name;
+        EXPECT_EQ(runtime::IsControlVisible(ControlWorkArea), 1) << name;
+    }
+    ClearWindowDispatchRows();
 }
 
 TEST_F(SlideShow, TheLibraryOptionsOfTheControlWindowAreOneGroup)

@@ -1,7 +1,14 @@
 // Scripted requesters: answers are taken in order and every call is recorded.
 #include "runtime/requesters.h"
 
+#include "runtime/application.h"
+#include "runtime/internal.h"
 #include "support/test_environment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -69,6 +76,69 @@ TEST(Requesters, AnUnscriptedRequesterFailsTheTestAtOnceAndNamesItsText)
         EXPECT_FALSE(runtime::IsRequesterScripted());
     }
     EXPECT_TRUE(runtime::IsRequesterScripted());
+}
+
+// The text label of a message box made for `text`, as it is about to be shown.
+QLabel* MessageLabel(QMessageBox& box, const std::string& text)
+{
+    runtime::FillMessageBox(box, "Florivane", text, runtime::MessageButtonsOk);
+    return box.findChild<QLabel*>("qt_msgbox_label");
+}
+
+// The height of the message's text laid out 400 pixels wide.
+int MessageTextHeight(const std::string& text)
+{
+    QMessageBox box;
+    QLabel* label = MessageLabel(box, text);
+    return label ? label->heightForWidth(400) : -1;
+}
+
+// The characters the label shows, whatever form it holds them in.
+std::string ShownMessageText(const std::string& text)
+{
+    QMessageBox box;
+    const QLabel* label = MessageLabel(box, text);
+    if (!label)
+        return "(no label)";
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text().toStdString();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().toStdString();
+}
+
+// Messages are shown in the dialog font, Tahoma at 8 points: on the screen its glyphs take 11
+// pixels above the base line and 2 below, so its lines lie 13 pixels apart. A message's lines
+// keep that pitch, and the blank line of "\r\n\r\n" between two paragraphs is one such line.
+TEST(MessageBoxText, LinesLieAFullLineApartAndABlankLineBetweenParagraphsIsOneMore)
+{
+    runtime::EnsureApplication();
+    ASSERT_EQ(QApplication::font().family().toStdString(), "Tahoma");
+    constexpr int FullLine = 13;
+    const int one = MessageTextHeight("The import is finished.");
+    const int two = MessageTextHeight("The import is finished.\r\nNo rows were changed.");
+    const int apart = MessageTextHeight("The import is finished.\r\n\r\nNo rows were changed.");
+    EXPECT_GE(two - one, FullLine);
+    EXPECT_GE(apart - two, FullLine) << "the blank line between the paragraphs";
+    EXPECT_EQ(apart - two, two - one) << "a blank line is as high as a line of text";
+}
+
+struct ShownCase { const char* text; const char* shown; };
+
+TEST(MessageBoxText, TheTextIsShownAsItStandsWithItsLinesSpacesAndSigns)
+{
+    runtime::EnsureApplication();
+    const ShownCase cases[] = {
+        {"Rosa <b>Peace</b> & Co", "Rosa <b>Peace</b> & Co"},
+        {"<i>Viola</i>\r\n\r\nwas not found.", "<i>Viola</i>\n\nwas not found."},
+        {"0  /  0", "0  /  0"},
+        {"A &amp; B", "A &amp; B"},
+        {"Replace the file?\r\n\r\n/tmp/a<b>.txt", "Replace the file?\n\n/tmp/a<b>.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownMessageText(c.text), c.shown) << c.text;
 }
 
 }  // namespace
