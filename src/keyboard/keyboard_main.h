@@ -2,6 +2,8 @@
 // showing and hiding the window, "on top", and placing and snapping the window.
 #pragma once
 
+#include "keyboard/keyboard_dispatch.h"
+
 // Runs the program: the command line, the window, the target list, "on top", then the event loop
 // until "Quit Keyvella" (or Shift+Escape, or the system asking the program to end); then removes
 // the icon and closes the window. Returns the exit code 0; 1 only when no window can be made
@@ -38,8 +40,5 @@ void ApplyCommandLineTarget();
 // Opens the key-set menu up and to the left of the key-set icon.
 void OpenKeySetMenu();
 
-// Handles one menu event. Returns 0 for "Quit Keyvella", else 1.
-int HandleKeyboardMenuEvent(int menu);
-
-// Handles one control event of the window.
-void HandleKeyboardControlEvent(int control, int type);
+// Opens the maker's web page for Keyvella with the system's browser; a failure is not reported.
+void OpenMakerWebPage();

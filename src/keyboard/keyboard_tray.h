@@ -20,9 +20,5 @@ std::string CutToCharacters(const std::string& text, int count);
 // 1 while the icon is shown in a notification area, so a hidden window can be brought back.
 int IsKeyboardTrayShown();
 
-// Handles a click on the icon: a left press or a left double click shows the window, a right
-// press opens the tray menu at the mouse; other clicks do nothing.
-void HandleTrayIconEvent(int type);
-
 // Removes the icon (at the end of the program).
 void RemoveKeyboardTrayIcon();
