@@ -22,6 +22,7 @@
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
+#include "runtime/registry.h"
 #include "runtime/windows.h"
 #include "support/main_window_startup.h"
 #include "support/requesters.h"
@@ -142,7 +143,19 @@ void AddPictureFromClipboardInMaintenance()
     DispatchMenuEvent(MenuAddNewPicture);
 }
 
+// A real click on a button of the button panel.
+template <int Button>
+void ClickPanelButton()
+{
+    QWidget* widget = runtime::ControlWidget(Button);
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
 const FocusCase kCases[] = {
+    {"editing a plant by its button", ClickPanelButton<ControlButtonEdit>, WindowMain, ControlDataName},
+    {"adding a plant by its button", ClickPanelButton<ControlButtonAdd>, WindowMain, ControlDataName},
+    {"find plant window by its button", ClickPanelButton<ControlButtonFind>, WindowFindPlant, ControlFindText},
     {"picture added in the maintenance view", AddPictureFromClipboardInMaintenance, WindowMain,
      ControlPicMaintName},
     {"picture window", OpenFirstPicture, -1, -1, FirstPictureWindow, FirstPictureCanvas},
