@@ -1,5 +1,5 @@
-// Start-up, the event loop and its dispatch, the pop-up menus, showing and hiding, "on top",
-// placing and snapping of Keyvella's window.
+// Start-up, the event loop handing events to the dispatch rows, the pop-up menus, showing and
+// hiding, "on top", placing and snapping of Keyvella's window.
 #include "keyboard/keyboard_main.h"
 
 #include "keyboard/command_line.h"

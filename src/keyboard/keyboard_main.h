@@ -1,5 +1,5 @@
-// The spine of Keyvella: start-up, the one event loop and its dispatch, the two pop-up menus,
-// showing and hiding the window, "on top", and placing and snapping the window.
+// The spine of Keyvella: start-up, the one event loop (its rows are in keyboard_dispatch.h), the
+// two pop-up menus, showing and hiding the window, "on top", and placing and snapping the window.
 #pragma once
 
 #include "keyboard/keyboard_dispatch.h"

@@ -1,5 +1,5 @@
-// Keyvella's notification-area icon `TrayIconKeyboard`: adding it, its tooltip, and what its
-// clicks do.
+// Keyvella's notification-area icon `TrayIconKeyboard`: adding it and its tooltip (what its
+// clicks do are rows of keyboard_dispatch.cpp).
 #pragma once
 
 #include <string>
