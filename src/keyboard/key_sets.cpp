@@ -51,6 +51,13 @@ int BuildKeySetForMenuEvent(int menuEvent)
     return 1;
 }
 
+// Clears the keys shown, then builds the chosen set.
+void ShowKeySetOfMenuEvent(int menuEvent)
+{
+    ClearKeySet();
+    BuildKeySetForMenuEvent(menuEvent);
+}
+
 // Tests every key number, since empty slots and shorter sets leave gaps.
 void ClearKeySet()
 {

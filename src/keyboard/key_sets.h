@@ -17,6 +17,10 @@ void BuildKeySet(const KeySetDef& set);
 // for any other number.
 int BuildKeySetForMenuEvent(int menuEvent);
 
+// The command of the key-set menu's items: clears the set shown and builds the set whose item has
+// `menuEvent` (7 to 18).
+void ShowKeySetOfMenuEvent(int menuEvent);
+
 // Frees every key button 1 to 114 that exists and unchecks the shown set's menu item.
 void ClearKeySet();
 

@@ -1,9 +1,10 @@
-// Start-up, the event loop and its dispatch, the pop-up menus, showing and hiding, "on top",
-// placing and snapping of Keyvella's window.
+// Start-up, the event loop handing events to the dispatch rows, the pop-up menus, showing and
+// hiding, "on top", placing and snapping of Keyvella's window.
 #include "keyboard/keyboard_main.h"
 
 #include "keyboard/command_line.h"
 #include "keyboard/key_sets.h"
+#include "keyboard/keyboard_dispatch.h"
 #include "keyboard/keyboard_numbers.h"
 #include "keyboard/keyboard_state.h"
 #include "keyboard/keyboard_tray.h"
@@ -89,14 +90,9 @@ void RunKeyboardLoop()
                 return;
         } else if (kind == runtime::EventKindControl) {
             HandleKeyboardControlEvent(runtime::EventControl(), runtime::EventType());
-        } else if (kind == runtime::EventKindCloseWindow && runtime::EventWindow() == WindowKeyboard) {
-            ShowKeyboardWindow(0);
-        } else if (kind == runtime::EventKindMoveWindow && runtime::EventWindow() == WindowKeyboard) {
-            SnapWindowToCorner();
-        } else if (kind == runtime::EventKindRightClick && runtime::EventWindow() == WindowKeyboard) {
-            ShowTrayMenu();
-        } else if (kind == runtime::EventKindTrayIcon && runtime::EventData() == TrayIconKeyboard) {
-            HandleTrayIconEvent(runtime::EventType());
+        } else if (kind == runtime::EventKindTrayIcon ? runtime::EventData() == TrayIconKeyboard
+                                                      : runtime::EventWindow() == WindowKeyboard) {
+            HandleKeyboardWindowEvent(kind, runtime::EventType());
         }
     }
 }
@@ -235,65 +231,8 @@ void OpenKeySetMenu()
                            runtime::ControlScreenY(ControlKeySetIcon) - KeyboardState.PopupOffsetY);
 }
 
-// Dispatches a menu event by its number.
-int HandleKeyboardMenuEvent(int menu)
+// Hands the page's address to the system; whether it opened is not looked at.
+void OpenMakerWebPage()
 {
-    switch (menu) {
-    case MenuTrayQuit:
-        return 0;
-    case MenuTrayClose:
-        ShowKeyboardWindow(0);
-        break;
-    case MenuTrayShow:
-        ShowKeyboardWindow(1);
-        break;
-    case MenuMoreLess:
-        ToggleSymbolPanel();
-        break;
-    case MenuTrayAbout:
-        ShowAbout();
-        break;
-    case MenuTrayVisitWebsite:
-        platform::OpenAddressWithSystem(std::string(KEYVELLA_MAKER_SITE) + WebPagePath);
-        break;
-    case MenuChangeKeySet:
-        OpenKeySetMenu();
-        break;
-    default:
-        if (menu >= MenuFirstKeySet && menu <= MenuLastKeySet) {
-            ClearKeySet();
-            BuildKeySetForMenuEvent(menu);
-        }
-        break;
-    }
-    return 1;
-}
-
-// Dispatches a control event by its number; the icon canvases also by its type.
-void HandleKeyboardControlEvent(int control, int type)
-{
-    const bool click = type == runtime::EventTypeLeftClick;
-    if (control >= ControlFirstKey && control <= ControlLastCharacterKey) {
-        if (click)
-            SendKeyCharacter(control);
-    } else if (control == ControlOnTop) {
-        if (click)
-            ApplyOnTop();
-    } else if (control == ControlRefreshTargets) {
-        if (click)
-            RefreshTargetList();
-    } else if (control == ControlMoreLess) {
-        if (click)
-            ToggleSymbolPanel();
-    } else if (control == ControlHelpIcon || control == ControlKeySetIcon) {
-        const bool help = control == ControlHelpIcon;
-        if (click && help)
-            OpenHelpFile();
-        else if (click)
-            OpenKeySetMenu();
-        else if (type == runtime::EventTypeMouseEnter)
-            DrawCanvasIcon(control, help ? ImageHelpIconHot : ImageKeySetIconHot);
-        else if (type == runtime::EventTypeMouseLeave)
-            DrawCanvasIcon(control, help ? ImageHelpIcon : ImageKeySetIcon);
-    }
+    platform::OpenAddressWithSystem(std::string(KEYVELLA_MAKER_SITE) + WebPagePath);
 }

@@ -1,6 +1,8 @@
-// The spine of Keyvella: start-up, the one event loop and its dispatch, the two pop-up menus,
-// showing and hiding the window, "on top", and placing and snapping the window.
+// The spine of Keyvella: start-up, the one event loop (its rows are in keyboard_dispatch.h), the
+// two pop-up menus, showing and hiding the window, "on top", and placing and snapping the window.
 #pragma once
+
+#include "keyboard/keyboard_dispatch.h"
 
 // Runs the program: the command line, the window, the target list, "on top", then the event loop
 // until "Quit Keyvella" (or Shift+Escape, or the system asking the program to end); then removes
@@ -38,8 +40,5 @@ void ApplyCommandLineTarget();
 // Opens the key-set menu up and to the left of the key-set icon.
 void OpenKeySetMenu();
 
-// Handles one menu event. Returns 0 for "Quit Keyvella", else 1.
-int HandleKeyboardMenuEvent(int menu);
-
-// Handles one control event of the window.
-void HandleKeyboardControlEvent(int control, int type);
+// Opens the maker's web page for Keyvella with the system's browser; a failure is not reported.
+void OpenMakerWebPage();

@@ -1,10 +1,7 @@
 // The notification-area icon of Keyvella.
 #include "keyboard/keyboard_tray.h"
 
-#include "keyboard/keyboard_main.h"
 #include "keyboard/keyboard_numbers.h"
-#include "runtime/events.h"
-#include "runtime/menus.h"
 #include "runtime/tray_icon.h"
 
 // Adds the icon bound to the keyboard window.
@@ -38,15 +35,6 @@ void SetKeyboardTrayToolTip(const std::string& text)
 int IsKeyboardTrayShown()
 {
     return runtime::IsTrayIconShown(TrayIconKeyboard);
-}
-
-// Left press or double click: show; right press: the tray menu; the rest: nothing.
-void HandleTrayIconEvent(int type)
-{
-    if (type == runtime::EventTypeLeftButtonDown || type == runtime::EventTypeLeftDoubleClick)
-        ShowKeyboardWindow(1);
-    else if (type == runtime::EventTypeRightButtonDown)
-        ShowTrayMenu();
 }
 
 // Takes the icon out of the notification area.

@@ -1,5 +1,5 @@
-// Keyvella's notification-area icon `TrayIconKeyboard`: adding it, its tooltip, and what its
-// clicks do.
+// Keyvella's notification-area icon `TrayIconKeyboard`: adding it and its tooltip (what its
+// clicks do are rows of keyboard_dispatch.cpp).
 #pragma once
 
 #include <string>
@@ -19,10 +19,6 @@ std::string CutToCharacters(const std::string& text, int count);
 
 // 1 while the icon is shown in a notification area, so a hidden window can be brought back.
 int IsKeyboardTrayShown();
-
-// Handles a click on the icon: a left press or a left double click shows the window, a right
-// press opens the tray menu at the mouse; other clicks do nothing.
-void HandleTrayIconEvent(int type);
 
 // Removes the icon (at the end of the program).
 void RemoveKeyboardTrayIcon();

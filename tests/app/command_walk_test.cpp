@@ -1,7 +1,8 @@
 // A walk over every command the user can reach in Florivane2: each item of the menu bar and of
 // every pop-up menu, each toolbar button and keyboard shortcut, each button of the button panel
 // and of the main window, and each button of every window the program opens must reach a row of
-// the dispatch. The few that the program gives no action are listed with their reason.
+// the dispatch. The few that the program gives no action are listed with their reason. Keyvella's
+// commands are walked the same way by tests/keyboard/keyboard_command_walk_test.cpp.
 #include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "exchange/deletes_log_window.h"
