@@ -24,7 +24,7 @@ namespace runtime {
 namespace {
 
 // The most worker threads that decode at once (each may hold a whole decoded picture).
-constexpr int MaxDecodeThreads = 8;
+constexpr int MaxDecodeThreads = 12;
 
 // One decode asked for: what to read, whom to tell, and what came of it.
 struct DecodeJob {
