@@ -3,7 +3,8 @@
 # every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
 # beside each figure, a reference in the same run, and prints one table: figure, median,
 # reference, ratio. Start-up is timed as a whole process from exec until the main window is
-# mapped on a private X server (splash skipped), against a bare Qt window.
+# mapped on a private X server (splash skipped), against a bare Qt window, also with ten generated
+# 4000 x 3000 pictures on the plant it shows first.
 # Usage: bash bench/run_all.sh [--quick]
 #   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
 # BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
