@@ -187,5 +187,27 @@ TEST_F(ThumbnailStrip, ABrokenJpegAmongGoodOnesShowsTheLoadMessageOnceTheStripIs
     EXPECT_NE(Thumbnails[2].ImageControl, 0);
 }
 
+TEST_F(ThumbnailStrip, WhileStartUpHoldsThemThePlantsPicturesWaitUntilTheWindowIsShown)
+{
+    AddStoredPicture(1, kPlant, MakePicture("p.png", "-size 300x200 gradient:red-blue"), 300, 200);
+    HoldPicturesOfPlant();
+    ShowPlant("Armeria maritima");
+    ShowPlant(kPlant);
+    EXPECT_EQ(runtime::GetControlText(ControlDataName), kPlant);
+    EXPECT_EQ(PictureState.LastThumbnail, -1);
+    EXPECT_EQ(runtime::CountBackgroundImages(), 0);
+    ShowHeldPicturesOfPlant();
+    ASSERT_EQ(PictureState.LastThumbnail, 0);
+    EXPECT_EQ(Thumbnails[0].PlantName, kPlant);
+    ASSERT_TRUE(LoopUntil(StripComplete));
+    EXPECT_NE(Thumbnails[0].ImageControl, 0);
+    // Once released, a plant shows its pictures at once.
+    ShowPlant("Armeria maritima");
+    for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i)
+        EXPECT_EQ(Thumbnails[static_cast<size_t>(i)].PlantName, "Armeria maritima");
+    ShowPlant(kPlant);
+    EXPECT_EQ(PictureState.LastThumbnail, 0);
+}
+
 }  // namespace
 }  // namespace picturetest
