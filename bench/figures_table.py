@@ -18,7 +18,7 @@ PAIRS = [
      "the joined plant query, libsqlite3"),
     ("bench_find_and_select", r"^selector run", "bench_find_and_select", r"selector's query alone",
      "the selector's query, libsqlite3"),
-    ("bench_picture_display", r"^thumbnail strip", "djpeg", r"djpeg", "djpeg -scale 1/8, 10 pictures"),
+    ("bench_picture_display", r"^thumbnail strip|^plant record shown", "djpeg", r"djpeg", "djpeg -scale 1/8, 10 pictures"),
     ("startup", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
 ]
 
@@ -58,7 +58,10 @@ def figures(program, text):
         if match:
             name = line[:line.find("median")].rstrip(" ,:")
             if program == "startup":
-                name = "start-up of " + line.split(" until ")[0].rsplit("/", 1)[-1] + " until its window is mapped"
+                path = line.split(" until ")[0]
+                name = "start-up of " + path.rsplit("/", 1)[-1] + " until its window is mapped"
+                if "/startup-pictures/" in path:
+                    name += ", ten 4000 x 3000 pictures on the plant shown"
             rows.append([name, float(match.group(1)) * UNIT_MS[match.group(2)], "", None])
     return rows
 

@@ -3,7 +3,8 @@
 # every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
 # beside each figure, a reference in the same run, and prints one table: figure, median,
 # reference, ratio. Start-up is timed as a whole process from exec until the main window is
-# mapped on a private X server (splash skipped), against a bare Qt window.
+# mapped on a private X server (splash skipped), against a bare Qt window, also with ten generated
+# 4000 x 3000 pictures on the plant it shows first.
 # Usage: bash bench/run_all.sh [--quick]
 #   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
 # BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
@@ -117,5 +118,20 @@ printf '\xef\xbb\xbf\r\n[Config]\r\nSkipSplash = 1\r\n' >"$folder/bin/Florivane.
 echo "running start-up..." >&2
 XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
   "$bench/bench_startup_timer" "$startups" Florivane "$folder/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
+# Start-up when the plant shown first has the strip's ten generated pictures: the window is mapped
+# before they are read and decoded.
+if [ -f "$photo" ]; then
+  pictured=$work/startup-pictures
+  mkdir -p "$pictured/bin" "$pictured/config" "$pictured/run"
+  chmod 700 "$pictured/run"
+  cp "$bin/Florivane2" "$bin/Keyvella" "$folder/bin/Florivane.prefs" "$pictured/bin/"
+  echo "making the start-up database with pictures..." >&2
+  if "$bench/bench_make_plant_database" "$pictured/bin/Florivane.gvb2" "$big" "$photo" 10 2>>"$out/startup_database.err"; then
+    XDG_CONFIG_HOME=$pictured/config XDG_CONFIG_DIRS=$pictured/config-common XDG_RUNTIME_DIR=$pictured/run \
+      "$bench/bench_startup_timer" "$startups" Florivane "$pictured/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
+  else
+    echo "FAILED: the start-up database with pictures" >>"$out/startup.txt"
+  fi
+fi
 "$bench/bench_startup_timer" "$startups" "Bare window" "$bench/bench_bare_window" >>"$out/startup.txt" 2>>"$out/startup.err"
 exit 0

@@ -1,9 +1,10 @@
 // A timing tool: builds the main window offscreen on the sample database, stores 10 generated
 // 12-megapixel JPEGs (4000 x 3000) for one plant in library 1 and one 24-megapixel JPEG
 // (6000 x 4000) for another, then times, each as the median of several runs:
-//   - the thumbnail strip of the first plant (clear and reload, as showing the plant does);
-//   - the same ten pictures decoded in full and resized to their thumbnail size, which is what
-//     the reduced decode of the strip saves;
+//   - showing the first plant: until its record is shown (the strip's pictures read and their
+//     decodes started on the worker threads) and until its thumbnail strip is complete;
+//   - the same ten pictures decoded in full and resized to their thumbnail size, one after
+//     another, which is what the reduced decode of the strip saves;
 //   - opening the picture window of the 24-megapixel picture (and closing it between runs).
 // Usage: bench_picture_display [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "../plants/bench_plant_database.h"
@@ -17,6 +18,8 @@
 #include "pictures/picture_windows.h"
 #include "pictures/thumbnail_strip.h"
 #include "plants/plants_numbers.h"
+#include "plants/record_browsing.h"
+#include "plants/record_sets.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/numbers.h"
@@ -30,6 +33,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,12 +89,52 @@ double MedianMs(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-// The strip's thumbnails of `plant` loaded afresh.
+// The strip's thumbnails of `plant` loaded afresh, with their pictures.
 void ReloadStripOf(const std::string& plant)
 {
     runtime::SetControlText(ControlDataName, plant);
     ClearThumbnails();
     ReloadPlantThumbnails();
+    WaitForThumbnails();
+}
+
+// Shows the plant named `name` from the all-records set, as a jump to a plant does. Returns 1, or
+// 0 when the set does not hold it.
+int ShowNamedPlant(const std::string& name)
+{
+    BindDatabaseText(DbMain, 0, name);
+    std::int64_t rowid = -1;
+    if (RunDatabaseQuery(DbMain, "SELECT rowid FROM Plant_Master WHERE Name=?")) {
+        if (NextDatabaseRow(DbMain))
+            rowid = DatabaseColumnQuad(DbMain, 0);
+        FinishDatabaseQuery(DbMain);
+    }
+    const std::int64_t index = FindRecordInSet(RecordSetAll, rowid);
+    if (index < 0)
+        return 0;
+    RecordSetPositions[RecordSetAll] = index;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    return 1;
+}
+
+// The median times in milliseconds of showing `plant` `runs` times: until its record is shown
+// (ShowPlantRecord returns to the loop) and until its thumbnail strip is complete.
+std::pair<double, double> MedianShowTimes(int runs, const std::string& plant)
+{
+    std::vector<double> shown, complete;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!ShowNamedPlant(plant))
+            return {-1, -1};
+        const auto recordShown = std::chrono::steady_clock::now();
+        WaitForThumbnails();
+        const auto end = std::chrono::steady_clock::now();
+        shown.push_back(std::chrono::duration<double, std::milli>(recordShown - start).count());
+        complete.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(complete.begin(), complete.end());
+    return {shown[shown.size() / 2], complete[complete.size() / 2]};
 }
 
 // The shown plant's stored pictures decoded in full and resized to their thumbnail size.
@@ -125,8 +169,10 @@ int main(int argc, char** argv)
         FinishPlantBench();
         return 1;
     }
-    const double strip = MedianMs(runs, [] { ReloadStripOf(kStripPlant); });
-    const int loaded = static_cast<int>(PictureState.LastThumbnail + 1);
+    const auto [shown, strip] = MedianShowTimes(runs, kStripPlant);
+    int loaded = 0;
+    for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i)
+        loaded += Thumbnails[static_cast<size_t>(i)].ImageControl ? 1 : 0;
     const double full = MedianMs(runs, DecodeInFullAndResize);
     ReloadStripOf(kWindowPlant);
     const double window = MedianMs(runs, [] {
@@ -139,8 +185,10 @@ int main(int argc, char** argv)
         OpenPictureWindow(0);
     });
     CloseAllPictureWindows();
-    std::printf("thumbnail strip of %d pictures of 4000 x 3000 (JPEG, %zu bytes each): median %.1f ms over %d runs\n",
+    std::printf("thumbnail strip of %d pictures of 4000 x 3000 (JPEG, %zu bytes each) complete: median %.1f ms over %d runs\n",
                 loaded, twelve.size(), strip, runs);
+    std::printf("plant record shown, its strip of %d pictures started: median %.1f ms over %d runs\n", loaded, shown,
+                runs);
     std::printf("the same pictures decoded in full and resized: median %.1f ms (%.1f times the strip's time)\n", full,
                 full / strip);
     std::printf("picture window of 6000 x 4000 (JPEG, %zu bytes): open and close median %.1f ms, "

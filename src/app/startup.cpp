@@ -72,6 +72,7 @@ void RunMainProgram()
     if (!OpenMainDatabase())
         EndProgram();
     ReadControlRecord();
+    HoldPicturesOfPlant();
     if (!BuildMainWindow())
         EndProgram();
     if (StartupSettings.MenuPanel == 0)
@@ -80,5 +81,7 @@ void RunMainProgram()
     ExitOnEndRequests();
     platform::SleepMilliseconds(ShowPauseMs);
     runtime::HideWindow(WindowMain, 0);
+    runtime::RepaintNow();
+    ShowHeldPicturesOfPlant();
     RunEventLoop();
 }

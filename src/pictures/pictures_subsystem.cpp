@@ -244,10 +244,23 @@ void StartPicturesOnMainWindow()
     ImportRefresh.reselectPictureLibraryWhenOpen = ReselectPictureLibraryAfterImport;
 }
 
+// The pictures of the plant shown wait while `holding`; `held` is what the last plant shown
+// during the hold asked for (-1: nothing was shown).
+struct HeldPicturesRecord {
+    bool holding = false;
+    int held = -1;
+};
+
+HeldPicturesRecord HeldPictures;
+
 // A plant was shown: its thumbnails replace the last plant's, and the picture windows close or
 // the first shows the new plant's first picture. An emptied display only clears the thumbnails.
 void ShowPicturesOfPlant(int shown)
 {
+    if (HeldPictures.holding) {
+        HeldPictures.held = shown;
+        return;
+    }
     if (!shown) {
         ClearThumbnails();
         return;
@@ -318,6 +331,19 @@ void ApplyPictureOptions(int stage, const OptionChanges& changes)
 }
 
 }  // namespace
+
+void HoldPicturesOfPlant()
+{
+    HeldPictures = HeldPicturesRecord{true, -1};
+}
+
+void ShowHeldPicturesOfPlant()
+{
+    const int held = HeldPictures.held;
+    HeldPictures = HeldPicturesRecord{};
+    if (held >= 0)
+        ShowPicturesOfPlant(held);
+}
 
 void SetPictureWindowStartPlace(std::int64_t x, std::int64_t y)
 {

@@ -20,6 +20,7 @@
 #include "pictures/picture_windows.h"
 #include "platform/file_paths.h"
 #include "plants/plants_numbers.h"
+#include "runtime/background_images.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
@@ -28,8 +29,10 @@
 #include "runtime/requesters.h"
 #include "runtime/tooltips.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,9 +82,37 @@ void QueryLibraryRows(int library, const std::string& name)
     FinishDatabaseQuery(DbMain);
 }
 
-// Loads the thumbnail-sized image of `item`, its looked-up path and its trusted size. Returns 1
-// when the image loaded.
-int LoadThumbnailImage(PictureItem& item, int box)
+// The thumbnails' decodes on the runtime's worker threads.
+constexpr int ThumbnailDecodeGroup = 1;
+
+// The strip fill under way: each ClearThumbnails begins a new generation, and a decode that
+// arrives for another generation is thrown away. `pending` counts the decodes of this
+// generation not yet arrived, `failed` the pictures of this fill that did not load, `fitOnArrival`
+// the thumbnails whose size is known only from their decoded picture.
+struct ThumbnailFillRecord {
+    std::int64_t generation = 0;
+    int box = LargeThumbnailBox;
+    int pending = 0;
+    int failed = 0;
+    bool starting = false;  // ReloadPlantThumbnails is still asking for the decodes
+    std::vector<char> fitOnArrival;
+};
+
+ThumbnailFillRecord ThumbnailFill;
+
+// The data value of a decode: the fill's generation in the high half, the thumbnail's index in the low.
+std::int64_t ThumbnailDecodeData(int index)
+{
+    return (ThumbnailFill.generation << 32) | static_cast<std::uint32_t>(index);
+}
+
+void ThumbnailDecoded(std::int64_t data, int image);
+
+// Reads the picture of `item` (thumbnail `index`) on this thread, its bytes from the database or
+// its linked file's header, takes its trusted size and asks a worker to decode and resize it;
+// ThumbnailDecoded shows it when it arrives. Returns 1 when the decode was asked for, 0 when the
+// picture could not be read.
+int StartThumbnailImage(PictureItem& item, int index, int box)
 {
     std::string path;
     if (item.Library == PictureLibraryLinked) {
@@ -92,23 +123,29 @@ int LoadThumbnailImage(PictureItem& item, int box)
     PictureSource source;
     if (ReadPictureSource(static_cast<int>(item.Library), item.Counter, path, source) != 1)
         return 0;
-    if (item.Library != PictureLibraryLinked)
+    if (item.Library != PictureLibraryLinked) {
         item.FileSize = static_cast<std::int64_t>(source.bytes.size());
+        if (source.bytes.empty())
+            return 0;
+    }
     const PictureSize trusted = TrustedPictureSize(item.Width, item.Height, source.ownWidth, source.ownHeight);
-    PictureSize thumb = ThumbnailSize(trusted.width, trusted.height, box);
-    const int image = DecodePictureSource(source, thumb.width, thumb.height);
-    if (!image)
-        return 0;
-    if (trusted.width <= 0) {
-        item.Width = runtime::ImageWidth(image);
-        item.Height = runtime::ImageHeight(image);
-        thumb = ThumbnailSize(item.Width, item.Height, box);
-    } else {
+    const PictureSize thumb = ThumbnailSize(trusted.width, trusted.height, box);
+    if (trusted.width > 0) {
         item.Width = trusted.width;
         item.Height = trusted.height;
     }
-    runtime::ResizeImage(image, thumb.width, thumb.height, true);
-    item.Image = image;
+    if (ThumbnailFill.fitOnArrival.size() <= static_cast<size_t>(index))
+        ThumbnailFill.fitOnArrival.resize(static_cast<size_t>(index) + 1, 0);
+    ThumbnailFill.fitOnArrival[static_cast<size_t>(index)] = trusted.width > 0 ? 0 : 1;
+    runtime::BackgroundDecode decode;
+    decode.bytes = std::move(source.bytes);
+    decode.path = source.path;
+    decode.wantWidth = thumb.width;
+    decode.wantHeight = thumb.height;
+    decode.fitWidth = thumb.width;
+    decode.fitHeight = thumb.height;
+    runtime::DecodeImageInBackground(ThumbnailDecodeGroup, std::move(decode), ThumbnailDecoded, ThumbnailDecodeData(index));
+    ++ThumbnailFill.pending;
     return 1;
 }
 
@@ -133,9 +170,9 @@ void FitSmallScreenStrip(int index, int box)
     runtime::SetControlAttribute(ControlThumbnailStrip, runtime::AttributeInnerWidth, cell);
 }
 
-// Makes the cell of thumbnail `index` in the strip with its picture, caption and tooltip; a
-// picture that did not load shows `failure` in its place.
-void PlaceThumbnailCell(int index, int box, const std::string& failure)
+// Makes the cell of thumbnail `index` in the strip with its caption; its picture or, when it did
+// not load, the load message follows (ShowThumbnailPicture, ShowThumbnailFailure).
+void PlaceThumbnailCell(int index, int box)
 {
     PictureItem& item = Thumbnails[static_cast<size_t>(index)];
     const int cellWidth = box + CellWidthExtra;
@@ -151,23 +188,88 @@ void PlaceThumbnailCell(int index, int box, const std::string& failure)
     runtime::OpenControlList(ControlThumbnailStrip);
     item.CellControl = runtime::CreateContainer(runtime::FreeNumber, x, cellHeight * row, cellWidth, cellHeight,
                                                 runtime::ContainerThinEdge);
-    if (item.Image) {
-        const int w = runtime::ImageWidth(static_cast<int>(item.Image));
-        const int h = runtime::ImageHeight(static_cast<int>(item.Image));
-        item.ImageControl = runtime::CreateImageControl(runtime::FreeNumber, (cellWidth - w - 2) / 2,
-                                                        (cellWidth - h - 2) / 2, w, h, static_cast<int>(item.Image));
-        runtime::BindControlEvents(static_cast<int>(item.ImageControl), HandleThumbnailEvent);
-    } else {
-        const int text = runtime::CreateText(runtime::FreeNumber, CaptionX, CaptionX, box, box, failure, runtime::TextCenter);
-        runtime::SetControlFont(text, FontArial7);
-    }
     item.CaptionControl = runtime::CreateText(runtime::FreeNumber, CaptionX, box + CaptionGap, box + CaptionExtraWidth,
                                               CaptionHeight, item.Caption, runtime::TextOneLine);
     runtime::SetControlFont(static_cast<int>(item.CaptionControl), FontArial7);
     runtime::CloseControlList();
     runtime::CloseControlList();
-    if (item.ImageControl)
-        item.TipWindow = CreateControlToolTip(static_cast<int>(item.ImageControl), ThumbnailTipText(item), 0);
+}
+
+// Shows the picture of thumbnail `index` (its image already made) centred in its cell, with its
+// click binding and its tooltip. The creation list is left as it was.
+void ShowThumbnailPicture(int index, int box)
+{
+    PictureItem& item = Thumbnails[static_cast<size_t>(index)];
+    const int cellWidth = box + CellWidthExtra;
+    const int w = runtime::ImageWidth(static_cast<int>(item.Image));
+    const int h = runtime::ImageHeight(static_cast<int>(item.Image));
+    const runtime::ControlList saved = runtime::GetControlList();
+    runtime::OpenControlList(static_cast<int>(item.CellControl));
+    item.ImageControl = runtime::CreateImageControl(runtime::FreeNumber, (cellWidth - w - 2) / 2, (cellWidth - h - 2) / 2,
+                                                    w, h, static_cast<int>(item.Image));
+    runtime::SetControlList(saved);
+    runtime::BindControlEvents(static_cast<int>(item.ImageControl), HandleThumbnailEvent);
+    item.TipWindow = CreateControlToolTip(static_cast<int>(item.ImageControl), ThumbnailTipText(item), 0);
+}
+
+// Shows the load message in the cell of thumbnail `index`, whose picture did not load, and notes
+// it on standard error. The creation list is left as it was.
+void ShowThumbnailFailure(int index, int box)
+{
+    const PictureItem& item = Thumbnails[static_cast<size_t>(index)];
+    std::fprintf(stderr, "Florivane2: picture %lld of library %lld for \"%s\" did not load\n",
+                 static_cast<long long>(item.Counter), static_cast<long long>(item.Library), item.PlantName.c_str());
+    ++ThumbnailFill.failed;
+    const runtime::ControlList saved = runtime::GetControlList();
+    runtime::OpenControlList(static_cast<int>(item.CellControl));
+    const int text = runtime::CreateText(runtime::FreeNumber, CaptionX, CaptionX, box, box, LookupText("Msg", "PicLoadError"),
+                                         runtime::TextCenter);
+    runtime::SetControlFont(text, FontArial7);
+    runtime::SetControlList(saved);
+}
+
+// Once every picture of the fill has arrived: when pictures did not load, says so once for them
+// all ("There is a picture record for this plant, but the image failed to load.").
+void FinishThumbnailFill()
+{
+    if (ThumbnailFill.starting || ThumbnailFill.pending > 0 || ThumbnailFill.failed == 0)
+        return;
+    const int failed = ThumbnailFill.failed;
+    ThumbnailFill.failed = 0;
+    std::string text = LookupText("Msg", "PicLoadError");
+    if (failed > 1)
+        text += " (" + std::to_string(failed) + ")";
+    runtime::MessageRequester(LookupText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconError);
+}
+
+// A worker decoded a thumbnail's picture (`image`, 0 when it did not decode): a thumbnail of the
+// fill under way shows it, sized for the strip when its size was unknown before; the picture of
+// an earlier fill is thrown away.
+void ThumbnailDecoded(std::int64_t data, int image)
+{
+    const std::int64_t index = data & 0xFFFFFFFF;
+    if ((data >> 32) != ThumbnailFill.generation || index > PictureState.LastThumbnail ||
+        Thumbnails[static_cast<size_t>(index)].Image || !Thumbnails[static_cast<size_t>(index)].CellControl) {
+        if (image)
+            runtime::FreeImage(image);
+        return;
+    }
+    --ThumbnailFill.pending;
+    const int box = ThumbnailFill.box;
+    PictureItem& item = Thumbnails[static_cast<size_t>(index)];
+    if (!image) {
+        ShowThumbnailFailure(static_cast<int>(index), box);
+    } else {
+        if (ThumbnailFill.fitOnArrival[static_cast<size_t>(index)]) {
+            item.Width = runtime::ImageWidth(image);
+            item.Height = runtime::ImageHeight(image);
+            const PictureSize thumb = ThumbnailSize(item.Width, item.Height, box);
+            runtime::ResizeImage(image, thumb.width, thumb.height, true);
+        }
+        item.Image = image;
+        ShowThumbnailPicture(static_cast<int>(index), box);
+    }
+    FinishThumbnailFill();
 }
 
 // The index of the thumbnail whose picture control is `control`, or -1.
@@ -200,24 +302,29 @@ int LoadPlantThumbnails(int library)
     const int first = static_cast<int>(PictureState.LastThumbnail + 1);
     QueryLibraryRows(library, runtime::GetControlText(ControlDataName));
     const int box = ThumbnailBox();
-    const std::string failure = LookupText("Msg", "PicLoadError");
-    int failed = 0;
+    ThumbnailFill.box = box;
+    int unread = 0;
     for (int i = first; i <= PictureState.LastThumbnail; ++i) {
         PictureItem& item = Thumbnails[static_cast<size_t>(i)];
-        if (!LoadThumbnailImage(item, box)) {
-            ++failed;
-            std::fprintf(stderr, "Florivane2: picture %lld of library %d for \"%s\" did not load\n",
-                         static_cast<long long>(item.Counter), library, item.PlantName.c_str());
-        }
+        const int started = StartThumbnailImage(item, i, box);
         FitSmallScreenStrip(i, box);
-        PlaceThumbnailCell(i, box, failure);
+        PlaceThumbnailCell(i, box);
+        if (!started) {
+            ++unread;
+            ShowThumbnailFailure(i, box);
+        }
     }
     ShownPlantLastThumbnail = static_cast<int>(PictureState.LastThumbnail);
-    return failed;
+    return unread;
 }
 
 void ClearThumbnails()
 {
+    runtime::CancelBackgroundImages(ThumbnailDecodeGroup);
+    ++ThumbnailFill.generation;
+    ThumbnailFill.pending = 0;
+    ThumbnailFill.failed = 0;
+    ThumbnailFill.fitOnArrival.clear();
     for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i) {
         const PictureItem& item = Thumbnails[static_cast<size_t>(i)];
         if (item.ImageControl) {
@@ -239,15 +346,16 @@ void ClearThumbnails()
 void ReloadPlantThumbnails()
 {
     PictureState.ThumbnailRow = 0;
-    int failed = 0;
+    ThumbnailFill.starting = true;
     for (int library = PictureLibraryFirst; library <= PictureLibraryLinked; ++library)
-        failed += LoadPlantThumbnails(library);
-    if (failed > 0) {
-        std::string text = LookupText("Msg", "PicLoadError");
-        if (failed > 1)
-            text += " (" + std::to_string(failed) + ")";
-        runtime::MessageRequester(LookupText("Msg", "Error"), text, runtime::MessageButtonsOk | runtime::MessageIconError);
-    }
+        LoadPlantThumbnails(library);
+    ThumbnailFill.starting = false;
+    FinishThumbnailFill();
+}
+
+int WaitForThumbnails()
+{
+    return runtime::WaitBackgroundImages();
 }
 
 void LayoutThumbnails()

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace runtime {
 
+// The kind of a runtime task: a posted event that runs its own handler when the loop fetches it
+// and never reaches the program (far above the kinds of events.h).
+constexpr int EventKindTask = 0x3FF00;
+
 // One event as raised, with what the accessors of events.h read from it.
 struct RaisedEvent {
     int kind = 0;
@@ -27,6 +31,7 @@ struct RaisedEvent {
     int input = 0;
     int wheel = 0;
     bool deferred = false;   // callbacks run when the loop fetches it (posted and timer events)
+    void (*task)() = nullptr;  // what a task event runs
 };
 
 // A control event of `type` for `control`, with its window, the mouse position inside the control
@@ -43,6 +48,10 @@ RaisedEvent WindowEventFor(int window, int kind);
 // (deferred events and events raised while RepaintNow runs: when the loop fetches them), then
 // queues it for the loop unless it is a size event.
 void RaiseEvent(RaisedEvent event);
+
+// Queues a task event that runs `task` when the loop fetches it, as posted events run theirs
+// (never inside RepaintNow or a modal requester).
+void PostTask(void (*task)());
 
 // Shorthands.
 void RaiseControlEvent(int control, int type);

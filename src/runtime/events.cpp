@@ -48,6 +48,8 @@ bool IsAlive(const RaisedEvent& e)
 
 EventHandler HandlerFor(const RaisedEvent& e)
 {
+    if (e.kind == EventKindTask)
+        return e.task;
     if (e.kind == EventKindControl) {
         const ControlRecord* c = FindControlRecord(e.control);
         return c ? c->handler : nullptr;
@@ -102,7 +104,7 @@ bool TakeEvent()
             if (!IsAlive(e))
                 continue;
         }
-        if (e.kind == EventKindSizeWindow)
+        if (e.kind == EventKindSizeWindow || e.kind == EventKindTask)
             continue;
         q.current = e;
         return true;
@@ -360,6 +362,15 @@ void PostMenuEvent(int window, int menu)
     if (e.kind == 0)
         return;
     e.menu = menu;
+    e.deferred = true;
+    RaiseEvent(e);
+}
+
+void PostTask(void (*task)())
+{
+    RaisedEvent e;
+    e.kind = EventKindTask;
+    e.task = task;
     e.deferred = true;
     RaiseEvent(e);
 }

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QImage>
 
+#include <cstddef>
+#include <string>
+
 namespace runtime {
 
 // The image behind `number`, or nullptr.
@@ -13,6 +16,15 @@ QImage* ImageObject(int number);
 // Stores `image` as image `number` (-1: a number of the runtime's own). Returns the number,
 // or 1 for a fixed number; 0 when the image is null.
 int StoreImage(int number, QImage image);
+
+// Decodes the picture of `size` bytes at `data`, or with `data` null the picture file at `path`,
+// into an image of the runtime's formats, reduced as LoadImage and CatchImage reduce it. A null
+// image when it does not decode. It touches no numbered object, so any thread may call it.
+QImage DecodePictureImage(const void* data, std::size_t size, const std::string& path, int wantWidth, int wantHeight);
+
+// `image` resized to `width` x `height` as ResizeImage resizes it; a null image for a size that
+// is not allowed. Any thread may call it.
+QImage ResizedImage(const QImage& image, int width, int height, bool smooth);
 
 // The font behind `number`, or nullptr.
 const QFont* FontObject(int number);

@@ -75,6 +75,23 @@ QImage OpaqueForEncoding(const QImage& image)
 
 }  // namespace
 
+QImage DecodePictureImage(const void* data, size_t size, const std::string& path, int wantWidth, int wantHeight)
+{
+    codecs::Picture picture;
+    const int decoded = data ? codecs::DecodePicture(static_cast<const std::uint8_t*>(data), size, picture, wantWidth,
+                                                     wantHeight)
+                             : codecs::LoadPictureFile(path, picture, wantWidth, wantHeight);
+    return decoded ? Normalised(ImageFromPicture(picture)) : QImage();
+}
+
+QImage ResizedImage(const QImage& image, int width, int height, bool smooth)
+{
+    if (image.isNull() || !SizeAllowed(width, height))
+        return QImage();
+    return Normalised(image.scaled(width, height, Qt::IgnoreAspectRatio,
+                                   smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
+}
+
 QImage* ImageObject(int number)
 {
     const auto it = Images().images.find(number);
@@ -157,26 +174,20 @@ int ResizeImage(int number, int width, int height, bool smooth)
     QImage* image = ImageObject(number);
     if (!image || !SizeAllowed(width, height))
         return 0;
-    *image = Normalised(image->scaled(width, height, Qt::IgnoreAspectRatio,
-                                      smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
+    *image = ResizedImage(*image, width, height, smooth);
     return 1;
 }
 
 int LoadImage(int number, const std::string& path, int wantWidth, int wantHeight)
 {
-    codecs::Picture picture;
-    if (!codecs::LoadPictureFile(path, picture, wantWidth, wantHeight))
-        return 0;
-    return StoreImage(number, ImageFromPicture(picture));
+    return StoreImage(number, DecodePictureImage(nullptr, 0, path, wantWidth, wantHeight));
 }
 
 int CatchImage(int number, const void* data, size_t size, int wantWidth, int wantHeight)
 {
-    codecs::Picture picture;
-    if (!data || !codecs::DecodePicture(static_cast<const std::uint8_t*>(data), size, picture, wantWidth,
-                                        wantHeight))
+    if (!data)
         return 0;
-    return StoreImage(number, ImageFromPicture(picture));
+    return StoreImage(number, DecodePictureImage(data, size, std::string(), wantWidth, wantHeight));
 }
 
 std::vector<uint8_t> EncodeImageJpeg(int number, int quality)

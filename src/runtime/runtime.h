@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/application.h"
+#include "runtime/background_images.h"
 #include "runtime/clipboard.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"

@@ -78,12 +78,14 @@ TEST_F(PictureCommands, TheSizeCommandSwapsTheThumbnailsAndWritesTheSettingEachT
     AddStoredPicture(1, kPlant, MakePicture("p.png", "-size 600x400 gradient:red-blue"), 600, 400);
     ShowThumbnailsOf(kPlant);
     ToggleThumbnailSize();
+    WaitForThumbnails();
     EXPECT_EQ(ConfigSettings.SmallThumbnails, 1);
     EXPECT_NE(testsupport::ReadBytes(DatabaseFiles.PrefsFile).find("SmallThumbnails = 1\r\n"), std::string::npos);
     EXPECT_EQ(runtime::GetMenuItemText(MenuThumbnailPopup, MenuThumbSize), "Large thumbnails");
     EXPECT_EQ(runtime::ControlWidth(static_cast<int>(Thumbnails[0].ImageControl)), 70);
     EXPECT_EQ(MainWindowLayout.ThumbStripHeight, 96);
     ToggleThumbnailSize();
+    WaitForThumbnails();
     EXPECT_EQ(ConfigSettings.SmallThumbnails, 0);
     EXPECT_NE(testsupport::ReadBytes(DatabaseFiles.PrefsFile).find("SmallThumbnails = 0\r\n"), std::string::npos);
     EXPECT_EQ(runtime::GetMenuItemText(MenuThumbnailPopup, MenuThumbSize), "Small thumbnails");

@@ -89,12 +89,13 @@ protected:
         return std::stoll(out);
     }
 
-    // Shows the thumbnails of `plant` as showing that plant does.
+    // Shows the thumbnails of `plant` as showing that plant does, and waits for their pictures.
     void ShowThumbnailsOf(const std::string& plant)
     {
         runtime::SetControlText(ControlDataName, plant);
         ClearThumbnails();
         ReloadPlantThumbnails();
+        WaitForThumbnails();
     }
 
     static std::string Quote(const std::string& text)
