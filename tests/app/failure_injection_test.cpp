@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -283,6 +284,8 @@ void RunFailingJob(const FailureCase& c)
         runtime::ScriptRequesterAnswer(answer);
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     c.run();
+    // The program's own connection holds no transaction that a later action would commit.
+    EXPECT_EQ(sqlite3_get_autocommit(DatabaseHandle(DbMain)), 1) << "a transaction was left open";
     const std::string after = MainSql(compared);
     EXPECT_TRUE(after == before) << FirstDifference(before, after);
     ASSERT_EQ(requesters.calls().size(), c.questions.size() + 1);
