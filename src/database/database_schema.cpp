@@ -7,6 +7,7 @@
 #include "database/files_in_use.h"
 #include "platform/file_paths.h"
 #include "database/sql_helpers.h"
+#include "database/write_transaction.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -153,9 +154,13 @@ int CreateDatabaseFile(int connection, const std::string& path)
         ShowCreateError(DatabaseErrorText(connection));
         return 0;
     }
-    RunDatabaseUpdate(connection, "BEGIN IMMEDIATE");
-    const int made = ExecuteSqlRuns(connection, kSchemaRuns, static_cast<int>(std::size(kSchemaRuns)));
-    RunDatabaseUpdate(connection, made ? "COMMIT" : "ROLLBACK");
+    int made = 0;
+    {
+        WriteTransaction transaction(connection, WriteTransaction::ReportFailure);
+        made = transaction.begun() &&
+               ExecuteSqlRuns(connection, kSchemaRuns, static_cast<int>(std::size(kSchemaRuns))) &&
+               transaction.commit();
+    }
     CloseDatabaseConnection(connection);
     if (!made)
         std::remove(file.c_str());

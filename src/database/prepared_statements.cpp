@@ -20,7 +20,9 @@ struct PreparedStatement {
     std::string errorText;
 };
 
-std::map<int, PreparedStatement> statements;
+// The registry is never destroyed, so a statement object that outlives main (a kept statement of
+// the program) can still be finalized at exit.
+std::map<int, PreparedStatement>& statements = *new std::map<int, PreparedStatement>();
 int nextStatementNumber = 0;
 
 PreparedStatement* StatementOf(int statement)

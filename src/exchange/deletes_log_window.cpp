@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/import_rules.h"
 #include "frame/control_dispatch.h"
@@ -186,13 +187,12 @@ void OpenDeletesLogWindow()
 void FillDeletesJournalList(int list, const char* table)
 {
     runtime::ClearControlItems(list);
-    const int query = PrepareStatement(DbMain, std::string("SELECT ") + JournalColumnsSql(table) + " FROM " + table +
+    const ScopedStatement query(DbMain, std::string("SELECT ") + JournalColumnsSql(table) + " FROM " + table +
                                                    " ORDER BY del_when;");
     while (query >= 0 && StepStatement(query) == 1) {
         const int row = runtime::AddControlItem(list, -1, JournalCells(table, query));
         runtime::SetControlItemData(list, row, StatementColumnInteger(query, 0));
     }
-    FinalizeStatement(query);
     if (runtime::CountControlItems(list) == 0) {
         const int row = runtime::AddControlItem(list, -1, "");
         runtime::SetControlItemData(list, row, -1);

@@ -6,6 +6,7 @@
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "database/sql_helpers.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/extract_lists.h"
@@ -39,11 +40,10 @@ long long CountRows(const std::string& table, const std::string& condition)
 long long CountSelected(const std::string& rest)
 {
     const ExtractSelection& s = ExtractJob.selection;
-    const int query = PrepareStatement(DbMain, "SELECT count(*) " + rest + ";");
+    const ScopedStatement query(DbMain, "SELECT count(*) " + rest + ";");
     if (!s.copyNew)
         BindStatementText(query, 0, s.listName);
     const long long count = StepStatement(query) == 1 ? StatementColumnInteger(query, 0) : 0;
-    FinalizeStatement(query);
     return count;
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/exchange_numbers.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"
@@ -73,7 +74,7 @@ void BindCopiedValue(int source, int target, int column, int kind)
 
 int CopyExtractRows(const std::string& query, const std::string& parameter, const std::string& table,
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
-                    int interval, const std::function<void(int)>& afterRow)
+                    int interval, const std::function<void(int, WriteTransaction&)>& afterRow)
 {
     if (ExtractJob.failed)
         return 0;
@@ -83,19 +84,21 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
         select += std::string(i ? "," : "") + columns[i].source;
         values += i ? ",?" : "?";
     }
-    const int source = PrepareStatement(DbMain, select + " " + query);
+    const ScopedStatement source(DbMain, select + " " + query);
     if (source < 0) {
         FailExtract(table + ": " + DatabaseErrorText(DbMain));
         return 0;
     }
     if (!parameter.empty())
         BindStatementText(source, 0, parameter);
-    const int target =
-        PrepareStatement(DbExtractOutput, "INSERT INTO " + table + " (" + targetNames + ") VALUES (" + values + ");");
+    const ScopedStatement target(DbExtractOutput, "INSERT INTO " + table + " (" + targetNames + ") VALUES (" + values + ");");
     if (target < 0)
         FailExtract(table + ": " + DatabaseErrorText(DbExtractOutput));
     int step = 0;
-    if (!ExtractJob.failed && BeginExtractTransaction()) {
+    if (!ExtractJob.failed) {
+        WriteTransaction transaction(DbExtractOutput);
+        if (!transaction.begun())
+            FailExtract(transaction.failedStatement() + ": " + transaction.errorText());
         while (!ExtractJob.failed && (step = StepStatement(source)) == 1) {
             for (int i = 0; i < count; ++i)
                 BindCopiedValue(source, target, i, columns[i].kind);
@@ -104,7 +107,7 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
                 if (++ExtractJob.runningCount % interval == 0)
                     ShowExtractProgress();
                 if (afterRow)
-                    afterRow(source);
+                    afterRow(source, transaction);
             } else if (IsStatementConstraintError(target)) {
                 ++ExtractJob.failedRows;
                 std::fprintf(stderr, "extract: a row of %s was not written: %s\n", table.c_str(),
@@ -116,11 +119,9 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
         }
         if (step < 0)
             FailExtract(table + ": " + StatementErrorText(source));
-        if (!ExtractJob.failed)
-            CommitExtractTransaction();
+        if (!ExtractJob.failed && !transaction.commit())
+            FailExtract(transaction.failedStatement() + ": " + transaction.errorText());
     }
-    FinalizeStatement(target);
-    FinalizeStatement(source);
     ShowExtractProgress();
     return ExtractJob.failed ? 0 : 1;
 }
@@ -133,25 +134,10 @@ std::string ExtractSelectionJoin(const std::string& table, int copyNew)
     return "FROM " + table + " WHERE " + table + ".Name IN (SELECT Name FROM Plant_List WHERE List_Name = ?)";
 }
 
-namespace {
-
-// Runs `statement` on the extract file. Returns 1, or 0 after giving up the extract.
-int RunExtractStatement(const std::string& statement)
+int CommitExtractBatch(WriteTransaction& transaction)
 {
-    if (RunDatabaseUpdate(DbExtractOutput, statement))
+    if (transaction.commit() && transaction.begin())
         return 1;
-    FailExtract(statement + ": " + DatabaseErrorText(DbExtractOutput));
+    FailExtract(transaction.failedStatement() + ": " + transaction.errorText());
     return 0;
-}
-
-}  // namespace
-
-int BeginExtractTransaction()
-{
-    return RunExtractStatement("BEGIN IMMEDIATE");
-}
-
-int CommitExtractTransaction()
-{
-    return RunExtractStatement("COMMIT");
 }

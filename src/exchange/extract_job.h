@@ -4,6 +4,8 @@
 // open database into the extract file.
 #pragma once
 
+#include "database/write_transaction.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,10 +65,10 @@ struct CopyColumn {
 // logged to standard error and counted in ExtractJob.failedRows; any other failure (the query,
 // a write, the commit) gives up the extract (FailExtract), and nothing more is copied then.
 // `afterRow`, when given, runs after each row written with the number of the source statement
-// standing on that row. Returns 1 when every row was read and the transaction committed, else 0.
+// standing on that row and the transaction on the extract file. Returns 1 when every row was read and the transaction committed, else 0.
 int CopyExtractRows(const std::string& query, const std::string& parameter, const std::string& table,
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
-                    int interval, const std::function<void(int)>& afterRow = {});
+                    int interval, const std::function<void(int, WriteTransaction&)>& afterRow = {});
 
 // The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column) whose
 // plant the selection covers, each once: with copyNew those of a plant in the open database that
@@ -74,7 +76,6 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
 // (the list name is the one "?").
 std::string ExtractSelectionJoin(const std::string& table, int copyNew);
 
-// Runs "BEGIN IMMEDIATE" or "COMMIT" on the extract file. Returns 1, or 0 after giving up the
-// extract with the database's error.
-int BeginExtractTransaction();
-int CommitExtractTransaction();
+// Commits the rows that `transaction` wrote to the extract file so far and takes the file's write
+// lock again. Returns 1, or 0 after giving up the extract with the database's error.
+int CommitExtractBatch(WriteTransaction& transaction);

@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/extract_job.h"
 #include "exchange/import_rules.h"
 #include "exchange/picture_tables.h"
@@ -61,8 +62,9 @@ std::string PictureStepText(int library)
 // read whole from `read` (on the library's own connection), written by `write` (on the extract
 // file). A picture without bytes is counted in ExtractJob.unreadPictures; bytes refused by a
 // rule of their table count in ExtractJob.failedRows; a write that fails otherwise gives up the
-// extract.
-void CopyPictureBytes(int record, int read, int write)
+// extract. Every PicturesPerTransaction pictures the bytes written so far are committed in
+// `transaction`.
+void CopyPictureBytes(int record, int read, int write, WriteTransaction& transaction)
 {
     const long long counter = StatementColumnInteger(record, 0);
     BindStatementInteger(read, 0, counter);
@@ -80,8 +82,8 @@ void CopyPictureBytes(int record, int read, int write)
         ++ExtractJob.unreadPictures;
     }
     ResetStatement(read);
-    if (!ExtractJob.failed && ExtractJob.runningCount % PicturesPerTransaction == 0 && CommitExtractTransaction())
-        BeginExtractTransaction();
+    if (!ExtractJob.failed && ExtractJob.runningCount % PicturesPerTransaction == 0)
+        CommitExtractBatch(transaction);
 }
 
 }  // namespace
@@ -108,15 +110,15 @@ void ExtractPictureLibrary(int library)
     }
     const std::string n = std::to_string(library);
     const std::string table = "PictureLib" + n;
-    const int read = PrepareStatement(connection, "SELECT Picture FROM PicBlob" + n + " WHERE Counter = ?;");
-    const int write = PrepareStatement(DbExtractOutput, "INSERT INTO PicBlob" + n + " (Counter,Picture) VALUES (?,?);");
+    const ScopedStatement read(connection, "SELECT Picture FROM PicBlob" + n + " WHERE Counter = ?;");
+    const ScopedStatement write(DbExtractOutput, "INSERT INTO PicBlob" + n + " (Counter,Picture) VALUES (?,?);");
     const PictureColumns columns(table);
     const ExtractSelection& s = ExtractJob.selection;
     CopyExtractRows(ExtractSelectionJoin(table, s.copyNew), s.copyNew ? "" : s.listName, table, kPictureColumnNames,
                     columns.columns, 11, ExtractCounts.PictureRows[library], 50,
-                    [read, write](int record) { CopyPictureBytes(record, read, write); });
-    FinalizeStatement(write);
-    FinalizeStatement(read);
+                    [&read, &write](int record, WriteTransaction& transaction) {
+                        CopyPictureBytes(record, read, write, transaction);
+                    });
     CloseDatabaseConnection(connection);
 }
 
@@ -140,10 +142,9 @@ long long CountExtractPictures(int library)
     if (!s.copyNew && !s.listChosen)
         return 0;
     const std::string table = "PictureLib" + std::to_string(library);
-    const int query = PrepareStatement(DbMain, "SELECT count(*) " + ExtractSelectionJoin(table, s.copyNew) + ";");
+    const ScopedStatement query(DbMain, "SELECT count(*) " + ExtractSelectionJoin(table, s.copyNew) + ";");
     if (!s.copyNew)
         BindStatementText(query, 0, s.listName);
     const long long count = StepStatement(query) == 1 ? StatementColumnInteger(query, 0) : 0;
-    FinalizeStatement(query);
     return count;
 }

@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
@@ -55,23 +56,21 @@ void ShowImportStep(const std::string& text)
 
 int SourceHasTable(int connection, const std::string& table)
 {
-    const int statement = PrepareStatement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?;");
+    const ScopedStatement statement(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?;");
     if (statement < 0)
         return 0;
     BindStatementText(statement, 0, table);
     const int found = StepStatement(statement) == 1;
-    FinalizeStatement(statement);
     return found;
 }
 
 std::vector<std::string> MissingColumns(int connection, const std::string& table, const char* const* names, int count)
 {
     std::vector<std::string> missing;
-    const int statement = PrepareStatement(connection, "SELECT * FROM [" + table + "] LIMIT 0;");
+    const ScopedStatement statement(connection, "SELECT * FROM [" + table + "] LIMIT 0;");
     for (int i = 0; i < count; ++i)
         if (statement < 0 || StatementColumnIndex(statement, names[i]) < 0)
             missing.emplace_back(names[i]);
-    FinalizeStatement(statement);
     return missing;
 }
 
@@ -141,35 +140,6 @@ void ReportFailedImportStep(const std::string& what, const std::string& error)
 void ReportCancelledImportStep(const std::string& what)
 {
     ReportUndoneImportStep("StepCancelled", what, "");
-}
-
-StepStatements::~StepStatements()
-{
-    for (int statement : statements_)
-        FinalizeStatement(statement);
-}
-
-int StepStatements::prepare(int connection, const std::string& sql)
-{
-    const int statement = PrepareStatement(connection, sql);
-    if (statement >= 0)
-        statements_.push_back(statement);
-    return statement;
-}
-
-int BeginImportTransaction()
-{
-    return RunDatabaseUpdate(DbMain, "BEGIN IMMEDIATE;");
-}
-
-int CommitImportTransaction()
-{
-    return RunDatabaseUpdate(DbMain, "COMMIT;");
-}
-
-void RollBackImportTransaction()
-{
-    RunDatabaseUpdate(DbMain, "ROLLBACK;");
 }
 
 std::string Placeholders(int count)

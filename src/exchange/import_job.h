@@ -71,25 +71,5 @@ void ReportFailedImportStep(const std::string& what, const std::string& error);
 // undone, what the steps before it keep and that running the import again completes it.
 void ReportCancelledImportStep(const std::string& what);
 
-// The statements of one step, prepared on demand and finalized together when the step ends.
-class StepStatements {
-public:
-    StepStatements() = default;
-    ~StepStatements();
-    StepStatements(const StepStatements&) = delete;
-    StepStatements& operator=(const StepStatements&) = delete;
-
-    // Prepares `sql` on `connection`; returns its number, or -1 when it cannot be prepared.
-    int prepare(int connection, const std::string& sql);
-
-private:
-    std::vector<int> statements_;
-};
-
-// Runs "BEGIN IMMEDIATE", "COMMIT" or "ROLLBACK" on the main database. Returns 1 or 0.
-int BeginImportTransaction();
-int CommitImportTransaction();
-void RollBackImportTransaction();
-
 // "?" placeholders for `count` values separated by ",".
 std::string Placeholders(int count);

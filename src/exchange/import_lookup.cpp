@@ -4,6 +4,8 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
+#include "database/write_transaction.h"
 #include "exchange/import_job.h"
 #include "exchange/import_rules.h"
 #include "frame/control_helpers.h"
@@ -252,11 +254,10 @@ int ImportLookupRow(LookupRun& run, int sourceHasCheck)
 // The source's data release: DBrelease of its control row, at least 1; 0 when it cannot be read.
 std::int64_t ReadSourceRelease()
 {
-    const int query = PrepareStatement(DbImportSource, "SELECT DBrelease FROM Control WHERE CtrlNum = 1;");
+    const ScopedStatement query(DbImportSource, "SELECT DBrelease FROM Control WHERE CtrlNum = 1;");
     std::int64_t release = 0;
     if (query >= 0 && StepStatement(query) == 1)
         release = StatementColumnInteger(query, 0) < 1 ? 1 : StatementColumnInteger(query, 0);
-    FinalizeStatement(query);
     return release;
 }
 
@@ -277,7 +278,7 @@ int EnsureOwnCheckText(const LookupTable& t, std::string& error)
 
 // Prepares the statements of table `t`; the source query reads its check texts when it has them.
 // Returns 1, or 0 when one cannot be prepared (`error` tells why).
-int PrepareLookupStatements(StepStatements& statements, LookupStatements& s, const LookupTable& t, int sourceHasCheck,
+int PrepareLookupStatements(ScopedStatementSet& statements, LookupStatements& s, const LookupTable& t, int sourceHasCheck,
                             std::string& error)
 {
     const std::string table = t.table, id = std::string("[") + t.idColumn + "]", name = t.nameColumn;
@@ -314,13 +315,13 @@ int PrepareLookupStatements(StepStatements& statements, LookupStatements& s, con
            s.update >= 0 && s.updateWithCheck >= 0;
 }
 
-// Ends the table's transaction after its rows: commits on `outcome` 0 and counts, else rolls back
-// and tells the user (the release conflict, a failure or Cancel, with what the earlier steps
+// Ends the table's `transaction` after its rows: commits on `outcome` 0 and counts, else rolls
+// back and tells the user (the release conflict, a failure or Cancel, with what the earlier steps
 // keep). Returns 1 when the import goes on, 0 when it stops.
-int FinishLookupTable(const std::string& table, int outcome, std::int64_t written, std::int64_t& counter,
-                      std::string error)
+int FinishLookupTable(WriteTransaction& transaction, const std::string& table, int outcome, std::int64_t written,
+                      std::int64_t& counter, std::string error)
 {
-    if (outcome == 0 && !CommitImportTransaction()) {
+    if (outcome == 0 && !transaction.commit()) {
         error = DatabaseErrorText(DbMain);
         outcome = -2;
     }
@@ -328,7 +329,7 @@ int FinishLookupTable(const std::string& table, int outcome, std::int64_t writte
         counter = written;
         return 1;
     }
-    RollBackImportTransaction();
+    transaction.rollBack();
     if (outcome == -3)
         runtime::MessageRequester(LookupText("ImportFV", "WinTitle"), LookupText("Msg", "ImportLookupErr1"),
                                   runtime::MessageIconInformation);
@@ -356,11 +357,12 @@ int ImportLookupTable(const LookupTable& t, int mode, std::int64_t sourceRelease
     static const char* const checktext[] = {"checktext"};
     const int sourceHasCheck = MissingColumns(DbImportSource, t.table, checktext, 1).empty();
     std::string error;
-    StepStatements statements;
+    ScopedStatementSet statements;
     LookupStatements s;
-    if (!BeginImportTransaction() || !EnsureOwnCheckText(t, error) ||
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun() || !EnsureOwnCheckText(t, error) ||
         !PrepareLookupStatements(statements, s, t, sourceHasCheck, error))
-        return FinishLookupTable(t.table, -2, 0, ImportCounts.*(t.counter), error.empty() ? DatabaseErrorText(DbMain) : error);
+        return FinishLookupTable(transaction, t.table, -2, 0, ImportCounts.*(t.counter), error.empty() ? DatabaseErrorText(DbMain) : error);
     LookupRun run{t, s, mode, sourceRelease, 0, ""};
     int outcome = 0;
     int row = 0;
@@ -377,7 +379,7 @@ int ImportLookupTable(const LookupTable& t, int mode, std::int64_t sourceRelease
         run.error = StatementErrorText(s.source);
         outcome = -2;
     }
-    return FinishLookupTable(t.table, outcome, run.written, ImportCounts.*(t.counter), run.error);
+    return FinishLookupTable(transaction, t.table, outcome, run.written, ImportCounts.*(t.counter), run.error);
 }
 
 // Handles the current colour row of `source` against the own colour of its code. Returns 1 when a
@@ -431,7 +433,7 @@ int ImportColours(int mode)
         ReportMissingSourceColumns("Colour", missing);
         return 0;
     }
-    StepStatements statements;
+    ScopedStatementSet statements;
     const int source = statements.prepare(DbImportSource, "SELECT colour_code,colour,screen_code1,screen_code2,screen_code3,"
                                                           "colour_note,[When],Upd FROM Colour WHERE Upd>-1 ORDER BY colour_code;");
     const int byCode = statements.prepare(DbMain, "SELECT colour,[When],Upd FROM Colour WHERE colour_code=?;");
@@ -440,8 +442,9 @@ int ImportColours(int mode)
     const int update = statements.prepare(DbMain, "UPDATE Colour SET colour=?,screen_code1=?,screen_code2=?,screen_code3=?,"
                                                   "colour_note=?,[When]=?,Upd=? WHERE colour_code=?;");
     std::string error = source < 0 ? DatabaseErrorText(DbImportSource) : DatabaseErrorText(DbMain);
-    if (source < 0 || byCode < 0 || insert < 0 || update < 0 || !BeginImportTransaction())
-        return FinishLookupTable("Colour", -2, 0, ImportCounts.ColourRows, error);
+    WriteTransaction transaction(DbMain);
+    if (source < 0 || byCode < 0 || insert < 0 || update < 0 || !transaction.begun())
+        return FinishLookupTable(transaction, "Colour", -2, 0, ImportCounts.ColourRows, error);
     std::int64_t written = 0;
     int outcome = 0;
     int row = 0;
@@ -458,7 +461,7 @@ int ImportColours(int mode)
         error = StatementErrorText(source);
         outcome = -2;
     }
-    return FinishLookupTable("Colour", outcome, written, ImportCounts.ColourRows, error);
+    return FinishLookupTable(transaction, "Colour", outcome, written, ImportCounts.ColourRows, error);
 }
 
 }  // namespace
@@ -471,7 +474,7 @@ LookupRowFound FindLookupRowByCheckText(const std::string& table, const std::str
     for (const std::string& condition :
          {std::string(" WHERE checktext = ? LIMIT 1;"),
           " WHERE [" + nameColumn + "] = ? AND (checktext IS NULL OR checktext = '') LIMIT 1;"}) {
-        const int query = PrepareStatement(DbMain, columns + condition);
+        const ScopedStatement query(DbMain, columns + condition);
         BindStatementText(query, 0, key);
         if (query >= 0 && StepStatement(query) == 1) {
             found.rowid = StatementColumnInteger(query, 0);
@@ -480,7 +483,6 @@ LookupRowFound FindLookupRowByCheckText(const std::string& table, const std::str
             found.when = StatementColumnText(query, 3);
             found.checktext = StatementColumnText(query, 4);
         }
-        FinalizeStatement(query);
         if (found.rowid >= 0)
             break;
     }

@@ -5,6 +5,8 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
+#include "database/write_transaction.h"
 #include "exchange/import_job.h"
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
@@ -65,7 +67,7 @@ std::string PictureColumnList(int first)
 // Reads the own pictures of `table` into `map`. Returns 1, or 0 when they cannot be read.
 int LoadOwnPictures(const std::string& table, std::unordered_map<std::string, OwnPicture>& map)
 {
-    const int query = PrepareStatement(DbMain, "SELECT " + PictureColumnList(0) + " FROM " + table + " ORDER BY Counter;");
+    const ScopedStatement query(DbMain, "SELECT " + PictureColumnList(0) + " FROM " + table + " ORDER BY Counter;");
     if (query < 0)
         return 0;
     int row = 0;
@@ -77,7 +79,6 @@ int LoadOwnPictures(const std::string& table, std::unordered_map<std::string, Ow
         }
         own.counters.push_back(StatementColumnInteger(query, PicCounter));
     }
-    FinalizeStatement(query);
     return row == 0;
 }
 
@@ -168,7 +169,7 @@ std::int64_t UpdatePictures(const PictureStatements& s, OwnPicture& match, std::
 
 // Prepares the statements of the step for `library`; the bytes are read on the second source
 // connection. Returns 1, or 0 when one cannot be prepared (`error` tells why).
-int PreparePictureStatements(StepStatements& statements, PictureStatements& s, int library, std::string& error)
+int PreparePictureStatements(ScopedStatementSet& statements, PictureStatements& s, int library, std::string& error)
 {
     const std::string table = "PictureLib" + std::to_string(library);
     const std::string blobs = "PicBlob" + std::to_string(library);
@@ -202,13 +203,14 @@ int PreparePictureStatements(StepStatements& statements, PictureStatements& s, i
 std::int64_t RunPictureRows(const PictureStatements& s, int library, int mode, std::string& error)
 {
     std::unordered_map<std::string, OwnPicture> own;
-    if (!BeginImportTransaction()) {
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
         error = DatabaseErrorText(DbMain);
         return -2;
     }
     if (!LoadOwnPictures("PictureLib" + std::to_string(library), own)) {
         error = DatabaseErrorText(DbMain);
-        RollBackImportTransaction();
+        transaction.rollBack();
         return -2;
     }
     std::int64_t written = 0;
@@ -229,14 +231,14 @@ std::int64_t RunPictureRows(const PictureStatements& s, int library, int mode, s
                 result = UpdatePictures(s, match, error);
         }
         if (result < 0) {
-            RollBackImportTransaction();
+            transaction.rollBack();
             return result;
         }
         written += result;
     }
-    if (row < 0 || !CommitImportTransaction()) {
+    if (row < 0 || !transaction.commit()) {
         error = row < 0 ? StatementErrorText(s.source) : DatabaseErrorText(DbMain);
-        RollBackImportTransaction();
+        transaction.rollBack();
         return -2;
     }
     return written;
@@ -269,7 +271,7 @@ void ImportPictureRows(int library, int mode, const std::string& file)
     std::int64_t written = 0;
     if (SourceHasTable(DbImportSource, table)) {
         const std::vector<std::string> missing = MissingColumns(DbImportSource, table, kPictureColumns, PictureColumnCount);
-        StepStatements statements;
+        ScopedStatementSet statements;
         PictureStatements s;
         if (!missing.empty())
             ReportMissingSourceColumns(table, missing);
@@ -333,13 +335,14 @@ void ImportPictureDeletes(int library)
     if (!PictureLibraryAvailable[library])
         return;
     const std::string n = std::to_string(library);
-    StepStatements statements;
+    ScopedStatementSet statements;
     const int journal = statements.prepare(DbImportSource, "SELECT Counter,Name,Upd,orig_when FROM Pic_Deletes WHERE LibNum=?;");
     const int candidates = statements.prepare(DbMain, "SELECT Counter FROM PictureLib" + n + " WHERE Name=? AND Upd=? AND [When]=? ORDER BY Counter;");
     const int removeRow = statements.prepare(DbMain, "DELETE FROM PictureLib" + n + " WHERE Counter=?;");
     const int removeBlob = library == LinkLibrary ? -2 : statements.prepare(DbMain, "DELETE FROM PicBlob" + n + " WHERE Counter=?;");
     std::string error = journal < 0 ? DatabaseErrorText(DbImportSource) : DatabaseErrorText(DbMain);
-    int ok = journal >= 0 && candidates >= 0 && removeRow >= 0 && removeBlob != -1 && BeginImportTransaction();
+    WriteTransaction transaction(DbMain);
+    int ok = journal >= 0 && candidates >= 0 && removeRow >= 0 && removeBlob != -1 && transaction.begun();
     if (ok)
         BindStatementInteger(journal, 0, library);
     std::int64_t deleted = 0, ambiguous = 0;
@@ -378,12 +381,12 @@ void ImportPictureDeletes(int library)
         error = StatementErrorText(journal);
         ok = 0;
     }
-    if (ok && CommitImportTransaction()) {
+    if (ok && transaction.commit()) {
         ImportCounts.PictureDeleteRows += deleted;
         ImportJob.ambiguousPictureDeletes += ambiguous;
         return;
     }
-    RollBackImportTransaction();
+    transaction.rollBack();
     ReportFailedImportStep("Pic_Deletes", error);
 }
 

@@ -5,6 +5,8 @@
 #include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
+#include "database/write_transaction.h"
 #include "exchange/import_job.h"
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
@@ -187,13 +189,14 @@ void ApplyImportedPlantDeletions()
         ReportMissingSourceColumns("PM_Deletes", missing);
         return;
     }
-    StepStatements statements;
+    ScopedStatementSet statements;
     const int journal = statements.prepare(DbImportSource, "SELECT Name,Upd,orig_when FROM PM_Deletes;");
     const int count = statements.prepare(DbMain, "SELECT count(*) FROM Plant_Master WHERE Name=? AND Upd=? AND [When]=?;");
     const int remove = statements.prepare(DbMain, "DELETE FROM Plant_Master WHERE Name=? AND Upd=? AND [When]=?;");
     std::string error = DatabaseErrorText(DbMain);
     std::int64_t deleted = 0;
-    int ok = journal >= 0 && count >= 0 && remove >= 0 && BeginImportTransaction();
+    WriteTransaction transaction(DbMain);
+    int ok = journal >= 0 && count >= 0 && remove >= 0 && transaction.begun();
     int row = 0;
     while (ok && (row = StepStatement(journal)) == 1) {
         for (int statement : {count, remove}) {
@@ -217,13 +220,13 @@ void ApplyImportedPlantDeletions()
         error = StatementErrorText(journal);
         ok = 0;
     }
-    if (ok && CommitImportTransaction()) {
+    if (ok && transaction.commit()) {
         ImportCounts.PlantDeleteRows += deleted;
         return;
     }
     if (error.empty())
         error = DatabaseErrorText(DbMain);
-    RollBackImportTransaction();
+    transaction.rollBack();
     ReportFailedImportStep("PM_Deletes", error);
 }
 
@@ -243,14 +246,15 @@ int ImportPlantRecords(int mode)
         ReportMissingSourceColumns("Plant_Master", missing);
         return 0;
     }
-    StepStatements statements;
+    ScopedStatementSet statements;
     PlantStatements s;
     s.source = statements.prepare(DbImportSource, SourcePlantQuery());
     s.own = statements.prepare(DbMain, "SELECT Upd,[When] FROM Plant_Master WHERE Name=?;");
     s.insert = statements.prepare(DbMain, PlantInsertStatement());
     s.update = statements.prepare(DbMain, PlantUpdateStatement());
     std::string error;
-    if (s.source < 0 || s.own < 0 || s.insert < 0 || s.update < 0 || !BeginImportTransaction()) {
+    WriteTransaction transaction(DbMain);
+    if (s.source < 0 || s.own < 0 || s.insert < 0 || s.update < 0 || !transaction.begun()) {
         ReportFailedImportStep("Plant_Master", s.source < 0 ? DatabaseErrorText(DbImportSource) : DatabaseErrorText(DbMain));
         return 0;
     }
@@ -270,12 +274,12 @@ int ImportPlantRecords(int mode)
         error = StatementErrorText(s.source);
         outcome = -2;
     }
-    if (outcome == 0 && !CommitImportTransaction()) {
+    if (outcome == 0 && !transaction.commit()) {
         error = DatabaseErrorText(DbMain);
         outcome = -2;
     }
     if (outcome < 0) {
-        RollBackImportTransaction();
+        transaction.rollBack();
         if (outcome == -2)
             ReportFailedImportStep("Plant_Master", error);
         else

@@ -4,6 +4,8 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
+#include "database/write_transaction.h"
 #include "exchange/import_job.h"
 #include "exchange/import_rules.h"
 #include "frame/language_table.h"
@@ -31,7 +33,7 @@ std::string ReferenceKey(const std::string& name, std::int64_t type, const std::
 // Reads the own references into `map`. Returns 1, or 0 when they cannot be read.
 int LoadOwnReferences(std::unordered_map<std::string, OwnReference>& map)
 {
-    const int query = PrepareStatement(DbMain, "SELECT Counter,Name,RefType,Target,Upd,[When] FROM Reference ORDER BY Counter;");
+    const ScopedStatement query(DbMain, "SELECT Counter,Name,RefType,Target,Upd,[When] FROM Reference ORDER BY Counter;");
     if (query < 0)
         return 0;
     int row = 0;
@@ -44,7 +46,6 @@ int LoadOwnReferences(std::unordered_map<std::string, OwnReference>& map)
         }
         own.counters.push_back(StatementColumnInteger(query, 0));
     }
-    FinalizeStatement(query);
     return row == 0;
 }
 
@@ -65,13 +66,18 @@ void ImportReferences(int mode)
         return;
     }
     std::unordered_map<std::string, OwnReference> own;
-    StepStatements statements;
+    ScopedStatementSet statements;
     const int source = statements.prepare(DbImportSource, "SELECT Name,RefType,Target,Comment,Upd,[When] FROM Reference;");
     const int insert = statements.prepare(DbMain, "INSERT INTO Reference (Name,RefType,Target,Comment,Upd,[When]) VALUES (?,?,?,?,?,?);");
     const int update = statements.prepare(DbMain, "UPDATE Reference SET Comment=?,Upd=?,[When]=? WHERE Counter=?;");
     const int lastRow = statements.prepare(DbMain, "SELECT last_insert_rowid();");
-    if (source < 0 || insert < 0 || update < 0 || lastRow < 0 || !LoadOwnReferences(own) || !BeginImportTransaction()) {
+    if (source < 0 || insert < 0 || update < 0 || lastRow < 0 || !LoadOwnReferences(own)) {
         ReportFailedImportStep("Reference", source < 0 ? DatabaseErrorText(DbImportSource) : DatabaseErrorText(DbMain));
+        return;
+    }
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
+        ReportFailedImportStep("Reference", transaction.errorText());
         return;
     }
     std::int64_t written = 0;
@@ -132,12 +138,12 @@ void ImportReferences(int mode)
         error = StatementErrorText(source);
         outcome = -2;
     }
-    if (outcome == 0 && !CommitImportTransaction()) {
+    if (outcome == 0 && !transaction.commit()) {
         error = DatabaseErrorText(DbMain);
         outcome = -2;
     }
     if (outcome < 0) {
-        RollBackImportTransaction();
+        transaction.rollBack();
         if (outcome == -2)
             ReportFailedImportStep("Reference", error);
         else

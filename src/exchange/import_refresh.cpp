@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/import_rules.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_combos.h"
@@ -24,10 +25,9 @@ std::int64_t CurrentPlantRowId()
 {
     if (SessionState.CurrentPlantName.empty())
         return -1;
-    const int query = PrepareStatement(DbMain, "SELECT rowid FROM Plant_Master WHERE Name = ?;");
+    const ScopedStatement query(DbMain, "SELECT rowid FROM Plant_Master WHERE Name = ?;");
     BindStatementText(query, 0, SessionState.CurrentPlantName);
     const std::int64_t rowid = query >= 0 && StepStatement(query) == 1 ? StatementColumnInteger(query, 0) : -1;
-    FinalizeStatement(query);
     return rowid;
 }
 

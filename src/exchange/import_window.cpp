@@ -5,6 +5,7 @@
 #include "database/files_in_use.h"
 #include "database/kind_stamp.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "exchange/exchange_numbers.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_rules.h"
@@ -141,11 +142,10 @@ void ResetSourceDependentControls()
 // 1 when the plain SQLite file open as the import source has a table named Control.
 int SourceHasControlTable()
 {
-    const int query = PrepareStatement(DbImportSource, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
+    const ScopedStatement query(DbImportSource, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
     int found = 0;
     while (query >= 0 && !found && StepStatement(query) == 1)
         found = StatementColumnText(query, 0) == "Control";
-    FinalizeStatement(query);
     return found;
 }
 
@@ -153,7 +153,7 @@ int SourceHasControlTable()
 // and the deletions box.
 void OfferSourceLibraries()
 {
-    const int query = PrepareStatement(DbImportSource, "SELECT DB1,DB2,DB3 FROM Control WHERE CtrlNum = 1;");
+    const ScopedStatement query(DbImportSource, "SELECT DB1,DB2,DB3 FROM Control WHERE CtrlNum = 1;");
     if (query >= 0 && StepStatement(query) == 1) {
         for (int i = 0; i < 3; ++i) {
             const std::string path = StatementColumnText(query, i);
@@ -166,7 +166,6 @@ void OfferSourceLibraries()
             runtime::SetControlState(kLibraryRows[i].check, 1);
         }
     }
-    FinalizeStatement(query);
     runtime::DisableControl(ControlImportDeletes, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "frame/plant_history_store.h"
 
 #include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/program_state.h"
 
 namespace {
@@ -30,7 +31,8 @@ void LoadPlantHistory()
 
 int SavePlantHistory()
 {
-    if (!RunDatabaseUpdate(DbMain, "BEGIN IMMEDIATE"))
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun())
         return 0;
     bool saved = RunDatabaseUpdate(DbMain, "DROP TABLE IF EXISTS PM_History;") &&
                  RunDatabaseUpdate(DbMain, "CREATE TABLE PM_History (histrowindx INTEGER PRIMARY KEY Not NULL, PMrowid INTEGER);");
@@ -39,10 +41,5 @@ int SavePlantHistory()
         BindDatabaseInteger(DbMain, 1, PlantHistory[entry]);
         saved = RunDatabaseUpdate(DbMain, "INSERT INTO PM_History (histrowindx, PMrowid) VALUES (?,?);");
     }
-    if (saved && RunDatabaseUpdate(DbMain, "COMMIT"))
-        return 1;
-    const std::string error = DatabaseErrorText(DbMain);
-    RunDatabaseUpdate(DbMain, "ROLLBACK");
-    SetDatabaseErrorText(DbMain, error);
-    return 0;
+    return saved && transaction.commit() ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 // selector results' pop-up menu and by the list panel for a pending plant.
 #include "lists/list_adding.h"
 
+#include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lists/list_detail_view.h"
@@ -57,8 +59,9 @@ int AddNamesInOneTransaction(const std::vector<std::string>& names)
 {
     HideListChooser();
     std::string error;
-    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
-        ReportFailedStatement(error);
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
+        ReportFailedStatement(transaction.errorText());
         return 0;
     }
     int written = 0;
@@ -70,10 +73,10 @@ int AddNamesInOneTransaction(const std::vector<std::string>& names)
         else
             written += result;
     }
-    if (ok && RunBound("COMMIT", {}, error))
+    if (ok && transaction.commit())
         return written;
-    RollBackTransaction();
-    ReportFailedStatement(error);
+    transaction.rollBack();
+    ReportFailedStatement(ok ? transaction.errorText() : error);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "database/database_connections.h"
 #include "database/kind_stamp.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "lists/list_import_job.h"
@@ -195,7 +196,8 @@ void ImportListFromDatabase()
         return;
     const std::string path = runtime::GetControlText(ControlImportListFile);
     OpenedSource source = OpenListSource(path);
-    const int statement = source.open && HasListColumns() ? PrepareStatement(DbImportSource, SourceQuery(allLists)) : -1;
+    const ScopedStatement statement =
+        source.open && HasListColumns() ? ScopedStatement(DbImportSource, SourceQuery(allLists)) : ScopedStatement();
     if (statement < 0) {
         CloseListSource(source);
         ShowSourceMessage("ImportListDBErr", path);
@@ -213,7 +215,6 @@ void ImportListFromDatabase()
                                StatementColumnText(statement, SrcSortName), 1);
         }
         const std::string readError = step < 0 ? StatementErrorText(statement) : std::string();
-        FinalizeStatement(statement);
         CloseListSource(source);
         if (step < 0) {
             AbandonListImport(job);
@@ -222,6 +223,5 @@ void ImportListFromDatabase()
             ShowListImportCounts(job.stored, job.placeholders);
         }
     }
-    FinalizeStatement(statement);
     CloseListSource(source);
 }

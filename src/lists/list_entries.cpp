@@ -3,6 +3,7 @@
 #include "lists/list_entries.h"
 
 #include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lists/list_detail_view.h"
@@ -93,8 +94,9 @@ void DeleteListRecord(int list)
     // The write lock is taken before the entry is read: a file held by another program is waited
     // for once and told here.
     std::string error;
-    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
-        ReportFailedStatement(error);
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
+        ReportFailedStatement(transaction.errorText());
         return;
     }
     std::string listName, name, when;
@@ -102,7 +104,7 @@ void DeleteListRecord(int list)
     BindDatabaseInteger(DbMain, 0, counter);
     if (!RunDatabaseQuery(DbMain, "SELECT [Counter],List_Name,Name,ifnull(datetime([When]),'') FROM Plant_List "
                                   "WHERE [Counter]=?")) {
-        RollBackTransaction();
+        transaction.rollBack();
         runtime::MessageRequester(LookupText("List", "PlantList"), LookupText("Msg", "NoListRec"),
                                   runtime::MessageButtonsOk | runtime::MessageIconError);
         RefillListViews();
@@ -116,15 +118,15 @@ void DeleteListRecord(int list)
     }
     FinishDatabaseQuery(DbMain);
     if (!found) {
-        RollBackTransaction();
+        transaction.rollBack();
     } else {
         int ok = RunBound("INSERT INTO List_Deletes ([Counter],List_Name,Name,orig_when,del_when) "
                           "VALUES (?,?,?,?,datetime('now'))",
                           {IntegerValue(counter), TextValue(listName), TextValue(name), TextValue(when)}, error);
         ok = ok && RunBound("DELETE FROM Plant_List WHERE [Counter]=?", {IntegerValue(counter)}, error);
-        if (!(ok && RunBound("COMMIT", {}, error))) {
-            RollBackTransaction();
-            ReportFailedStatement(error);
+        if (!(ok && transaction.commit())) {
+            transaction.rollBack();
+            ReportFailedStatement(ok ? transaction.errorText() : error);
             return;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "lists/list_file_format.h"
 #include "platform/files.h"
 
@@ -58,7 +59,7 @@ int ExportPlantListFile(const std::string& list, const std::string& path, int cs
                         std::string& error)
 {
     count = 0;
-    const int statement = PrepareStatement(
+    const ScopedStatement statement(
         DbMain, "SELECT Name,Size,Quantity,Location,Plan_Ref,lat,lon,ele,Notes,Purchase_cost FROM Plant_List "
                 "WHERE List_Name=? ORDER BY Name");
     if (statement < 0) {
@@ -76,7 +77,6 @@ int ExportPlantListFile(const std::string& list, const std::string& path, int cs
     }
     if (step < 0)
         error = StatementErrorText(statement);
-    FinalizeStatement(statement);
     if (step < 0)
         return ListExportQueryFailed;
     if (platform::WriteWholeFile(path, bytes) != platform::WriteWholeFileWritten)

@@ -82,10 +82,8 @@ std::set<std::string>* ListedNames(ListImportJob& job, const std::string& target
 // Frees the job's prepared statements.
 void FreeStatements(ListImportJob& job)
 {
-    for (int* statement : {&job.insertEntry, &job.countPlant, &job.insertPlaceholder, &job.insertListName}) {
-        FinalizeStatement(*statement);
-        *statement = -1;
-    }
+    for (ScopedStatement* statement : {&job.insertEntry, &job.countPlant, &job.insertPlaceholder, &job.insertListName})
+        *statement = ScopedStatement();
 }
 
 // Reloads the all-records set after placeholders were added, keeping the plant shown current;
@@ -126,21 +124,22 @@ int BeginListImport(ListImportJob& job)
 {
     job.placeholderDescription = "< " + LookupText("PM", "NEED INFORMATION") + " >";
     std::string error;
-    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
-        ReportFailedStatement(error);
+    job.transaction = std::make_unique<WriteTransaction>(DbMain);
+    if (!job.transaction->begun()) {
+        ReportFailedStatement(job.transaction->errorText());
         return 0;
     }
-    job.insertEntry = PrepareStatement(
+    job.insertEntry = ScopedStatement(
         DbMain, "INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Size,Location,Plan_Ref,lat,lon,ele,Notes,"
                 "Purchase_cost,Sale_price,[When]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,datetime('now'))");
-    job.countPlant = PrepareStatement(DbMain, "SELECT count(*) FROM Plant_Master WHERE Name=?");
-    job.insertPlaceholder = PrepareStatement(
+    job.countPlant = ScopedStatement(DbMain, "SELECT count(*) FROM Plant_Master WHERE Name=?");
+    job.insertPlaceholder = ScopedStatement(
         DbMain, "INSERT INTO Plant_Master (Name,SortName,description,TypeID,Upd,[When]) VALUES (?,?,?,?,?,datetime('now'))");
-    job.insertListName = PrepareStatement(DbMain, "INSERT OR IGNORE INTO Plant_List_Name VALUES (?,'',datetime('now'))");
+    job.insertListName = ScopedStatement(DbMain, "INSERT OR IGNORE INTO Plant_List_Name VALUES (?,'',datetime('now'))");
     if (job.insertEntry < 0 || job.countPlant < 0 || job.insertPlaceholder < 0 || job.insertListName < 0) {
         error = DatabaseErrorText(DbMain);
         FreeStatements(job);
-        RollBackTransaction();
+        job.transaction->rollBack();
         ReportFailedStatement(error);
         return 0;
     }
@@ -209,11 +208,10 @@ int FinishListImport(ListImportJob& job)
     runtime::EndWaitCursor();
     ClearListImportProgress();
     FreeStatements(job);
-    std::string error;
-    const int committed = RunBound("COMMIT", {}, error);
+    const int committed = job.transaction->commit();
     if (!committed) {
-        RollBackTransaction();
-        ReportFailedStatement(error);
+        job.transaction->rollBack();
+        ReportFailedStatement(job.transaction->errorText());
         job.stored = job.placeholders = 0;
     } else if (job.failed > 0) {
         runtime::MessageRequester(LookupText("Msg", "Error"),
@@ -240,6 +238,6 @@ void AbandonListImport(ListImportJob& job)
     runtime::EndWaitCursor();
     ClearListImportProgress();
     FreeStatements(job);
-    RollBackTransaction();
+    job.transaction->rollBack();
     job.stored = job.placeholders = 0;
 }

@@ -4,18 +4,22 @@
 // Called by the list import window and by the benchmark.
 #pragma once
 
+#include "database/scoped_statement.h"
+#include "database/write_transaction.h"
 #include "lists/list_file_format.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 struct ListImportJob {
-    int insertEntry = -1;        // prepared insert of a Plant_List row
-    int countPlant = -1;         // prepared count of Plant_Master rows of a name
-    int insertPlaceholder = -1;  // prepared insert of a placeholder plant record
-    int insertListName = -1;     // prepared INSERT OR IGNORE of a Plant_List_Name row
+    std::unique_ptr<WriteTransaction> transaction;  // rolled back with the job unless committed
+    ScopedStatement insertEntry;        // prepared insert of a Plant_List row
+    ScopedStatement countPlant;         // prepared count of Plant_Master rows of a name
+    ScopedStatement insertPlaceholder;  // prepared insert of a placeholder plant record
+    ScopedStatement insertListName;     // prepared INSERT OR IGNORE of a Plant_List_Name row
     std::string placeholderDescription;
     // The names listed in each target list so far (loaded when the list is first written to).
     std::map<std::string, std::set<std::string>> listedNames;

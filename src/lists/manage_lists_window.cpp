@@ -3,6 +3,7 @@
 #include "lists/manage_lists_window.h"
 
 #include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
@@ -108,13 +109,14 @@ struct BoundStatement {
 int RunInOneTransaction(const std::vector<BoundStatement>& statements)
 {
     std::string error;
-    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
+    WriteTransaction transaction(DbMain);
+    int ok = transaction.begun();
     for (size_t i = 0; ok && i < statements.size(); ++i)
         ok = RunBound(statements[i].sql, statements[i].values, error);
-    if (ok && RunBound("COMMIT", {}, error))
+    if (ok && transaction.commit())
         return 1;
-    RollBackTransaction();
-    ReportFailedStatement(error);
+    transaction.rollBack();
+    ReportFailedStatement(error.empty() ? transaction.errorText() : error);
     return 0;
 }
 

@@ -4,7 +4,9 @@
 #include "database/database_connections.h"
 #include "database/database_messages.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "database/sql_helpers.h"
+#include "database/write_transaction.h"
 #include "frame/control_sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
@@ -57,13 +59,13 @@ int RunLookupStatement(const BoundStatement& statement)
     return 0;
 }
 
-// Ends the transaction of a lookup save or delete: commits it when `ok` (a failed commit is
+// Ends `transaction`, of a lookup save or delete: commits it when `ok` (a failed commit is
 // shown), otherwise rolls it back. Returns 1 when it was committed.
-int EndLookupTransaction(int ok)
+int EndLookupTransaction(WriteTransaction& transaction, int ok)
 {
-    if (ok && ExecuteSql(DbMain, "COMMIT"))
+    if (ok && transaction.commit())
         return 1;
-    RunDatabaseUpdate(DbMain, "ROLLBACK");
+    transaction.rollBack();
     return 0;
 }
 
@@ -213,20 +215,19 @@ int SaveLookupRecord()
     }
     // The write lock is taken before anything is read: a file held by another program is waited
     // for once and shown here.
-    if (!ExecuteSql(DbMain, "BEGIN IMMEDIATE"))
+    WriteTransaction transaction(DbMain, WriteTransaction::ReportFailure);
+    if (!transaction.begun())
         return 0;
     const int adding = m.Mode == LookupAdding;
     std::int64_t id = adding ? SelectedRowId() : m.EditedId;
-    if (adding && table->kind == LookupColours && !ReadNewColourCode(id)) {
-        EndLookupTransaction(0);
+    if (adding && table->kind == LookupColours && !ReadNewColourCode(id))
         return 0;
-    }
     int writeCheckText = 0;
     if (table->kind != LookupColours)
         writeCheckText = CheckTextOf(*table, id).empty() ? 1 : 0;
     const BoundStatement statement =
         ComposeSave(*table, adding, id, ChangedLookupUpd(m.LookupUpd, SessionState.DBRelease), name, writeCheckText);
-    if (!EndLookupTransaction(RunLookupStatement(statement)))
+    if (!EndLookupTransaction(transaction, RunLookupStatement(statement)))
         return 0;
     const std::int64_t savedId = adding && table->kind != LookupColours ? InsertedRowId() : id;
     EndLookupAddEdit();
@@ -247,7 +248,8 @@ int DeleteLookupRecord()
     const std::int64_t id = SelectedRowId();
     if (name.empty() || runtime::GetControlState(ControlMaintList) < 0)
         return 0;
-    if (!ExecuteSql(DbMain, "BEGIN IMMEDIATE"))
+    WriteTransaction transaction(DbMain, WriteTransaction::ReportFailure);
+    if (!transaction.begun())
         return 0;
     const std::string n = std::to_string(id);
     const std::string condition =
@@ -258,11 +260,11 @@ int DeleteLookupRecord()
     const long long count = CountTableRows(DbMain, "Plant_Master", condition);
     if (count < 0) {
         ReportFailedLookupStatement("SELECT count(*) FROM Plant_Master WHERE " + condition + ";");
-        EndLookupTransaction(0);
+        EndLookupTransaction(transaction, 0);
         return 0;
     }
     if (count > 0) {
-        EndLookupTransaction(0);
+        EndLookupTransaction(transaction, 0);
         ShowLookupInUseMessage(table->kind, count);
         return 0;
     }
@@ -275,7 +277,7 @@ int DeleteLookupRecord()
         retire.sql += ",checktext=''";
     }
     retire.sql += std::string(" WHERE ") + table->idColumn + "=" + n + ";";
-    if (!EndLookupTransaction(RunLookupStatement(retire)))
+    if (!EndLookupTransaction(transaction, RunLookupStatement(retire)))
         return 0;
     FillLookupMaintList(table->kind);
     ClearLookupFields();
@@ -295,19 +297,17 @@ void ShowLookupInUseMessage(int kind, long long count)
 std::string GetOrAddCheckText(const std::string& table, const std::string& idColumn, std::int64_t id,
                               int checkColumn, int width)
 {
-    const int statement =
-        PrepareStatement(DbMain, "SELECT * FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id) + ";");
+    const ScopedStatement statement(DbMain,
+                                    "SELECT * FROM " + table + " WHERE " + idColumn + " = " + std::to_string(id) + ";");
     if (statement < 0)
         return "";
     // The columns are counted after the first step, which prepares the query again when the
     // table changed since it was prepared.
     const int row = StepStatement(statement);
     if (row >= 0 && StatementColumnCount(statement) == checkColumn) {
-        FinalizeStatement(statement);
+        ResetStatement(statement);
         ExecuteSql(DbMain, "ALTER TABLE " + table + " ADD COLUMN checktext TEXT(" + std::to_string(width) + ");");
         return "";
     }
-    const std::string text = row == 1 ? StatementColumnText(statement, checkColumn) : std::string();
-    FinalizeStatement(statement);
-    return text;
+    return row == 1 ? StatementColumnText(statement, checkColumn) : std::string();
 }

@@ -4,6 +4,7 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
@@ -102,7 +103,7 @@ const char* const kHtml4Style[] = {
 // The report being written: its lines, and the query row being read.
 struct ReportText {
     std::string bytes;
-    int statement = -1;
+    ScopedStatement statement;
 
     void Line(const std::string& text)
     {
@@ -403,11 +404,10 @@ void ShowFileFailure(int existed)
 int CountReportPlants(const std::string& query, const ReportRequest& request)
 {
     const std::string counted = "SELECT count(*) FROM (" + query.substr(0, query.rfind(';')) + ");";
-    const int statement = PrepareStatement(DbMain, counted);
+    const ScopedStatement statement(DbMain, counted);
     if (statement >= 0 && request.source == ReportSourceList)
         BindStatementText(statement, 0, request.listName);
     const long long count = statement >= 0 && StepStatement(statement) == 1 ? StatementColumnInteger(statement, 0) : 0;
-    FinalizeStatement(statement);
     return static_cast<int>(std::min<long long>(count, ReportPlantLimit));
 }
 
@@ -482,13 +482,12 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
     const std::string query = ReportQueryText(request);
     ReportText out;
     ReportPictureRun pictures;
-    out.statement = PrepareStatement(DbMain, query);
+    out.statement = ScopedStatement(DbMain, query);
     if (out.statement >= 0 && request.source == ReportSourceList)
         BindStatementText(out.statement, 0, request.listName);
     int step = out.statement >= 0 ? StepStatement(out.statement) : -1;
     if (step < 0) {
         ShowQueryFailure(out.statement >= 0 ? StatementErrorText(out.statement) : DatabaseErrorText(DbMain), query);
-        FinalizeStatement(out.statement);
         DiscardReport(temporary, pictures);
         outcome.result = ReportQueryFailed;
         return outcome;
@@ -513,7 +512,7 @@ ReportOutcome WriteReportFile(const ReportRequest& request)
             request.progress(outcome.count, total);
     }
     const std::string stepError = step < 0 ? StatementErrorText(out.statement) : std::string();
-    FinalizeStatement(out.statement);
+    out.statement = ScopedStatement();
     CloseReportPictures(pictures);
     outcome.picturesFailed = pictures.failed;
     if (step < 0) {

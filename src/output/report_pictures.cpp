@@ -5,6 +5,7 @@
 #include "database/database_connections.h"
 #include "database/files_in_use.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/program_state.h"
 #include "output/report_formatting.h"
 #include "output/report_neighbour_services.h"
@@ -240,7 +241,7 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
     const int connection = library >= 1 && library <= 3 ? run.connection[library] : -1;
     if (connection < 0)
         return count;
-    const int statement = PrepareStatement(connection, PictureQueryText(library));
+    const ScopedStatement statement(connection, PictureQueryText(library));
     if (statement < 0)
         return count;
     BindStatementText(statement, 0, plantName);
@@ -266,7 +267,6 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
                             StatementColumnText(statement, PictureColumnPhoto), fitted, out);
         ++run.groupWritten;
     }
-    FinalizeStatement(statement);
     return count;
 }
 

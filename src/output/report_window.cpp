@@ -13,6 +13,7 @@
 #include "frame/window_numbers.h"
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "output/output_numbers.h"
 #include "output/report_formatting.h"
 #include "output/report_neighbour_services.h"
@@ -111,12 +112,11 @@ std::string SourceItemText(int source)
 void FillReportSubjects()
 {
     runtime::ClearControlItems(ControlReportList);
-    const int statement = PrepareStatement(DbMain, "SELECT List_Name FROM Plant_List_Name ORDER BY List_Name");
+    const ScopedStatement statement(DbMain, "SELECT List_Name FROM Plant_List_Name ORDER BY List_Name");
     while (statement >= 0 && StepStatement(statement) == 1) {
         const int item = runtime::AddControlItem(ControlReportList, -1, StatementColumnText(statement, 0));
         runtime::SetControlItemData(ControlReportList, item, ReportSourceList);
     }
-    FinalizeStatement(statement);
     const std::string active = ReportActiveListName();
     if (!active.empty())
         for (int item = 0; item < runtime::CountControlItems(ControlReportList); ++item)

@@ -1,6 +1,8 @@
 // Deleting the pictures of a plant, with a journal row in Pic_Deletes for each.
 #include "pictures/picture_deletes.h"
 
+#include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "pictures/picture_libraries.h"
@@ -17,7 +19,10 @@
 int DeletePlantPictures(const std::string& name, std::string& error)
 {
     const std::vector<SqlValue> byName = {TextValue(name)};
-    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
+    WriteTransaction transaction(DbMain);
+    int ok = transaction.begun();
+    if (!ok)
+        error = transaction.errorText();
     for (int n = PictureLibraryFirst; ok && n <= PictureLibraryLinked; ++n) {
         if (!IsPictureLibraryAvailable(n))
             continue;
@@ -31,9 +36,11 @@ int DeletePlantPictures(const std::string& name, std::string& error)
                           byName, error);
         ok = ok && RunBound("DELETE FROM " + table + " WHERE Name=?", byName, error);
     }
-    if (ok && RunBound("COMMIT", {}, error))
+    if (!ok)
+        return 0;
+    if (transaction.commit())
         return 1;
-    RollBackTransaction();
+    error = transaction.errorText();
     return 0;
 }
 
@@ -93,10 +100,10 @@ void DeleteCurrentPicture()
         return;
     const std::int64_t counter = LibraryPictureIds[static_cast<size_t>(index)];
     std::string error;
-    if (!RunBound("BEGIN IMMEDIATE", {}, error) || !JournalAndDeletePicture(library, counter, error) ||
-        !RunBound("COMMIT", {}, error)) {
-        RollBackTransaction();
-        ReportFailedStatement(error);
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun() || !JournalAndDeletePicture(library, counter, error) || !transaction.commit()) {
+        transaction.rollBack();
+        ReportFailedStatement(error.empty() ? transaction.errorText() : error);
         return;
     }
     for (size_t slot = 0; slot < PictureWindows.size(); ++slot)

@@ -2,6 +2,7 @@
 #include "pictures/picture_save.h"
 
 #include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/frame_numbers.h"
 #include "frame/language_table.h"
 #include "frame/preferences_file.h"
@@ -175,7 +176,10 @@ int WritePictureRows(PictureSaveJob& job, std::string& error)
     const std::string table = PictureTableName(job.target);
     const std::string blobTable = PictureBlobTableName(job.target);
     const int stored = job.target != PictureLibraryLinked;
-    int ok = RunBound("BEGIN IMMEDIATE", {}, error);
+    WriteTransaction transaction(DbMain);
+    int ok = transaction.begun();
+    if (!ok)
+        error = transaction.errorText();
     if (ok && (job.adding || job.moving)) {
         ok = RunBound("INSERT INTO " + table + " (Name) VALUES (?)", {TextValue(job.name)}, error);
         job.counter = ok ? QueryInteger("SELECT last_insert_rowid()", {}, error) : -1;
@@ -205,9 +209,11 @@ int WritePictureRows(PictureSaveJob& job, std::string& error)
     }
     if (ok && job.moving)
         ok = JournalAndDeletePicture(job.source, PictureState.EditedPictureCounter, error);
-    if (ok && RunBound("COMMIT", {}, error))
+    if (!ok)
+        return 0;
+    if (transaction.commit())
         return 1;
-    RollBackTransaction();
+    error = transaction.errorText();
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
@@ -130,8 +132,11 @@ void DropFromSet(int set, std::int64_t rowid)
 // rollback with `error` set.
 int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
 {
-    if (!RunBound("BEGIN IMMEDIATE", {}, error))
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
+        error = transaction.errorText();
         return 0;
+    }
     std::string ignored;
     const long long upd =
         std::max(0LL, QueryInteger("SELECT Upd FROM Plant_Master WHERE rowid=?", {IntegerValue(rowid)}, ignored));
@@ -143,9 +148,11 @@ int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
     ok = ok && RunBound("DELETE FROM Plant_Master WHERE Name=?", byName, error);
     ok = ok && RunBound("DELETE FROM Plant_List WHERE Name=?", byName, error);
     ok = ok && RunBound("DELETE FROM Reference WHERE Name=?", byName, error);
-    if (ok && RunBound("COMMIT", {}, error))
+    if (!ok)
+        return 0;
+    if (transaction.commit())
         return 1;
-    RollBackTransaction();
+    error = transaction.errorText();
     return 0;
 }
 

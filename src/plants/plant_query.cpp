@@ -4,12 +4,13 @@
 #include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 
 std::string PlantSelectClause;
 
 namespace {
 
-int plantStatement = -1;  // finalized by the database layer when DbMain is closed
+ScopedStatement plantStatement;  // also finalized by the database layer when DbMain is closed
 
 // The pieces of the plant query after its Plant_Master columns.
 const char* const kClausePieces[] = {
@@ -46,7 +47,7 @@ int PreparePlantQuery()
         PlantSelectClause += std::string("Plant_Master.[") + column + "], ";
     for (const char* piece : kClausePieces)
         PlantSelectClause += piece;
-    plantStatement = PrepareStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");
+    plantStatement = ScopedStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");
     return IsStatement(plantStatement);
 }
 
@@ -69,8 +70,7 @@ void FinishPlantQuery()
 
 void ReleasePlantQuery()
 {
-    FinalizeStatement(plantStatement);
-    plantStatement = -1;
+    plantStatement = ScopedStatement();
 }
 
 int IsPlantColumnNull(int column)

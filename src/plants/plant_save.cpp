@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "database/database_connections.h"
+#include "database/write_transaction.h"
 #include "frame/control_helpers.h"
 #include "frame/control_sql_helpers.h"
 #include "frame/language_table.h"
@@ -62,9 +64,10 @@ struct LookupOffer {
     void (*refill)();
 };
 
-// Chooses the combo's item for its typed text, offering to add a text the table lacks. Returns
-// 1 to go on, 0 when the user cancelled.
-int SettleLookupCombo(const LookupOffer& offer)
+// Chooses the combo's item for its typed text, offering to add a text the table lacks; an added
+// row is committed on its own in `transaction`, which then takes the lock again. Returns 1 to go
+// on, 0 when the user cancelled or the added row could not be written (the user has been told).
+int SettleLookupCombo(const LookupOffer& offer, WriteTransaction& transaction)
 {
     const std::string typed = runtime::GetControlText(offer.combo);
     if (typed.empty()) {
@@ -85,9 +88,9 @@ int SettleLookupCombo(const LookupOffer& offer)
                                 ",[When],Upd,checktext) VALUES (?, datetime('now'),9999,?)";
         // The added row stays whatever becomes of the save: it is committed on its own, and the
         // save's write lock is taken again.
-        if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error) || !RunBound("COMMIT", {}, error) ||
-            !RunBound("BEGIN IMMEDIATE", {}, error)) {
-            ReportFailedStatement(error);
+        if (!RunBound(sql, {TextValue(typed), TextValue(typed)}, error) || !transaction.commit() ||
+            !transaction.begin()) {
+            ReportFailedStatement(error.empty() ? transaction.errorText() : error);
             return 0;
         }
         offer.refill();
@@ -243,7 +246,7 @@ struct SaveJob {
 // the new row when adding (its rowid kept in `job`), the row's columns, and a rename's moves of
 // pictures, references and list entries with the journal row of the old name. Returns 1 when all
 // ran and were committed, 0 with `error` set and the transaction still to roll back.
-int RunSaveJob(SaveJob& job, std::string& error)
+int RunSaveJob(SaveJob& job, std::string& error, WriteTransaction& transaction)
 {
     int ok = 1;
     if (job.adding) {
@@ -270,7 +273,12 @@ int RunSaveJob(SaveJob& job, std::string& error)
                              TextValue(PlantViewState.ShownRecordWhen)},
                             error);
     }
-    return ok && RunBound("COMMIT", {}, error) ? 1 : 0;
+    if (!ok)
+        return 0;
+    if (transaction.commit())
+        return 1;
+    error = transaction.errorText();
+    return 0;
 }
 
 // After a new row: All is reloaded and positioned on it, and browsing switches to All.
@@ -287,11 +295,11 @@ void ShowNewRowInAll(std::int64_t rowid)
         runtime::SetControlState(control, 0);
 }
 
-// The save of the record named `name` inside the transaction that SavePlantRecord opened: its
+// The save of the record named `name` inside `transaction`, which SavePlantRecord opened: its
 // checks and questions, its statements and the views updated after the commit. Returns 1 when
 // the record was saved, 0 when a check, the user or a statement stopped it (the user has been
 // told; the transaction is left to roll back).
-int SaveRecordInTransaction(const std::string& name)
+int SaveRecordInTransaction(const std::string& name, WriteTransaction& transaction)
 {
     const std::string& original = PlantEditState.EditOriginalName;
     std::string error;
@@ -313,7 +321,7 @@ int SaveRecordInTransaction(const std::string& name)
          FillOriginCombos},
     };
     for (const LookupOffer& offer : offers)
-        if (!SettleLookupCombo(offer))
+        if (!SettleLookupCombo(offer, transaction))
             return 0;
     if (!runtime::GetControlText(ControlDataZoneFromSpin).empty())
         FillMinTempFromZone();
@@ -339,7 +347,7 @@ int SaveRecordInTransaction(const std::string& name)
     for (const RowColumn& column : kRowColumns)
         job.row.push_back(ColumnValue(column, numbers));
     NoteSynonymListsBeforeSave();
-    if (!RunSaveJob(job, error)) {
+    if (!RunSaveJob(job, error, transaction)) {
         ReportFailedStatement(error);
         return 0;
     }
@@ -367,13 +375,10 @@ int SavePlantRecord()
     }
     // The write lock is taken before the save reads anything, so that while another program
     // holds the file the save waits once and fails here, with the form as the user left it.
-    std::string error;
-    if (!RunBound("BEGIN IMMEDIATE", {}, error)) {
-        ReportFailedStatement(error);
+    WriteTransaction transaction(DbMain);
+    if (!transaction.begun()) {
+        ReportFailedStatement(transaction.errorText());
         return 0;
     }
-    if (SaveRecordInTransaction(name))
-        return 1;
-    RollBackTransaction();
-    return 0;
+    return SaveRecordInTransaction(name, transaction);
 }

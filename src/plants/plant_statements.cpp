@@ -3,16 +3,18 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/language_table.h"
 #include "runtime/requesters.h"
 
 namespace {
 
-// Prepares `sql` on the main database and binds `values` in order. Returns the statement number,
-// or -1 when it cannot be prepared.
-int PrepareBound(const std::string& sql, const std::vector<SqlValue>& values)
+// Prepares `sql` on the main database and binds `values` in order. Returns the statement, whose
+// number is -1 when it cannot be prepared.
+ScopedStatement PrepareBound(const std::string& sql, const std::vector<SqlValue>& values)
 {
-    const int statement = PrepareStatement(DbMain, sql);
+    ScopedStatement scoped(DbMain, sql);
+    const int statement = scoped.number();
     for (std::size_t i = 0; statement >= 0 && i < values.size(); ++i) {
         const int position = static_cast<int>(i);
         const SqlValue& v = values[i];
@@ -25,7 +27,7 @@ int PrepareBound(const std::string& sql, const std::vector<SqlValue>& values)
         else
             BindStatementNull(statement, position);
     }
-    return statement;
+    return scoped;
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ int PrepareBound(const std::string& sql, const std::vector<SqlValue>& values)
 // -1 when the statement fails or gives no row; `error` then holds the database's error text.
 long long QueryInteger(const std::string& sql, const std::vector<SqlValue>& values, std::string& error)
 {
-    const int statement = PrepareBound(sql, values);
+    const ScopedStatement scoped = PrepareBound(sql, values);
+    const int statement = scoped.number();
     if (statement < 0) {
         error = DatabaseErrorText(DbMain);
         return -1;
@@ -44,14 +47,14 @@ long long QueryInteger(const std::string& sql, const std::vector<SqlValue>& valu
         result = StatementColumnInteger(statement, 0);
     else
         error = StatementErrorText(statement);
-    FinalizeStatement(statement);
     return result;
 }
 
 // Runs the changing statement `sql` with `values` bound. Returns 1, or 0 with `error` set.
 int RunBound(const std::string& sql, const std::vector<SqlValue>& values, std::string& error)
 {
-    const int statement = PrepareBound(sql, values);
+    const ScopedStatement scoped = PrepareBound(sql, values);
+    const int statement = scoped.number();
     if (statement < 0) {
         error = DatabaseErrorText(DbMain);
         return 0;
@@ -59,7 +62,6 @@ int RunBound(const std::string& sql, const std::vector<SqlValue>& values, std::s
     const int done = StepStatement(statement) >= 0 ? 1 : 0;
     if (!done)
         error = StatementErrorText(statement);
-    FinalizeStatement(statement);
     return done;
 }
 
@@ -71,12 +73,6 @@ SqlValue RealValue(double value) { return {SqlValue::Real, "", 0, value}; }
 SqlValue IntegerLiteralValue(const std::string& literal)
 {
     return literal == "null" ? SqlValue{} : IntegerValue(std::stoll(literal));
-}
-
-void RollBackTransaction()
-{
-    std::string ignored;
-    RunBound("ROLLBACK", {}, ignored);
 }
 
 void ReportFailedStatement(const std::string& error)

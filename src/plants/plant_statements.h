@@ -27,8 +27,5 @@ long long QueryInteger(const std::string& sql, const std::vector<SqlValue>& valu
 // Runs the changing statement `sql` with `values` bound. Returns 1, or 0 with `error` set.
 int RunBound(const std::string& sql, const std::vector<SqlValue>& values, std::string& error);
 
-// Ends the open transaction by a rollback; nothing is shown.
-void RollBackTransaction();
-
 // Tells the user once that an action failed: "SQL Query Error: " and the database's `error`.
 void ReportFailedStatement(const std::string& error);

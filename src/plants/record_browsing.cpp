@@ -2,6 +2,7 @@
 #include "plants/record_browsing.h"
 
 #include "database/database_connections.h"
+#include "database/scoped_statement.h"
 #include "database/sql_helpers.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
@@ -230,12 +231,10 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
         size_t offset;
         size_t length;
     };
-    sqlite3* handle = DatabaseHandle(DbMain);
-    sqlite3_stmt* scan = nullptr;
-    if (!handle || sqlite3_prepare_v2(handle, "SELECT ROWID, SortName FROM Plant_Master", -1, &scan, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(scan);
+    const SqliteStatement statement = PrepareSqliteStatement(DbMain, "SELECT ROWID, SortName FROM Plant_Master");
+    sqlite3_stmt* scan = statement.get();
+    if (!scan)
         return {};
-    }
     std::vector<Row> rows;
     std::string names;
     int rc = SQLITE_ROW;
@@ -247,7 +246,6 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
         rows.push_back({sqlite3_column_int64(scan, 0), kind, names.size(), length});
         names.append(static_cast<const char*>(bytes ? bytes : ""), length);
     }
-    sqlite3_finalize(scan);
     if (rc != SQLITE_DONE)
         return {};
     const char* text = names.data();

@@ -6,6 +6,7 @@
 #include "database/change_stamp.h"
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/program_state.h"
 
 namespace {
@@ -36,9 +37,8 @@ std::string FoldAscii(std::string text)
 // The first column of a one-row statement on DbMain as a number; -1 when it cannot run.
 long long QueryNumber(const char* sql)
 {
-    const int statement = PrepareStatement(DbMain, sql);
+    const ScopedStatement statement(DbMain, sql);
     const long long value = StepStatement(statement) == 1 ? StatementColumnInteger(statement, 0) : -1;
-    FinalizeStatement(statement);
     return value;
 }
 
@@ -112,11 +112,10 @@ void SynonymListSaved(const std::string& oldName, const std::string& name)
     }
     Lists.lists.erase(oldName);
     Lists.lists.erase(name);
-    const int statement = PrepareStatement(DbMain, "SELECT synonym FROM Plant_Master WHERE Name = ? AND synonym IS NOT NULL");
+    const ScopedStatement statement(DbMain, "SELECT synonym FROM Plant_Master WHERE Name = ? AND synonym IS NOT NULL");
     BindStatementText(statement, 0, name);
     const int step = StepStatement(statement);
     if (step == 1)
         Lists.lists[name] = FoldAscii(", " + StatementColumnText(statement, 0) + ",");
-    FinalizeStatement(statement);
     Lists.stamp = step < 0 ? ChangeStamp{} : now;
 }

@@ -11,6 +11,7 @@
 #include "support/requesters.h"
 #include "support/scratch_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -182,6 +183,59 @@ TEST_F(ListExportTest, AFileThatCannotBeWrittenOrAFailedQueryIsToldAndLeavesNoFi
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(std::filesystem::exists(unwritable));
     EXPECT_TRUE(runtime::IsControlHidden(ControlExportListDone));
+}
+
+}  // namespace
+
+namespace {
+
+// Names that each need quoting in a CSV field for one reason, read back by Python's csv module.
+struct QuotedName {
+    const char* reason;
+    const char* name;
+};
+
+const QuotedName kQuotedNames[] = {
+    {"a quote alone", "\"Quote alone"},
+    {"a comma alone", "Comma , alone"},
+    {"a carriage return", "Carriage\rreturn"},
+    {"a line feed", "Line\nfeed"},
+    {"a leading blank", " Leading blank"},
+};
+
+// `text` as lower-case hex digits, two a byte.
+std::string Hex(const std::string& text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : text) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+TEST_F(ListExportTest, NamesThatNeedQuotingComeBackExactlyInBothForms)
+{
+    Sql("DELETE FROM Plant_List WHERE List_Name = 'Border';");
+    for (const QuotedName& q : kQuotedNames)
+        Sql("INSERT INTO Plant_List (List_Name,Name,SortName) VALUES ('Border', CAST(X'" + Hex(q.name) + "' AS TEXT), 'x');");
+    for (int csv : {1, 0}) {
+        const std::string path = folder_ / (csv ? "quoted.csv" : "quoted.txt");
+        ChooseFormAndFile(csv, path);
+        ExportListToTextFile();
+        // The first field of every row after the header, as hex of its UTF-8 bytes, one a line.
+        const std::string script =
+            "import csv,sys\n"
+            "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+            "    for row in list(csv.reader(f))[1:]:\n"
+            "        print(row[0].encode().hex())\n";
+        const std::string rows = RunCommand("python3 -c " + ShellQuote(script) + " " + ShellQuote(path) + " 2>&1");
+        for (const QuotedName& q : kQuotedNames)
+            EXPECT_NE(rows.find(Hex(q.name) + "\n"), std::string::npos)
+                << q.reason << (csv ? " (CSV form)" : " (simple form)") << "\n" << rows;
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), static_cast<long>(std::size(kQuotedNames))) << rows;
+    }
 }
 
 }  // namespace
