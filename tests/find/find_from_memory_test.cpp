@@ -52,6 +52,8 @@ INSERT INTO Plant_Master (rowid, Name, SortName, Common_name, synonym) VALUES
  (96, CAST(X'526F736180' AS TEXT), 'rosa', NULL, CAST(X'526F7361C0AF' AS TEXT)),
  (97, X'526F73616220', X'726F7361', X'697679', X'526F7361'),
  (98, '', '', '', ''),
+ (74, 'Sortorder e', 'sortorder é', NULL, NULL),
+ (75, 'Sortorder a', 'sortorder ā', NULL, NULL),
  (99, 'ROSA GALLICA', 'ROSA GALLICA', 'FRENCH ROSE, APOTHECARY''S ROSE', 'ROSA RUBRA');
 )SQL";
 
@@ -62,7 +64,7 @@ const char* const kTexts[] = {
     "échinacea", "x échinacea", "ß", "straße", "STRASSE", "äpfel", "ÄPFEL", "%", "_", "ro_a", "%a", "r%a", "*",
     "ros*na", "*rose", "rosa 'alb", "'", "o'hara", "rosa 'o'", "cook's", "ivy", "rose", "tie", "tie c", "a",
     "100%", "50% rose", "rose_red", "_x", "x_", "rosa_", "rosa\xC2\x80", "rosa\xEF\xBF\xBD", "null", "hedera lizei",
-    ",", ", canina", "canina", "e", "rosa%wild", "french rose",
+    ",", ", canina", "canina", "e", "rosa%wild", "french rose", "sortorder",
 };
 
 class FindFromMemory : public FindWindowTest {
@@ -103,38 +105,68 @@ protected:
         EXPECT_EQ(FindPlantIds(text, what, how, synonyms, ids), 1) << text;
         return {ids.begin(), ids.end()};
     }
+
+    // Every typed text with every option combination, found from memory and by sqlite3 on the
+    // file; returns how many cases had hits.
+    int ExpectEveryCaseAsTheQuery() const
+    {
+        struct Case {
+            std::string text;
+            int what, how, synonyms;
+        };
+        std::vector<Case> cases;
+        std::vector<std::string> wheres;
+        for (const char* text : kTexts)
+            for (int what = FindWhatNone; what <= FindWhatEither; ++what)
+                for (int how = FindHowNone; how <= FindHowWholeName; ++how)
+                    for (int synonyms = 0; synonyms <= 1; ++synonyms) {
+                        cases.push_back({text, what, how, synonyms});
+                        wheres.push_back(BuildFindCondition(PrepareFindText(text, how), what, how, synonyms));
+                    }
+        const std::vector<std::vector<long long>> expected = SqliteFinds(wheres);
+        EXPECT_EQ(expected.size(), cases.size());
+        int found = 0;
+        for (std::size_t i = 0; i < cases.size() && i < expected.size(); ++i) {
+            const Case& c = cases[i];
+            EXPECT_EQ(Find(c.text, c.what, c.how, c.synonyms), expected[i])
+                << "\"" << c.text << "\" what " << c.what << " how " << c.how << " synonyms " << c.synonyms << ": "
+                << wheres[i];
+            found += expected[i].empty() ? 0 : 1;
+        }
+        return found;
+    }
 };
 
 TEST_F(FindFromMemory, TheHitsAndTheirOrderAreThoseOfTheQueryForEveryTextAndOption)
 {
-    struct Case {
-        std::string text;
-        int what, how, synonyms;
-    };
-    std::vector<Case> cases;
-    std::vector<std::string> wheres;
-    for (const char* text : kTexts)
-        for (int what = FindWhatNone; what <= FindWhatEither; ++what)
-            for (int how = FindHowNone; how <= FindHowWholeName; ++how)
-                for (int synonyms = 0; synonyms <= 1; ++synonyms) {
-                    cases.push_back({text, what, how, synonyms});
-                    wheres.push_back(BuildFindCondition(PrepareFindText(text, how), what, how, synonyms));
-                }
-    const std::vector<std::vector<long long>> expected = SqliteFinds(wheres);
-    ASSERT_EQ(expected.size(), cases.size());
-    int found = 0;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        EXPECT_EQ(Find(c.text, c.what, c.how, c.synonyms), expected[i])
-            << "\"" << c.text << "\" what " << c.what << " how " << c.how << " synonyms " << c.synonyms << ": "
-            << wheres[i];
-        found += expected[i].empty() ? 0 : 1;
-    }
+    const int found = ExpectEveryCaseAsTheQuery();
+    const int cases = static_cast<int>(std::size(kTexts)) * 32;
     // The table holds both kinds of case, and the ties, NULLs and odd bytes reach the hits.
-    EXPECT_GT(found, static_cast<int>(cases.size()) / 3);
+    EXPECT_GT(found, cases / 3);
     EXPECT_EQ(Find("tie", FindWhatBotanical, FindHowStartingWith, 0), (std::vector<long long>{45, 47, 50}));
     EXPECT_EQ(Find("nullsort", FindWhatBotanical, FindHowStartingWith, 0), (std::vector<long long>{55, 60}));
     EXPECT_EQ(Find("rosa\xEF\xBF\xBD", FindWhatBotanical, FindHowWholeName, 1), (std::vector<long long>{96, 95}));
+    EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0), (std::vector<long long>{74, 75}));
+}
+
+TEST_F(FindFromMemory, AFileInUtf16IsFoundInItsOwnTextOrder)
+{
+    const std::string utf8 = path_;
+    path_ += ".utf16";
+    CloseDatabaseConnection(DbMain);
+    ASSERT_EQ(testsupport::RunCommand("(echo \"PRAGMA encoding = 'UTF-16le';\"; sqlite3 " + testsupport::ShellQuote(utf8) +
+                                      " .dump) | sqlite3 " + testsupport::ShellQuote(path_) + " 2>&1"),
+              "");
+    ASSERT_EQ(testsupport::Sqlite3(path_, "PRAGMA encoding;"), "UTF-16le\n");
+    ASSERT_EQ(OpenDatabaseConnection(DbMain, path_), 1);
+    EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+    // "ā" sorts before "é" in UTF-16, after it in UTF-8 (the copy numbered its rows anew).
+    EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
+              SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name IN ('Sortorder a', 'Sortorder e') ORDER BY "
+                           "Name;"));
+    CloseDatabaseConnection(DbMain);
+    std::filesystem::remove(path_);
+    path_ = utf8;
 }
 
 TEST_F(FindFromMemory, TheNamesAreReadAgainAfterTheFileChanged)
