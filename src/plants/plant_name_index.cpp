@@ -24,12 +24,10 @@ constexpr int ColumnCount = 3;
 // links); a longer one fails the statement.
 constexpr std::size_t LongestLikePattern = 50000;
 
-// The rows as they are read: rowid, the three names (a blob reads as NULL: LIKE never matches a
-// blob), whether SortName is a blob, SortName. A file that is not UTF-8 gets its rows in SortName
-// order from SQLite, since its text order is that of its own encoding.
-constexpr const char* ReaderColumns =
-    "SELECT rowid, iif(typeof(Name) = 'blob', NULL, Name), iif(typeof(Common_name) = 'blob', NULL, Common_name), "
-    "iif(typeof(synonym) = 'blob', NULL, synonym), typeof(SortName) = 'blob', SortName FROM Plant_Master";
+// The rows as they are read: rowid, the three names, SortName. A blob counts as no name (LIKE
+// never matches a blob). A file that is not UTF-8 gets its rows in SortName order from SQLite,
+// since its text order is that of its own encoding.
+constexpr const char* ReaderColumns = "SELECT rowid, Name, Common_name, synonym, SortName FROM Plant_Master";
 
 // One start of a list item in the keys: the start of a name or the place after a ", " in it.
 struct ItemStart {
@@ -43,10 +41,11 @@ struct PlantNames {
     int reader = -1;
     bool sortedBySqlite = false;  // the reader gives the rows in SortName order
     DatabaseChangeStamp stamp;
+    // The plants in SortName order (NULL first, equal SortNames in rowid order): a plant's place
+    // here is its place in that order.
     std::string keys;                    // the keys of plant 0's three columns, then plant 1's, …
     std::vector<std::uint32_t> starts;   // where each key begins; one more at the end
     std::vector<std::int64_t> rowids;
-    std::vector<std::uint32_t> ranks;    // each plant's place in SortName order
     std::vector<std::uint8_t> absent;    // bit c set when column c is NULL
     std::vector<ItemStart> items[ColumnCount];  // each column's item starts by their text, built on first use
     bool itemsBuilt[ColumnCount] = {};
@@ -106,13 +105,22 @@ void AppendKey(std::string& out, const char* text, std::size_t size)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
     while (i < size) {
+        // A run of ASCII characters is copied at once, A to Z made lower case.
+        std::size_t run = i;
+        while (run < size && bytes[run] < 0x80 && bytes[run] != 0)
+            ++run;
+        if (run > i) {
+            const std::size_t at = out.size();
+            out.append(text + i, run - i);
+            for (std::size_t k = at; k < out.size(); ++k)
+                if (out[k] >= 'A' && out[k] <= 'Z')
+                    out[k] = static_cast<char>(out[k] - 'A' + 'a');
+            i = run;
+            continue;
+        }
         std::uint32_t c = bytes[i++];
         if (c == 0)
             return;
-        if (c < 0x80) {
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            continue;
-        }
         if (c >= 0xC0) {
             c = LeadBits[c - 0xC0];
             while (i < size && (bytes[i] & 0xC0) == 0x80)
@@ -214,26 +222,60 @@ std::string_view ItemText(const ItemStart& item, int column)
         .substr(item.at, Names.starts[item.plant * ColumnCount + column + 1] - item.at);
 }
 
+// The first eight bytes of `text` as a number that sorts as the bytes do (zeros after its end).
+std::uint64_t SortPrefix(std::string_view text)
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return prefix;
+}
+
+// Sorts `places` by the texts `textOf` gives for them (bytes compared as unsigned, a shorter text
+// before a longer one it begins), comparing numbers made of their first bytes before the texts;
+// equal texts keep their order.
+template <typename TextOf>
+void SortByText(std::vector<std::uint32_t>& places, const TextOf& textOf)
+{
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        keyed[i] = {SortPrefix(textOf(places[i])), static_cast<std::uint32_t>(i)};
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const int order = textOf(places[a.second]).compare(textOf(places[b.second]));
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    std::vector<std::uint32_t> sorted(places.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        sorted[i] = places[keyed[i].second];
+    places.swap(sorted);
+}
+
 // Sorts the item starts of `column` by their text, once per reading of the names.
 void BuildItemStarts(int column)
 {
     if (Names.itemsBuilt[column])
         return;
-    std::vector<ItemStart>& items = Names.items[column];
-    items.clear();
+    std::vector<ItemStart> found;
     const auto count = static_cast<std::uint32_t>(Names.rowids.size());
     for (std::uint32_t plant = 0; plant < count; ++plant) {
         if (Names.absent[plant] & (1u << column))
             continue;
         const std::string_view key = PlantKey(plant, column);
         const std::uint32_t start = Names.starts[plant * ColumnCount + column];
-        items.push_back({start, plant});
+        found.push_back({start, plant});
         for (std::size_t at = key.find(", "); at != std::string_view::npos; at = key.find(", ", at + 1))
-            items.push_back({static_cast<std::uint32_t>(start + at + 2), plant});
+            found.push_back({static_cast<std::uint32_t>(start + at + 2), plant});
     }
-    std::sort(items.begin(), items.end(), [column](const ItemStart& a, const ItemStart& b) {
-        return ItemText(a, column) < ItemText(b, column);
-    });
+    std::vector<std::uint32_t> places(found.size());
+    std::iota(places.begin(), places.end(), 0u);
+    SortByText(places, [&](std::uint32_t i) { return ItemText(found[i], column); });
+    std::vector<ItemStart>& items = Names.items[column];
+    items.clear();
+    items.reserve(found.size());
+    for (std::uint32_t i : places)
+        items.push_back(found[i]);
     Names.itemsBuilt[column] = true;
 }
 
@@ -245,7 +287,6 @@ void ClearNames()
     Names.keys.shrink_to_fit();
     Names.starts.clear();
     Names.rowids.clear();
-    Names.ranks.clear();
     Names.absent.clear();
     for (int column = 0; column < ColumnCount; ++column) {
         Names.items[column].clear();
@@ -260,6 +301,43 @@ std::string QueryText(const char* sql)
     const std::string value = StepStatement(statement) == 1 ? StatementColumnText(statement, 0) : std::string();
     FinalizeStatement(statement);
     return value;
+}
+
+// Puts the plants read in rowid order into SortName order: the kinds of SortName first (0 NULL,
+// 1 text, 2 blob), then its bytes; equal ones keep rowid order, as SQLite's sorter keeps the order
+// of the rows its scan gives it.
+void PutInSortNameOrder(const std::vector<std::uint8_t>& kinds, const std::string& texts,
+                        const std::vector<std::uint32_t>& textStarts)
+{
+    const auto count = static_cast<std::uint32_t>(Names.rowids.size());
+    std::vector<std::uint32_t> order(count);
+    std::iota(order.begin(), order.end(), 0u);
+    const auto textOf = [&](std::uint32_t plant) {
+        return std::string_view(texts).substr(textStarts[plant], textStarts[plant + 1] - textStarts[plant]);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return kinds[a] != kinds[b] ? kinds[a] < kinds[b] : textOf(a) < textOf(b);
+    });
+    std::string keys;
+    keys.reserve(Names.keys.size());
+    std::vector<std::uint32_t> starts;
+    starts.reserve(Names.starts.size());
+    std::vector<std::int64_t> rowids(count);
+    std::vector<std::uint8_t> absent(count);
+    for (std::uint32_t place = 0; place < count; ++place) {
+        const std::uint32_t plant = order[place];
+        const std::uint32_t from = Names.starts[plant * ColumnCount];
+        for (int column = 0; column < ColumnCount; ++column)
+            starts.push_back(static_cast<std::uint32_t>(keys.size() + Names.starts[plant * ColumnCount + column] - from));
+        keys.append(Names.keys, from, Names.starts[plant * ColumnCount + ColumnCount] - from);
+        rowids[place] = Names.rowids[plant];
+        absent[place] = Names.absent[plant];
+    }
+    starts.push_back(static_cast<std::uint32_t>(keys.size()));
+    Names.keys.swap(keys);
+    Names.starts.swap(starts);
+    Names.rowids.swap(rowids);
+    Names.absent.swap(absent);
 }
 
 // Reads every plant's names from DbMain, whose stamp was `stamp` before. Returns 1, or 0 with
@@ -286,19 +364,19 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
         std::uint8_t absent = 0;
         for (int column = 0; column < ColumnCount; ++column) {
             Names.starts.push_back(static_cast<std::uint32_t>(Names.keys.size()));
-            if (IsStatementColumnNull(Names.reader, column + 1)) {
+            if (IsStatementColumnNull(Names.reader, column + 1) || IsStatementColumnBlob(Names.reader, column + 1)) {
                 absent |= static_cast<std::uint8_t>(1u << column);
                 continue;
             }
-            const std::string text = StatementColumnText(Names.reader, column + 1);
+            const std::string_view text = StatementColumnTextView(Names.reader, column + 1);
             AppendKey(Names.keys, text.data(), text.size());
         }
         Names.absent.push_back(absent);
         if (!sortedBySqlite) {
-            sortKinds.push_back(IsStatementColumnNull(Names.reader, 5) ? 0
-                                : StatementColumnInteger(Names.reader, 4) ? 2
-                                                                          : 1);
-            sortTexts += StatementColumnText(Names.reader, 5);
+            sortKinds.push_back(IsStatementColumnNull(Names.reader, 4)   ? 0
+                                : IsStatementColumnBlob(Names.reader, 4) ? 2
+                                                                         : 1);
+            sortTexts += StatementColumnTextView(Names.reader, 4);
             sortStarts.push_back(static_cast<std::uint32_t>(sortTexts.size()));
         }
         if (Names.keys.size() > 0xF0000000u || sortTexts.size() > 0xF0000000u) {
@@ -314,26 +392,12 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
         return 0;
     }
     ResetStatement(Names.reader);
-    const auto count = static_cast<std::uint32_t>(Names.rowids.size());
-    Names.ranks.resize(count);
-    if (sortedBySqlite) {
-        std::iota(Names.ranks.begin(), Names.ranks.end(), 0u);
-    } else {
-        // The rows came in rowid order: a stable sort keeps it among equal SortNames, as SQLite's
-        // sorter does for the rows its scan gives it.
-        std::vector<std::uint32_t> order(count);
-        std::iota(order.begin(), order.end(), 0u);
-        const auto sortText = [&](std::uint32_t plant) {
-            return std::string_view(sortTexts).substr(sortStarts[plant], sortStarts[plant + 1] - sortStarts[plant]);
-        };
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            if (sortKinds[a] != sortKinds[b])
-                return sortKinds[a] < sortKinds[b];
-            return sortText(a) < sortText(b);
-        });
-        for (std::uint32_t rank = 0; rank < count; ++rank)
-            Names.ranks[order[rank]] = rank;
-    }
+    if (!sortedBySqlite)
+        PutInSortNameOrder(sortKinds, sortTexts, sortStarts);
+    Names.keys.shrink_to_fit();
+    Names.starts.shrink_to_fit();
+    Names.rowids.shrink_to_fit();
+    Names.absent.shrink_to_fit();
     Names.stamp = stamp;
     return 1;
 }
@@ -451,7 +515,7 @@ int FindPlantsByName(const std::vector<PlantNameTerm>& terms, std::vector<std::i
             if (AnyTermHolds(keyTerms, plant))
                 hits.push_back(plant);
     }
-    std::sort(hits.begin(), hits.end(), [](std::uint32_t a, std::uint32_t b) { return Names.ranks[a] < Names.ranks[b]; });
+    // The plants are held in SortName order, and so are the hits.
     ids.reserve(hits.size());
     for (std::uint32_t plant : hits)
         ids.push_back(Names.rowids[plant]);
@@ -461,8 +525,7 @@ int FindPlantsByName(const std::vector<PlantNameTerm>& terms, std::vector<std::i
 std::size_t PlantNameIndexBytes()
 {
     std::size_t bytes = Names.keys.capacity() + Names.starts.capacity() * sizeof(std::uint32_t) +
-                        Names.rowids.capacity() * sizeof(std::int64_t) +
-                        Names.ranks.capacity() * sizeof(std::uint32_t) + Names.absent.capacity();
+                        Names.rowids.capacity() * sizeof(std::int64_t) + Names.absent.capacity();
     for (const auto& items : Names.items)
         bytes += items.capacity() * sizeof(ItemStart);
     return bytes;
