@@ -18,6 +18,10 @@ PAIRS = [
      "the joined plant query, libsqlite3"),
     ("bench_find_and_select", r"^selector run", "bench_find_and_select", r"selector's query alone",
      "the selector's query, libsqlite3"),
+    ("bench_find_from_memory", r"from memory at 50000 plants", "bench_find_from_memory",
+     r"query through SQLite at 50000 plants", "the finder's query, libsqlite3"),
+    ("bench_find_from_memory", r"from memory at 200000 plants", "bench_find_from_memory",
+     r"query through SQLite at 200000 plants", "the finder's query, libsqlite3"),
     ("bench_picture_display", r"^thumbnail strip|^plant record shown", "djpeg", r"djpeg", "djpeg -scale 1/8, 10 pictures"),
     ("startup", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
 ]

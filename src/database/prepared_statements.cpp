@@ -269,6 +269,23 @@ std::string StatementColumnText(int statement, int column)
     return row ? ReadColumnText(row, column) : std::string();
 }
 
+int IsStatementColumnBlob(int statement, int column)
+{
+    sqlite3_stmt* row = CurrentRow(statement, column);
+    return row && sqlite3_column_type(row, column) == SQLITE_BLOB ? 1 : 0;
+}
+
+std::string_view StatementColumnTextView(int statement, int column)
+{
+    sqlite3_stmt* row = CurrentRow(statement, column);
+    if (!row)
+        return {};
+    const unsigned char* text = sqlite3_column_text(row, column);
+    if (!text)
+        return {};
+    return std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
 std::vector<unsigned char> StatementColumnBlob(int statement, int column)
 {
     sqlite3_stmt* row = CurrentRow(statement, column);

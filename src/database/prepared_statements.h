@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Prepares the single statement `sql` on `connection` for long use. Returns its number (0 or
@@ -69,4 +70,11 @@ int IsStatementColumnNull(int statement, int column);
 long long StatementColumnInteger(int statement, int column);
 double StatementColumnDouble(int statement, int column);
 std::string StatementColumnText(int statement, int column);
+
+// 1 when the value of the column in the current row is a blob, else 0 (also without a current row).
+int IsStatementColumnBlob(int statement, int column);
+
+// The text of the column in the current row without a copy: valid until the statement is stepped,
+// reset or finalized (empty without a current row).
+std::string_view StatementColumnTextView(int statement, int column);
 std::vector<unsigned char> StatementColumnBlob(int statement, int column);

@@ -36,31 +36,48 @@ int HoldsXRule(const std::string& t)
 // The synonym list items that begin with `t` (at the start of the list or after ", "), with
 // the hybrid and graft-chimaera forms unless `t` begins with a wildcard; with the x-rule the
 // hybrid items are left out of the plain match.
-std::string SynonymStartClauses(const std::string& t)
+void AddSynonymStartTerms(std::vector<FindConditionTerm>& terms, const std::string& t)
 {
-    if (HoldsXRule(t))
-        return "(synonym LIKE '" + t + "' AND NOT synonym LIKE 'x %') OR (synonym LIKE '%, " + t +
-               "' AND NOT synonym LIKE '%, x %')";
-    std::string clauses = "synonym LIKE '" + t + "' OR synonym LIKE '%, " + t + "'";
+    if (HoldsXRule(t)) {
+        terms.push_back({"synonym", t, "x %", 0});
+        terms.push_back({"synonym", "%, " + t, "%, x %", 0});
+        return;
+    }
+    terms.push_back({"synonym", t, "", 0});
+    terms.push_back({"synonym", "%, " + t, "", 0});
     if (t[0] != '%')
-        clauses += " OR synonym LIKE 'x " + t + "' OR synonym LIKE '+ " + t + "' OR synonym LIKE '%, x " + t +
-                   "' OR synonym LIKE '%, + " + t + "'";
-    return clauses;
+        for (const char* form : {"x ", "+ ", "%, x ", "%, + "})
+            terms.push_back({"synonym", form + t, "", 0});
 }
 
-// The botanical-name clause of the finder and the selector: the name itself (hybrid names left
+// The botanical-name terms of the finder and the selector: the name itself (hybrid names left
 // out under the x-rule) and, unless `t` begins with a wildcard, the "x " and "+ " forms.
-std::string NameClause(const std::string& t)
+void AddNameTerms(std::vector<FindConditionTerm>& terms, const std::string& t)
 {
-    std::string clause = "(Name LIKE '" + t + "'";
-    const bool leadingWildcard = t[0] == '%';
-    if (HoldsXRule(t))
-        clause += " AND NOT Name LIKE 'x %')";
-    else
-        clause += ")";
-    if (!leadingWildcard)
-        clause += " OR Name LIKE 'x " + t + "' OR Name LIKE '+ " + t + "'";
-    return clause;
+    terms.push_back({"Name", t, HoldsXRule(t) ? "x %" : "", 1});
+    if (t[0] != '%') {
+        terms.push_back({"Name", "x " + t, "", 0});
+        terms.push_back({"Name", "+ " + t, "", 0});
+    }
+}
+
+// The terms joined by OR as SQL: "column LIKE 'pattern'", in parentheses with "AND NOT column
+// LIKE 'unless'" when the term has an exception or is grouped.
+std::string RenderTerms(const std::vector<FindConditionTerm>& terms)
+{
+    std::string sql;
+    for (const FindConditionTerm& term : terms) {
+        if (!sql.empty())
+            sql += " OR ";
+        const std::string like = term.column + " LIKE '" + term.pattern + "'";
+        if (!term.unless.empty())
+            sql += "(" + like + " AND NOT " + term.column + " LIKE '" + term.unless + "')";
+        else if (term.grouped)
+            sql += "(" + like + ")";
+        else
+            sql += like;
+    }
+    return sql;
 }
 
 }  // namespace
@@ -75,34 +92,41 @@ std::string PrepareFindText(const std::string& text, int how)
     return t;
 }
 
+std::vector<FindConditionTerm> FindConditionTerms(const std::string& t, int what, int how, int synonyms)
+{
+    std::vector<FindConditionTerm> terms;
+    if (t.empty())
+        return terms;
+    if (what != FindWhatCommon)
+        AddNameTerms(terms, t);
+    if (what != FindWhatBotanical) {
+        terms.push_back({"Common_name", t, "", 0});
+        terms.push_back({"Common_name", "%, " + t, "", 0});
+        if (how == FindHowWholeName) {
+            terms.push_back({"Common_name", t + ", %", "", 0});
+            terms.push_back({"Common_name", "%, " + t + ", %", "", 0});
+        }
+    }
+    if (!synonyms || (what != FindWhatBotanical && what != FindWhatEither))
+        return terms;
+    AddSynonymStartTerms(terms, t);
+    if (how == FindHowWholeName) {
+        if (HoldsXRule(t)) {
+            terms.push_back({"synonym", t + ", %", "x %, %", 0});
+            terms.push_back({"synonym", "%, " + t + ", %", "%, x %, %", 0});
+        } else {
+            terms.push_back({"synonym", t + ", %", "", 0});
+            terms.push_back({"synonym", "%, " + t + ", %", "", 0});
+        }
+        for (const char* form : {"x ", "+ ", "%, x ", "%, + "})
+            terms.push_back({"synonym", form + t + ", %", "", 0});
+    }
+    return terms;
+}
+
 std::string BuildFindCondition(const std::string& t, int what, int how, int synonyms)
 {
-    if (t.empty())
-        return "";
-    const std::string ending = how == FindHowWholeName
-                                   ? "' OR Common_name LIKE '" + t + ", %' OR Common_name LIKE '%, " + t + ", %'"
-                                   : "'";
-    const std::string common = "Common_name LIKE '" + t + "' OR Common_name LIKE '%, " + t + ending;
-    std::string w;
-    if (what == FindWhatBotanical)
-        w = NameClause(t);
-    else if (what == FindWhatCommon)
-        w = common;
-    else
-        w = NameClause(t) + " OR " + common;
-    if (!synonyms || (what != FindWhatBotanical && what != FindWhatEither))
-        return w;
-    w += " OR " + SynonymStartClauses(t);
-    if (how == FindHowWholeName) {
-        if (HoldsXRule(t))
-            w += " OR (synonym LIKE '" + t + ", %' AND NOT synonym LIKE 'x %, %') OR (synonym LIKE '%, " + t +
-                 ", %' AND NOT synonym LIKE '%, x %, %')";
-        else
-            w += " OR synonym LIKE '" + t + ", %' OR synonym LIKE '%, " + t + ", %'";
-        w += " OR synonym LIKE 'x " + t + ", %' OR synonym LIKE '+ " + t + ", %' OR synonym LIKE '%, x " + t +
-             ", %' OR synonym LIKE '%, + " + t + ", %'";
-    }
-    return w;
+    return RenderTerms(FindConditionTerms(t, what, how, synonyms));
 }
 
 std::string SelectorNameCondition(const std::string& column, const std::string& text, int synonyms)
@@ -111,14 +135,17 @@ std::string SelectorNameCondition(const std::string& column, const std::string& 
     if (trimmed.empty())
         return "";
     const std::string t = PrepareFindText(trimmed, FindHowStartingWith);
+    std::vector<FindConditionTerm> terms;
     if (column == "Name") {
-        std::string condition = "(" + NameClause(t);
+        AddNameTerms(terms, t);
         if (synonyms)
-            condition += " OR " + SynonymStartClauses(t);
-        return condition + ")";
+            AddSynonymStartTerms(terms, t);
+        return "(" + RenderTerms(terms) + ")";
     }
-    if (column == "synonym")
-        return "(" + SynonymStartClauses(t) + ")";
+    if (column == "synonym") {
+        AddSynonymStartTerms(terms, t);
+        return "(" + RenderTerms(terms) + ")";
+    }
     return "(" + column + " LIKE '" + t + "' OR " + column + " LIKE '%, " + t + "')";
 }
 

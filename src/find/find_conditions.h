@@ -24,6 +24,20 @@ constexpr int FindHowWholeName = 3;
 // text is taken as given (the caller trims it).
 std::string PrepareFindText(const std::string& text, int how);
 
+// One term of the finder's condition: `column` LIKE `pattern`, and NOT `column` LIKE `unless`
+// when `unless` is not empty, the patterns in the prepared text's form (apostrophes doubled);
+// `grouped` 1 when the term is written in parentheses.
+struct FindConditionTerm {
+    std::string column;  // "Name", "Common_name" or "synonym"
+    std::string pattern;
+    std::string unless;
+    int grouped = 0;
+};
+
+// The terms of the finder's condition for the prepared text `t`, joined by OR (see
+// BuildFindCondition); none for an empty text.
+std::vector<FindConditionTerm> FindConditionTerms(const std::string& t, int what, int how, int synonyms);
+
 // The WHERE condition of the finder for the prepared text `t`: botanical names (with the hybrid
 // and graft-chimaera prefixes "x " and "+ " in front of the text), common-name list items,
 // and synonym list items when `synonyms` is 1 and botanical names are searched.

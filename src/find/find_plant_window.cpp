@@ -1,9 +1,10 @@
 // Window 17 and the plant finder (see find_plant_window.h).
 #include "find/find_plant_window.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "database/database_connections.h"
 #include "find/find_conditions.h"
 #include "find/find_numbers.h"
 #include "find/find_state.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "platform/text_utf8.h"
 #include "plants/plant_history.h"
+#include "plants/plant_name_index.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
@@ -51,6 +53,18 @@ int ChosenOption(const int (&group)[N])
         if (IsControlChecked(group[i]))
             return static_cast<int>(i) + 1;
     return 0;
+}
+
+// A pattern of the finder's condition as LIKE reads it: its doubled apostrophes made single.
+std::string UndoubleApostrophes(const std::string& pattern)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        text += pattern[i];
+        if (pattern[i] == '\'' && i + 1 < pattern.size() && pattern[i + 1] == '\'')
+            ++i;
+    }
+    return text;
 }
 
 // The message boxes of the finder, titled "Find Record".
@@ -218,6 +232,29 @@ void OpenFindPlantWindow()
     runtime::ActivateWindow(WindowFindPlant);
 }
 
+int FindPlantIds(const std::string& text, int what, int how, int synonyms, std::vector<std::int64_t>& ids)
+{
+    ids.clear();
+    const std::string trimmed = platform::TrimBlanks(text);
+    if (trimmed.empty())
+        return 1;
+    const std::vector<FindConditionTerm> terms =
+        FindConditionTerms(PrepareFindText(trimmed, how), what, how, synonyms);
+    std::vector<PlantNameTerm> nameTerms;
+    for (const FindConditionTerm& term : terms) {
+        const int column = term.column == "Name"          ? PlantNameColumnName
+                           : term.column == "Common_name" ? PlantNameColumnCommon
+                                                          : PlantNameColumnSynonym;
+        nameTerms.push_back({column, UndoubleApostrophes(term.pattern), UndoubleApostrophes(term.unless)});
+    }
+    std::string error;
+    if (!FindPlantsByName(nameTerms, ids, error)) {
+        std::fprintf(stderr, "Florivane2: the plant names cannot be searched: %s\n", error.c_str());
+        return 0;
+    }
+    return 1;
+}
+
 void FindPlants()
 {
     if (RefuseJumpUnderEditLock() || !runtime::IsWindow(WindowFindPlant))
@@ -225,16 +262,9 @@ void FindPlants()
     const std::string text = platform::TrimBlanks(runtime::GetControlText(ControlFindText));
     if (text.empty())
         return;
-    const int what = ChosenOption(kWhatOptions);
-    const int how = ChosenOption(kHowOptions);
-    const std::string t = PrepareFindText(text, how);
-    const std::string where = BuildFindCondition(t, what, how, IsControlChecked(ControlFindSynonyms));
     std::vector<std::int64_t> hits;
-    int ok = RunDatabaseQuery(DbMain, "SELECT rowid FROM Plant_Master WHERE " + where + " ORDER BY SortName;");
-    while (ok && NextDatabaseRow(DbMain))
-        hits.push_back(DatabaseColumnQuad(DbMain, 0));
-    FinishDatabaseQuery(DbMain);
-    if (!ok) {
+    if (!FindPlantIds(text, ChosenOption(kWhatOptions), ChosenOption(kHowOptions),
+                      IsControlChecked(ControlFindSynonyms), hits)) {
         TellFinder("SQLError", runtime::MessageIconError);
         return;
     }

@@ -5,9 +5,19 @@
 // close it, keeping its position in the settings.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // Creates window 17 from the settings (position, options), or shows and activates it when it
 // exists.
 void OpenFindPlantWindow();
+
+// The Plant_Master rowids of the plants that the finder finds for `text` (trimmed here; none for an empty text) with the options
+// `what`, `how` and `synonyms`, in SortName order: the plants of "SELECT rowid FROM Plant_Master
+// WHERE <BuildFindCondition> ORDER BY SortName", answered from the plant names in memory. Returns
+// 1, or 0 when the names cannot be read (the reason goes to standard error).
+int FindPlantIds(const std::string& text, int what, int how, int synonyms, std::vector<std::int64_t>& ids);
 
 // Runs a find with the text and options of window 17. Refused under the edit lock (message);
 // an empty text does nothing; a query that fails tells the user "SQL Query Error" and keeps the

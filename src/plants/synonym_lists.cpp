@@ -57,6 +57,8 @@ bool ListsCurrent(const ChangeStamp& now)
 // Reads every plant's list. Returns 1, or 0 with `error` set.
 int ReadLists(std::string& error)
 {
+    // The stamp is taken before the rows are read: a change made meanwhile reads them again.
+    const ChangeStamp before = CurrentStamp();
     if (!IsStatement(Lists.reader))
         Lists.reader = PrepareStatement(DbMain, "SELECT Name, synonym FROM Plant_Master WHERE synonym IS NOT NULL");
     if (!IsStatement(Lists.reader)) {
@@ -70,7 +72,7 @@ int ReadLists(std::string& error)
     if (step < 0)
         error = StatementErrorText(Lists.reader);
     ResetStatement(Lists.reader);
-    Lists.stamp = step < 0 ? ChangeStamp{} : CurrentStamp();
+    Lists.stamp = step < 0 ? ChangeStamp{} : before;
     return step < 0 ? 0 : 1;
 }
 
