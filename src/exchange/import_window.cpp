@@ -313,8 +313,3 @@ void AddImportWindowRows()
     AddControlDispatchRows(controlRows);
     AddWindowDispatchRows(windowRows);
 }
-
-const char* ImportWindowHelpTopic(int window)
-{
-    return window == WindowImportData ? HelpTopic : nullptr;
-}

@@ -9,6 +9,7 @@
 #include "find/free_text_window.h"
 #include "find/plant_selector.h"
 #include "find/selector_results.h"
+#include "frame/context_help.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
@@ -155,6 +156,18 @@ void ApplyFindOptions(int stage, const OptionChanges& changes)
     }
 }
 
+// The find windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowFreeTextOptions, "html\\selectingplants.htm"},
+    {WindowFindPlant, "html\\findplant.htm"},
+};
+
+// The topic page of `window` when it is one of the find windows, else nullptr.
+const char* FindHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem FindSubsystem = {
@@ -168,4 +181,5 @@ const Subsystem FindSubsystem = {
     .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
     .applyOptions = ApplyFindOptions,
+    .contextHelpTopic = FindHelpTopic,
 };

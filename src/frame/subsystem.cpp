@@ -75,6 +75,14 @@ void LayoutSubsystemPanes(int view)
     });
 }
 
+void NotifySubsystemsOfViewSwitch()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.beforeViewSwitch)
+            s.beforeViewSwitch();
+    });
+}
+
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType)
 {
     ForEachSubsystem([=](const Subsystem& s) {

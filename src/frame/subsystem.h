@@ -37,6 +37,9 @@ struct Subsystem {
     void (*startOnMainWindow)() = nullptr;
     // Lays out the panes of view `view` that the subsystem owns (nothing for a view of another).
     void (*layoutPanes)(int view) = nullptr;
+    // The main window is about to show the view its tab bar names: closes what must not outlive
+    // the view it leaves.
+    void (*beforeViewSwitch)() = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -90,6 +93,7 @@ void AddSubsystemDispatchRows();
 void BuildSubsystemsOnMainWindow();
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
+void NotifySubsystemsOfViewSwitch();
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();

@@ -4,6 +4,7 @@
 #include "lists/lists_subsystem.h"
 
 #include "database/database_connections.h"
+#include "frame/context_help.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "lists/list_detail_view.h"
@@ -115,6 +116,18 @@ void ApplyListOptions(int stage, const OptionChanges&)
         CreateListPopupMenus();
 }
 
+// The plant lists' windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowExportList, "html\\exportinglists.htm"},
+    {WindowImportList, "html\\importinglists.htm"},
+};
+
+// The topic page of `window` when it is one of the plant lists', else nullptr.
+const char* ListsHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem ListsSubsystem = {
@@ -127,4 +140,5 @@ const Subsystem ListsSubsystem = {
     .beforeFilesClose = RememberListPanelBeforeFilesClose,
     .afterFilesOpen = ShowListPanelAfterFilesOpen,
     .applyOptions = ApplyListOptions,
+    .contextHelpTopic = ListsHelpTopic,
 };
