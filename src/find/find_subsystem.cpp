@@ -8,6 +8,7 @@
 #include "find/find_state.h"
 #include "find/free_text_window.h"
 #include "find/plant_selector.h"
+#include "find/select_view_controls.h"
 #include "find/selector_results.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
@@ -19,6 +20,7 @@
 #include "lists/list_adding.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
+#include "mainwindow/view_builders.h"
 #include "plants/record_change_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -156,6 +158,13 @@ void ApplyFindOptions(int stage, const OptionChanges& changes)
     }
 }
 
+// The select plants view with its tab, after the views built before it.
+void BuildSelectViewWithTab()
+{
+    AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
+    BuildSelectView();
+}
+
 // The find windows that have a topic page of their own.
 const WindowHelpTopic kHelpTopics[] = {
     {WindowFreeTextOptions, "html\\selectingplants.htm"},
@@ -173,6 +182,7 @@ const char* FindHelpTopic(int window)
 const Subsystem FindSubsystem = {
     .name = "find",
     .addDispatchRows = AddFindDispatchRows,
+    .buildOnMainWindow = BuildSelectViewWithTab,
     .startOnMainWindow = ResetFindState,
     .layoutPanes = LayoutSelectorResultsPanel,
     .beforeControlEvent = BeforeControlEvent,

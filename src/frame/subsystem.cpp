@@ -43,6 +43,14 @@ void BuildSubsystemsOnMainWindow()
     });
 }
 
+void BuildSubsystemsOnSidePanel(int contentHeight)
+{
+    ForEachSubsystem([contentHeight](const Subsystem& s) {
+        if (s.buildOnSidePanel)
+            s.buildOnSidePanel(contentHeight);
+    });
+}
+
 void StartSubsystemsOnMainWindow()
 {
     ForEachSubsystem([](const Subsystem& s) {

@@ -32,6 +32,9 @@ struct Subsystem {
     // Builds the views and panes the subsystem shows in the main window's work area (the work
     // area is the creation list and must be left so).
     void (*buildOnMainWindow)() = nullptr;
+    // Builds the panels the subsystem shows in the main window's side panel (the side panel is
+    // the creation list and must be left so); `contentHeight` is the height of the work area.
+    void (*buildOnSidePanel)(int contentHeight) = nullptr;
     // Runs once the main window is complete, before it is laid out: fills and shows what the
     // subsystem built.
     void (*startOnMainWindow)() = nullptr;
@@ -91,6 +94,7 @@ void ClearSubsystems();
 // The hooks of every listed subsystem, in list order.
 void AddSubsystemDispatchRows();
 void BuildSubsystemsOnMainWindow();
+void BuildSubsystemsOnSidePanel(int contentHeight);
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
 void NotifySubsystemsOfViewSwitch();

@@ -13,6 +13,7 @@
 #include "lists/list_export_window.h"
 #include "lists/list_import_window.h"
 #include "lists/list_panel.h"
+#include "lists/list_panel_controls.h"
 #include "lists/list_state.h"
 #include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
@@ -133,6 +134,7 @@ const char* ListsHelpTopic(int window)
 const Subsystem ListsSubsystem = {
     .name = "lists",
     .addDispatchRows = AddListDispatchRows,
+    .buildOnSidePanel = BuildListPanel,
     .startOnMainWindow = StartListsOnMainWindow,
     .layoutPanes = LayoutListPanes,
     .beforeExit = CloseListsBeforeExit,
