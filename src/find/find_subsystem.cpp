@@ -21,7 +21,6 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_builders.h"
-#include "plants/record_change_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
@@ -99,15 +98,14 @@ const WindowDispatchRow kFindWindowRows[] = {
 };
 
 // The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel; the selector's part in the refresh after a save, a delete or an
-// import, and in Add to list.
+// icon of the results panel; the selector's part in the refresh after an import, and in Add to
+// list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
     AddControlDispatchRows(kFindControlRows);
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
-    SetPlantRecordsChangedHook(RefreshSelectorResults);
     ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
     SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
 }
@@ -158,6 +156,12 @@ void ApplyFindOptions(int stage, const OptionChanges& changes)
     }
 }
 
+// A plant record was saved or deleted: the selector's results follow it.
+void RefreshResultsAfterPlantChange(std::int64_t savedRowid, int)
+{
+    RefreshSelectorResults(savedRowid);
+}
+
 // The select plants view with its tab, after the views built before it.
 void BuildSelectViewWithTab()
 {
@@ -192,4 +196,5 @@ const Subsystem FindSubsystem = {
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
     .applyOptions = ApplyFindOptions,
     .contextHelpTopic = FindHelpTopic,
+    .onPlantRecordsChanged = RefreshResultsAfterPlantChange,
 };

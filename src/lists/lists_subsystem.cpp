@@ -19,7 +19,6 @@
 #include "lists/manage_lists_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
-#include "plants/plant_list_hooks.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -29,7 +28,7 @@ namespace {
 
 // After a plant record was saved or deleted: the chooser closes and the list views show the
 // lists as stored.
-void RefreshListsAfterPlantChange()
+void RefreshListsAfterPlantChange(std::int64_t, int)
 {
     HideListChooser();
     if ((runtime::IsControl(ControlListPlants) && runtime::IsControlVisible(ControlListPlants)) || IsListDetailOpen())
@@ -37,17 +36,23 @@ void RefreshListsAfterPlantChange()
     FillListDetail();
 }
 
-// Made with the main window: the pop-up menus of the list views, the close operations of their
-// close icons and the hooks of the plant records.
+// The Edit command on the list-detail view edits the selected entry.
+int TakeListRecordCommand(int command, int)
+{
+    if (command != RecordCommandEdit || SessionState.CurrentView != ViewListDetail)
+        return 0;
+    OpenListEntryWindow();
+    return 1;
+}
+
+// Made with the main window: the pop-up menus of the list views and the close operations of their
+// close icons.
 void StartListsOnMainWindow()
 {
     ResetListState();
     CreateListPopupMenus();
     SetPanelCloseOperation(ControlListPanelClose, CloseListPanel);
     SetPanelCloseOperation(ControlListDetailClose, CloseListDetailTab);
-    PlantListHooks.selectListedEntry = SelectListedEntry;
-    PlantListHooks.plantRecordChanged = RefreshListsAfterPlantChange;
-    PlantListHooks.editListEntry = OpenListEntryWindow;
 }
 
 // The layout hook: the list panel on every layout, the list-detail view while it is current.
@@ -143,4 +148,7 @@ const Subsystem ListsSubsystem = {
     .afterFilesOpen = ShowListPanelAfterFilesOpen,
     .applyOptions = ApplyListOptions,
     .contextHelpTopic = ListsHelpTopic,
+    .onPlantRecordsChanged = RefreshListsAfterPlantChange,
+    .onListedEntryShown = SelectListedEntry,
+    .takeRecordCommand = TakeListRecordCommand,
 };
