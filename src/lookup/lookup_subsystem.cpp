@@ -3,7 +3,7 @@
 
 #include "database/database_connections.h"
 #include "frame/context_help.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_dispatch_rows.h"
 #include "lookup/lookup_numbers.h"

@@ -15,7 +15,7 @@
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_names.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"
