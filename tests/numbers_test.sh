@@ -8,10 +8,12 @@ set -u
 root=${1:?usage: numbers_test.sh <source root>}
 cd "$root" || exit 2
 
-# The ranges of the kinds: windows 0-30, controls 0-761, menu events 0-125, images 0-93,
-# fonts 0-19; timers have no fixed range.
+# The ranges of the kinds: windows 0-30, controls 0-761, menu events 0-125 and the extra menu
+# events 126-199 of commands added since, images 0-93, fonts 0-19; timers have no fixed range.
+# Windows beyond 30 are not numbered here: the runtime hands them out (a window opened with the
+# free number -1 gets one from 100000 up).
 declare -A lowest=([Window]=0 [Control]=0 [Menu]=0 [Image]=0 [Font]=0 [Timer]=0)
-declare -A highest=([Window]=30 [Control]=761 [Menu]=125 [Image]=93 [Font]=19 [Timer]=2147483647)
+declare -A highest=([Window]=30 [Control]=761 [Menu]=199 [Image]=93 [Font]=19 [Timer]=2147483647)
 
 headers=$(ls src/*/*_numbers.h | grep -v '^src/keyboard/')
 # One line per number: kind value name file. The menus, toolbar and status bar listed after the
@@ -19,8 +21,22 @@ headers=$(ls src/*/*_numbers.h | grep -v '^src/keyboard/')
 list=$(awk '
     FNR == 1 { objects = 0 }
     /^\/\/ ---- The menus, the toolbar and the status bar/ { objects = 1 }
-    /^constexpr int [A-Za-z0-9_]+ = -?[0-9]+;/ {
-        name = $3; value = $5; sub(/;.*/, "", value); kind = ""
+    /^[[:space:]]*(enum|#[[:space:]]*define)[[:space:]]/ {
+        print "Unreadable", 0, "a number not written as constexpr int: " $0, FILENAME; next
+    }
+    /^[[:space:]]*(inline[[:space:]]+)?constexpr[[:space:]]+int[[:space:]]+[A-Za-z0-9_]+[[:space:]]*=/ {
+        line = $0; sub(/^[[:space:]]*(inline[[:space:]]+)?constexpr[[:space:]]+int[[:space:]]+/, "", line)
+        name = line; sub(/[[:space:]]*=.*/, "", name)
+        expr = line; sub(/^[^=]*=[[:space:]]*/, "", expr); sub(/;.*/, "", expr); gsub(/[[:space:]]+/, "", expr)
+        if (expr ~ /^-?[0-9]+$/) value = expr + 0
+        else if (expr ~ /^[A-Za-z_][A-Za-z0-9_]*$/ && (expr in known)) { known[name] = known[expr]; next }
+        else if (match(expr, /^[A-Za-z_][A-Za-z0-9_]*[-+][0-9]+$/)) {
+            base = expr; sub(/[-+].*/, "", base); offset = expr; sub(/^[A-Za-z_][A-Za-z0-9_]*/, "", offset)
+            if (!(base in known)) { print "Unreadable", 0, name " = " expr " (unknown " base ")", FILENAME; next }
+            value = known[base] + offset
+        } else { print "Unreadable", 0, name " = " expr, FILENAME; next }
+        known[name] = value
+        kind = ""
         if (name ~ /^Window/) kind = "Window"
         else if (name ~ /^Control/) kind = "Control"
         else if (name ~ /^Image/) kind = "Image"
@@ -42,6 +58,11 @@ list=$(awk '
     }' $headers)
 
 failures=0
+while read -r kind value rest; do
+    echo "cannot read the value of $rest"
+    failures=$((failures + 1))
+done < <(grep '^Unreadable ' <<<"$list")
+list=$(grep -v '^Unreadable ' <<<"$list")
 while read -r kind value; do
     echo "number $value of kind $kind is used by: $(awk -v k="$kind" -v v="$value" '$1 == k && $2 == v { printf "%s (%s) ", $3, $4 }' <<<"$list")"
     failures=$((failures + 1))

@@ -5,7 +5,7 @@
 #include "database/kind_stamp.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "output/html_report.h"
 #include "plants/plant_query.h"
 

@@ -7,7 +7,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/startup_steps.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"

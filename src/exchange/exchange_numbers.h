@@ -2,6 +2,11 @@
 // deletions journal window (window 4).
 #pragma once
 
+// ---- Windows ----
+constexpr int WindowDeletesLog = 4;
+constexpr int WindowExtract = 6;
+constexpr int WindowImportData = 9;
+
 // ---- Window 9: Import data ----
 constexpr int ControlImportBrowse = 646;
 constexpr int ControlImportLib1Change = 647;

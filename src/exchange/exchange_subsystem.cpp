@@ -1,11 +1,13 @@
 // The data exchange's plug-in record: the rows of the import, extract and journal windows, the
-// import window's help topic, and the journal window closed with the main database.
+// help topics of its windows, and the journal window closed with the main database.
 #include "exchange/exchange_subsystem.h"
 
 #include "database/database_connections.h"
 #include "exchange/deletes_log_window.h"
+#include "exchange/exchange_numbers.h"
 #include "exchange/extract_window.h"
 #include "exchange/import_window.h"
+#include "frame/context_help.h"
 #include "frame/window_numbers.h"
 #include "runtime/windows.h"
 
@@ -26,11 +28,24 @@ void CloseDeletesLogWithDatabase(int connection)
         CloseDeletesLogWindow();
 }
 
+// The exchange's windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowDeletesLog, "html\\deletesjournal.htm"},
+    {WindowExtract, "html\\extract.htm"},
+    {WindowImportData, "html\\importingplants.htm"},
+};
+
+// The topic page of `window` when it is one of the exchange's, else nullptr.
+const char* ExchangeHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem ExchangeSubsystem = {
     .name = "exchange",
     .addDispatchRows = AddExchangeRows,
     .onDatabaseClose = CloseDeletesLogWithDatabase,
-    .contextHelpTopic = ImportWindowHelpTopic,
+    .contextHelpTopic = ExchangeHelpTopic,
 };

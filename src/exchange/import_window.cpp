@@ -310,8 +310,3 @@ void AddImportWindowRows()
     AddControlDispatchRows(controlRows);
     AddWindowDispatchRows(windowRows);
 }
-
-const char* ImportWindowHelpTopic(int window)
-{
-    return window == WindowImportData ? HelpTopic : nullptr;
-}

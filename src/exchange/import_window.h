@@ -29,8 +29,5 @@ void CloseImportDatabaseWindow();
 // 0 when none is chosen.
 int ChosenImportMode();
 
-// The help topic page of `window` when it is the import window, else nullptr.
-const char* ImportWindowHelpTopic(int window);
-
 // The rows of the import window in the menu, control and window dispatch.
 void AddImportWindowRows();

@@ -1,9 +1,11 @@
-// The numbered objects of finding and selecting plants: the controls of the find-plant window
-// (window 17, WindowFindPlant) and of the free-text options window (window 7,
-// WindowFreeTextOptions). The windows themselves are numbered in frame/window_numbers.h, the
-// results panel's controls (355, 397 to 399) in mainwindow/mainwindow_numbers.h and the menu
-// events in frame/menu_numbers.h.
+// The numbered objects of finding and selecting plants: the find-plant window (window 17) and the
+// free-text options window (window 7) with their controls. The results panel's controls (355,
+// 397 to 399) are in mainwindow/mainwindow_numbers.h and the menu events in frame/menu_numbers.h.
 #pragma once
+
+// ---- Windows ----
+constexpr int WindowFreeTextOptions = 7;
+constexpr int WindowFindPlant = 17;
 
 // ---- Window 17: find plant ----
 constexpr int ControlFindRecord = 416;

@@ -8,7 +8,9 @@
 #include "find/find_state.h"
 #include "find/free_text_window.h"
 #include "find/plant_selector.h"
+#include "find/select_view_controls.h"
 #include "find/selector_results.h"
+#include "frame/context_help.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
@@ -18,7 +20,7 @@
 #include "lists/list_adding.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
-#include "plants/record_change_hooks.h"
+#include "mainwindow/view_builders.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
@@ -96,15 +98,14 @@ const WindowDispatchRow kFindWindowRows[] = {
 };
 
 // The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel; the selector's part in the refresh after a save, a delete or an
-// import, and in Add to list.
+// icon of the results panel; the selector's part in the refresh after an import, and in Add to
+// list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
     AddControlDispatchRows(kFindControlRows);
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
-    SetPlantRecordsChangedHook(RefreshSelectorResults);
     ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
     SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
 }
@@ -155,11 +156,37 @@ void ApplyFindOptions(int stage, const OptionChanges& changes)
     }
 }
 
+// A plant record was saved or deleted: the selector's results follow it.
+void RefreshResultsAfterPlantChange(std::int64_t savedRowid, int)
+{
+    RefreshSelectorResults(savedRowid);
+}
+
+// The select plants view with its tab, after the views built before it.
+void BuildSelectViewWithTab()
+{
+    AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
+    BuildSelectView();
+}
+
+// The find windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowFreeTextOptions, "html\\selectingplants.htm"},
+    {WindowFindPlant, "html\\findplant.htm"},
+};
+
+// The topic page of `window` when it is one of the find windows, else nullptr.
+const char* FindHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem FindSubsystem = {
     .name = "find",
     .addDispatchRows = AddFindDispatchRows,
+    .buildOnMainWindow = BuildSelectViewWithTab,
     .startOnMainWindow = ResetFindState,
     .layoutPanes = LayoutSelectorResultsPanel,
     .beforeControlEvent = BeforeControlEvent,
@@ -168,4 +195,6 @@ const Subsystem FindSubsystem = {
     .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
     .applyOptions = ApplyFindOptions,
+    .contextHelpTopic = FindHelpTopic,
+    .onPlantRecordsChanged = RefreshResultsAfterPlantChange,
 };

@@ -34,18 +34,10 @@ void OpenAddressBySystem(const std::string& address)
 HelpFileOpener helpFileOpener = OpenHelpFileBySystem;
 AddressOpener addressOpener = OpenAddressBySystem;
 
-struct HelpTopic {
-    int window;
-    const char* topic;
-};
-
-// The dialogs that have a topic page of their own.
-const HelpTopic kHelpTopics[] = {
-    {WindowDeletesLog, "html\\deletesjournal.htm"},   {WindowExportList, "html\\exportinglists.htm"},
-    {WindowExtract, "html\\extract.htm"},             {WindowFreeTextOptions, "html\\selectingplants.htm"},
-    {WindowImportList, "html\\importinglists.htm"},   {WindowImportData, "html\\importingplants.htm"},
-    {WindowConfigOptions, "html\\programconfig.htm"}, {WindowFindPlant, "html\\findplant.htm"},
-    {WindowSelectColour, "html\\colourfields.htm"},   {WindowCompactDatabase, "html\\compactdatabase.htm"},
+// The frame's windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowConfigOptions, "html\\programconfig.htm"},
+    {WindowCompactDatabase, "html\\compactdatabase.htm"},
 };
 
 }  // namespace
@@ -80,12 +72,19 @@ std::string ContextHelpTopic(int window)
 {
     if (window == WindowMain)
         return "";
-    for (const HelpTopic& entry : kHelpTopics)
-        if (entry.window == window)
-            return entry.topic;
+    if (const char* topic = FindWindowHelpTopic(kHelpTopics, window))
+        return topic;
     if (const char* topic = SubsystemContextHelpTopic(window))
         return topic;
     return "";
+}
+
+const char* FindWindowHelpTopic(const WindowHelpTopic* table, std::size_t count, int window)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (table[i].window == window)
+            return table[i].topic;
+    return nullptr;
 }
 
 void OpenContextHelp()

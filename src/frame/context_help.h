@@ -3,6 +3,7 @@
 // desktop: the help file is handed to the system's opener, which shows what it can of it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The maker's web address, a setting of the build.
@@ -17,9 +18,24 @@ std::string MakerWebSiteShown();
 // missing (no such file, or an empty one), or that no program of the desktop opens it.
 void OpenHelpFile(const std::string& topic);
 
-// The topic page of the context help for window `window`: the page of a dialog that has one,
-// else the page the subsystem owning the window names, else "" (the start page).
+// The topic page of the context help for window `window`: the page of a frame window that has
+// one, else the page the subsystem owning the window names (its `contextHelpTopic` hook), else ""
+// (the start page).
 std::string ContextHelpTopic(int window);
+
+// A window with a topic page of its own, as a row of a table of such windows.
+struct WindowHelpTopic {
+    int window;
+    const char* topic;
+};
+
+// The topic page of `window` in `table` (of `count` rows), or nullptr when it has no row.
+const char* FindWindowHelpTopic(const WindowHelpTopic* table, std::size_t count, int window);
+template <std::size_t N>
+const char* FindWindowHelpTopic(const WindowHelpTopic (&table)[N], int window)
+{
+    return FindWindowHelpTopic(table, N, window);
+}
 
 // Opens the help file at the topic page of the active window (menu event 26).
 void OpenContextHelp();

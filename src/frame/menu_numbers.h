@@ -1,6 +1,8 @@
 // The menu-event numbers of Florivane2: one numbering shared by the menu bar, the pop-up menus,
 // the toolbar buttons and the keyboard shortcuts of every window (27 and 97 are not assigned).
 // The same name stands for the item, the button and the shortcut that raise the event.
+// The fixed events are 0 to 125; a command added since takes the next free number of the extra
+// events 126 to 199, named in the numbers header of the subsystem that serves it.
 #pragma once
 
 constexpr int MenuAdd = 0;

@@ -43,6 +43,14 @@ void BuildSubsystemsOnMainWindow()
     });
 }
 
+void BuildSubsystemsOnSidePanel(int contentHeight)
+{
+    ForEachSubsystem([contentHeight](const Subsystem& s) {
+        if (s.buildOnSidePanel)
+            s.buildOnSidePanel(contentHeight);
+    });
+}
+
 void StartSubsystemsOnMainWindow()
 {
     ForEachSubsystem([](const Subsystem& s) {
@@ -67,11 +75,43 @@ void NotifySubsystemsOfPlantDeleted(const std::string& name)
     });
 }
 
+void NotifySubsystemsOfPlantRecordsChanged(std::int64_t savedRowid, int renamed)
+{
+    ForEachSubsystem([savedRowid, renamed](const Subsystem& s) {
+        if (s.onPlantRecordsChanged)
+            s.onPlantRecordsChanged(savedRowid, renamed);
+    });
+}
+
+void NotifySubsystemsOfListedEntryShown(std::int64_t position)
+{
+    ForEachSubsystem([position](const Subsystem& s) {
+        if (s.onListedEntryShown)
+            s.onListedEntryShown(position);
+    });
+}
+
+int SubsystemTookRecordCommand(int command, int step)
+{
+    for (std::size_t i = 0; i < subsystemCount; ++i)
+        if (subsystems[i]->takeRecordCommand && subsystems[i]->takeRecordCommand(command, step))
+            return 1;
+    return 0;
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {
         if (s.layoutPanes)
             s.layoutPanes(view);
+    });
+}
+
+void NotifySubsystemsOfViewSwitch()
+{
+    ForEachSubsystem([](const Subsystem& s) {
+        if (s.beforeViewSwitch)
+            s.beforeViewSwitch();
     });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct PreferencesFile;
@@ -17,6 +18,13 @@ constexpr int FilesCompact = 2;  // the files are compacted and reopened
 constexpr int OptionStageClose = 1;   // closes what the new layout makes again, remembering it
 constexpr int OptionStageApply = 2;   // takes the new options into the views
 constexpr int OptionStageReload = 3;  // fills and shows again what the first stage closed
+
+// The record commands that a subsystem may take on a view of its own instead of the plant
+// records (RecordCommand…): the Add, Edit and save/delete commands and the browsing commands.
+constexpr int RecordCommandAdd = 1;
+constexpr int RecordCommandEdit = 2;
+constexpr int RecordCommandSaveOrDelete = 3;
+constexpr int RecordCommandBrowse = 4;  // with its step: 1, -1, 100 or -100
 
 // What an Apply or OK of the options window changed, besides the values of ConfigSettings.
 struct OptionChanges {
@@ -32,11 +40,17 @@ struct Subsystem {
     // Builds the views and panes the subsystem shows in the main window's work area (the work
     // area is the creation list and must be left so).
     void (*buildOnMainWindow)() = nullptr;
+    // Builds the panels the subsystem shows in the main window's side panel (the side panel is
+    // the creation list and must be left so); `contentHeight` is the height of the work area.
+    void (*buildOnSidePanel)(int contentHeight) = nullptr;
     // Runs once the main window is complete, before it is laid out: fills and shows what the
     // subsystem built.
     void (*startOnMainWindow)() = nullptr;
     // Lays out the panes of view `view` that the subsystem owns (nothing for a view of another).
     void (*layoutPanes)(int view) = nullptr;
+    // The main window is about to show the view its tab bar names: closes what must not outlive
+    // the view it leaves.
+    void (*beforeViewSwitch)() = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -71,6 +85,15 @@ struct Subsystem {
     // Plant record `name` was deleted (its row, list entries and references are gone): removes
     // what else the subsystem keeps of it.
     void (*onPlantDeleted)(const std::string& name) = nullptr;
+    // A plant record was saved (`savedRowid` its rowid, `renamed` 1 when its name changed) or
+    // deleted (`savedRowid` -1, after the record sets dropped it): the subsystem shows again
+    // what it shows of the plant records.
+    void (*onPlantRecordsChanged)(std::int64_t savedRowid, int renamed) = nullptr;
+    // The plant record at `position` of the Listed set is shown: the subsystem marks that entry.
+    void (*onListedEntryShown)(std::int64_t position) = nullptr;
+    // Record command `command` (RecordCommand…, `step` for browsing) while no plant is added or
+    // edited: 1 when the current view is the subsystem's and it did the command, else 0.
+    int (*takeRecordCommand)(int command, int step) = nullptr;
 };
 
 // Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
@@ -88,8 +111,10 @@ void ClearSubsystems();
 // The hooks of every listed subsystem, in list order.
 void AddSubsystemDispatchRows();
 void BuildSubsystemsOnMainWindow();
+void BuildSubsystemsOnSidePanel(int contentHeight);
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
+void NotifySubsystemsOfViewSwitch();
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();
@@ -98,6 +123,8 @@ void ResetSubsystemWindows();
 void NotifySubsystemsOfDatabaseClose(int connection);
 void NotifySubsystemsOfPlantShown(int shown);
 void NotifySubsystemsOfPlantDeleted(const std::string& name);
+void NotifySubsystemsOfPlantRecordsChanged(std::int64_t savedRowid, int renamed);
+void NotifySubsystemsOfListedEntryShown(std::int64_t position);
 void CloseSubsystemsBeforeFilesClose(int reason);
 void RefillSubsystemsAfterFilesOpen(int reason);
 void ApplySubsystemOptions(int stage, const OptionChanges& changes);
@@ -109,6 +136,10 @@ int SubsystemsAllowExit();
 // 1 when every subsystem lets the database files close for a switch or a compaction (asked in
 // list order, stopping at the first that refuses), else 0.
 int SubsystemsAllowFilesClose();
+
+// 1 when a subsystem took record command `command` (with `step`) on its current view (asked in
+// list order, stopping at the first that takes it), else 0.
+int SubsystemTookRecordCommand(int command, int step);
 
 // The context-help topic page of `window` from the first subsystem that owns it, or nullptr.
 const char* SubsystemContextHelpTopic(int window);

@@ -1,24 +1,14 @@
-// The numbered windows and timers of Florivane2, and the controls of the frame's own windows: About,
-// the open-database dialog, the options window and the compaction window.
+// The frame's own numbered windows and timers, and the controls of its windows: About, the
+// open-database dialog, the options window and the compaction window. Each subsystem numbers its
+// own windows in its <folder>/<folder>_numbers.h.
 #pragma once
 
 // ---- Windows ----
 constexpr int WindowMain = 0;
 constexpr int WindowAbout = 1;
-constexpr int WindowImperialSize = 2;
-constexpr int WindowFahrenheit = 3;
-constexpr int WindowDeletesLog = 4;
-constexpr int WindowExportList = 5;
-constexpr int WindowExtract = 6;
-constexpr int WindowFreeTextOptions = 7;
-constexpr int WindowImportList = 8;
-constexpr int WindowImportData = 9;
 constexpr int WindowSplash = 11;
-constexpr int WindowNotePopup = 13;
 constexpr int WindowOpenDatabase = 14;
 constexpr int WindowConfigOptions = 15;
-constexpr int WindowFindPlant = 17;
-constexpr int WindowSelectColour = 24;
 constexpr int WindowRequesterHost = 27;  // the invisible owner of a file requester
 constexpr int WindowCompactDatabase = 30;
 

@@ -13,7 +13,7 @@
 #include "lists/list_state.h"
 #include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_statements.h"
 #include "platform/text_utf8.h"
 #include "runtime/control_items.h"

@@ -3,7 +3,7 @@
 
 #include "platform/locale_numbers.h"
 #include "platform/text_utf8.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_names.h"
 
 #include <QChar>

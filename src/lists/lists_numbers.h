@@ -4,6 +4,8 @@
 #pragma once
 
 // ---- Windows ----
+constexpr int WindowExportList = 5;
+constexpr int WindowImportList = 8;
 constexpr int WindowManageLists = 10;
 constexpr int WindowPlantListEdit = 12;
 

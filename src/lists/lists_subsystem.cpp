@@ -4,6 +4,7 @@
 #include "lists/lists_subsystem.h"
 
 #include "database/database_connections.h"
+#include "frame/context_help.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
 #include "lists/list_detail_view.h"
@@ -12,12 +13,12 @@
 #include "lists/list_export_window.h"
 #include "lists/list_import_window.h"
 #include "lists/list_panel.h"
+#include "lists/list_panel_controls.h"
 #include "lists/list_state.h"
 #include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
-#include "plants/plant_list_hooks.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
@@ -27,7 +28,7 @@ namespace {
 
 // After a plant record was saved or deleted: the chooser closes and the list views show the
 // lists as stored.
-void RefreshListsAfterPlantChange()
+void RefreshListsAfterPlantChange(std::int64_t, int)
 {
     HideListChooser();
     if ((runtime::IsControl(ControlListPlants) && runtime::IsControlVisible(ControlListPlants)) || IsListDetailOpen())
@@ -35,17 +36,23 @@ void RefreshListsAfterPlantChange()
     FillListDetail();
 }
 
-// Made with the main window: the pop-up menus of the list views, the close operations of their
-// close icons and the hooks of the plant records.
+// The Edit command on the list-detail view edits the selected entry.
+int TakeListRecordCommand(int command, int)
+{
+    if (command != RecordCommandEdit || SessionState.CurrentView != ViewListDetail)
+        return 0;
+    OpenListEntryWindow();
+    return 1;
+}
+
+// Made with the main window: the pop-up menus of the list views and the close operations of their
+// close icons.
 void StartListsOnMainWindow()
 {
     ResetListState();
     CreateListPopupMenus();
     SetPanelCloseOperation(ControlListPanelClose, CloseListPanel);
     SetPanelCloseOperation(ControlListDetailClose, CloseListDetailTab);
-    PlantListHooks.selectListedEntry = SelectListedEntry;
-    PlantListHooks.plantRecordChanged = RefreshListsAfterPlantChange;
-    PlantListHooks.editListEntry = OpenListEntryWindow;
 }
 
 // The layout hook: the list panel on every layout, the list-detail view while it is current.
@@ -115,11 +122,24 @@ void ApplyListOptions(int stage, const OptionChanges&)
         CreateListPopupMenus();
 }
 
+// The plant lists' windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowExportList, "html\\exportinglists.htm"},
+    {WindowImportList, "html\\importinglists.htm"},
+};
+
+// The topic page of `window` when it is one of the plant lists', else nullptr.
+const char* ListsHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem ListsSubsystem = {
     .name = "lists",
     .addDispatchRows = AddListDispatchRows,
+    .buildOnSidePanel = BuildListPanel,
     .startOnMainWindow = StartListsOnMainWindow,
     .layoutPanes = LayoutListPanes,
     .beforeExit = CloseListsBeforeExit,
@@ -127,4 +147,8 @@ const Subsystem ListsSubsystem = {
     .beforeFilesClose = RememberListPanelBeforeFilesClose,
     .afterFilesOpen = ShowListPanelAfterFilesOpen,
     .applyOptions = ApplyListOptions,
+    .contextHelpTopic = ListsHelpTopic,
+    .onPlantRecordsChanged = RefreshListsAfterPlantChange,
+    .onListedEntryShown = SelectListedEntry,
+    .takeRecordCommand = TakeListRecordCommand,
 };

@@ -1,5 +1,5 @@
 // The code tables and the texts of the special combo items.
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 
 #include "frame/language_table.h"
 

@@ -1,5 +1,16 @@
-// The colour table, the lookup of a colour code in it, and the blend of two screen colours.
-#include "lookup/colour_table.h"
+// The colour table, the lookup of a colour code in it, the blend of two screen colours and the
+// swatches drawn from the table.
+#include "lookup/lookup_services.h"
+
+#include "runtime/controls.h"
+#include "runtime/drawing.h"
+#include "runtime/images.h"
+
+namespace {
+
+constexpr int SwatchFrameColour = 0xCCCCCC;
+
+}  // namespace
 
 std::vector<ColourEntry> ColourTable(1);
 
@@ -20,4 +31,24 @@ int BlendScreenColours(int from, int to, int step, int steps)
         blended |= ((a + (b - a) * step / steps) & 0xFF) << shift;
     }
     return blended;
+}
+
+void DrawColourSwatch(int control, int image, std::int64_t code)
+{
+    const ColourEntry* entry = FindColourEntry(code);
+    const int outer = entry ? static_cast<int>(entry->screen_code1) : 0;
+    const int middle = entry ? static_cast<int>(entry->screen_code2) : 0;
+    const int inner = entry ? static_cast<int>(entry->screen_code3) : 0;
+    if (runtime::StartDrawing(runtime::ImageOutput(image))) {
+        runtime::Box(0, 0, 20, 20, outer);
+        runtime::Box(3, 3, 14, 14, middle);
+        runtime::Box(7, 7, 6, 6, inner);
+        runtime::LineXY(0, 0, 19, 0, SwatchFrameColour);
+        runtime::LineXY(0, 19, 19, 19, SwatchFrameColour);
+        runtime::LineXY(0, 0, 0, 19, SwatchFrameColour);
+        runtime::LineXY(19, 0, 19, 19, SwatchFrameColour);
+        runtime::StopDrawing();
+    }
+    runtime::SetControlState(control, image);
+    runtime::HideControl(control, 0);
 }

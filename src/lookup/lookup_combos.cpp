@@ -2,9 +2,9 @@
 #include "lookup/lookup_combos.h"
 
 #include "database/database_connections.h"
+#include "frame/control_helpers.h"
 #include "frame/language_table.h"
-#include "lookup/code_tables.h"
-#include "lookup/colour_table.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
@@ -250,4 +250,17 @@ void FillAllLookupCombos()
     FillTypeCombos();
     FillColourCombos();
     FillSoilPhCombos();
+}
+
+void SwapComboDisplay(int textControl, int comboControl, int editing)
+{
+    runtime::HideControl(textControl, editing ? 1 : 0);
+    runtime::HideControl(comboControl, editing ? 0 : 1);
+    if (editing) {
+        SelectComboItemByText(comboControl, runtime::GetControlText(textControl));
+        return;
+    }
+    const int item = runtime::GetControlState(comboControl);
+    const std::string chosen = item >= 0 ? runtime::GetControlItemText(comboControl, item) : std::string();
+    runtime::SetControlText(textControl, item >= 0 && chosen != UnknownComboItemText() ? chosen : std::string());
 }

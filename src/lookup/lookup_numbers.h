@@ -3,6 +3,9 @@
 // the controls of the select-colour window, and the images both draw.
 #pragma once
 
+// ---- Windows ----
+constexpr int WindowSelectColour = 24;
+
 // ---- Window 0: the lookup maintenance panel ----
 constexpr int ControlMaintFamiliesButton = 525;
 constexpr int ControlMaintOriginButton = 526;

@@ -16,7 +16,7 @@
 #include "lookup/lookup_state.h"
 #include "lookup/lookup_tables.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "platform/text_utf8.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"

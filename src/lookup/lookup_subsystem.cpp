@@ -2,9 +2,11 @@
 #include "lookup/lookup_subsystem.h"
 
 #include "database/database_connections.h"
-#include "lookup/code_tables.h"
+#include "frame/context_help.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_dispatch_rows.h"
+#include "lookup/lookup_numbers.h"
 #include "lookup/lookup_panel.h"
 
 namespace {
@@ -36,6 +38,17 @@ void RefillLookupCombosAfterSwitch(int reason)
         FillAllLookupCombos();
 }
 
+// The lookup tables' windows that have a topic page of their own.
+const WindowHelpTopic kHelpTopics[] = {
+    {WindowSelectColour, "html\\colourfields.htm"},
+};
+
+// The topic page of `window` when it is one of the lookup tables', else nullptr.
+const char* LookupHelpTopic(int window)
+{
+    return FindWindowHelpTopic(kHelpTopics, window);
+}
+
 }  // namespace
 
 const Subsystem LookupSubsystem = {
@@ -45,4 +58,5 @@ const Subsystem LookupSubsystem = {
     .layoutPanes = LayoutLookupPanes,
     .onDatabaseClose = CloseLookupPanelWithDatabase,
     .afterFilesOpen = RefillLookupCombosAfterSwitch,
+    .contextHelpTopic = LookupHelpTopic,
 };

@@ -283,15 +283,8 @@ void BuildWorkArea(int contentHeight)
     TabBarDefaults.TabBarBackColour = OpaqueAlpha | static_cast<std::uint32_t>(workColour);
 }
 
-// The three fixed views with their tabs: the subsystems' views, then the select plants view.
-void BuildFixedViews()
-{
-    BuildSubsystemsOnMainWindow();
-    AddFixedViewTab(ViewSelectPlants, "Select plants", ImageTabSelect);
-    BuildSelectView();
-}
-
-// The bottom panel, then the side panel with the hidden plant-list panel.
+// The bottom panel, then the side panel with what the subsystems build into it (the hidden
+// plant-list panel).
 void BuildBottomAndSidePanels(int contentHeight)
 {
     const MainWindowLayoutRecord& l = MainWindowLayout;
@@ -303,7 +296,7 @@ void BuildBottomAndSidePanels(int contentHeight)
     runtime::CreateContainer(ControlSidePanel, splitV + SplitterBarThickness, 0, SidePanelWidth, contentHeight,
                              runtime::ContainerThinEdge);
     runtime::SetControlColour(ControlSidePanel, runtime::ColourBack, FramePanelColour(SidePanelShade));
-    BuildListPanel(contentHeight);
+    BuildSubsystemsOnSidePanel(contentHeight);
     runtime::CloseControlList();
 }
 
@@ -363,7 +356,7 @@ int BuildMainWindow()
     const int contentHeight = MainContentHeight();
     BuildMenuButtonPanel(contentHeight, static_cast<int>(SessionState.ColourBtnFace));
     BuildWorkArea(contentHeight);
-    BuildFixedViews();
+    BuildSubsystemsOnMainWindow();
     BuildBottomAndSidePanels(contentHeight);
     CreateThumbnailStrip(contentHeight);
     StackPanelsAndBars();

@@ -6,6 +6,7 @@
 
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/main_window_geometry.h"
 #include "mainwindow/main_layout.h"
@@ -142,9 +143,7 @@ void ShowMainPanel(int view, int shown)
 void ApplyMainTab()
 {
     SessionStateRecord& s = SessionState;
-    for (int window : {WindowImperialSize, WindowFahrenheit})
-        if (runtime::IsWindow(window))
-            runtime::CloseWindow(window);
+    NotifySubsystemsOfViewSwitch();
     if (s.CurrentView == ViewSelectPlants)
         runtime::RemoveKeyboardShortcut(WindowMain, runtime::KeyReturn);
     ShowMainPanel(static_cast<int>(s.CurrentView), 0);

@@ -12,7 +12,7 @@
 #include "output/report_neighbour_services.h"
 #include "output/report_pictures.h"
 #include "plants/plant_query.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "platform/file_paths.h"
 #include "platform/files.h"
 #include "platform/job_files.h"

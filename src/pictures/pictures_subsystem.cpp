@@ -16,7 +16,6 @@
 #include "pictures/picture_deletes.h"
 #include "pictures/picture_maintenance.h"
 #include "pictures/picture_save.h"
-#include "plants/plant_picture_hooks.h"
 #include "pictures/picture_details_window.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_find_window.h"
@@ -41,12 +40,6 @@ void CopyMaintenancePictureToClipboard()
 {
     if (runtime::IsImage(ImageEditedPicture))
         runtime::SetClipboardImage(ImageEditedPicture);
-}
-
-// The record commands on the maintenance view step through its library.
-void StepLibraryPicture(int step)
-{
-    ShowLibraryPicture(step);
 }
 
 // The maintenance view's browsing buttons: the step of the row.
@@ -210,9 +203,27 @@ void AddPictureDispatchRows()
 }
 
 // After a plant rename the maintenance view shows its picture again.
-void ShowCurrentLibraryPicture()
+void ShowLibraryPictureAfterRename(std::int64_t, int renamed)
 {
-    ShowLibraryPicture(PictureStepCurrent);
+    if (renamed)
+        ShowLibraryPicture(PictureStepCurrent);
+}
+
+// The picture maintenance view takes the record commands of its view: Add and Edit start or end
+// adding or editing a picture, save/delete saves the picture added or edited or else deletes the
+// picture shown, and the browsing commands step through its library.
+int TakePictureRecordCommand(int command, int step)
+{
+    if (SessionState.CurrentView != ViewPictureMaintenance)
+        return 0;
+    switch (command) {
+    case RecordCommandAdd: TogglePictureAdd(); break;
+    case RecordCommandEdit: TogglePictureEdit(); break;
+    case RecordCommandSaveOrDelete: SavePictureOrDelete(); break;
+    case RecordCommandBrowse: ShowLibraryPicture(step); break;
+    default: return 0;
+    }
+    return 1;
 }
 
 // Every layout places the thumbnail cells again; the maintenance view follows its page.
@@ -230,15 +241,10 @@ void ReselectPictureLibraryAfterImport()
         SelectPictureLibrary();
 }
 
-// The picture maintenance view takes the record commands of its view, its close icon closes it,
-// Add to list there takes its plant name, and an import lists its library again.
+// The picture maintenance view's close icon closes it, Add to list there takes its plant name, and
+// an import lists its library again.
 void StartPicturesOnMainWindow()
 {
-    PlantPictureHooks.addCommand = TogglePictureAdd;
-    PlantPictureHooks.editCommand = TogglePictureEdit;
-    PlantPictureHooks.saveOrDeleteCommand = SavePictureOrDelete;
-    PlantPictureHooks.browseCommand = StepLibraryPicture;
-    PlantPictureHooks.plantRenamed = ShowCurrentLibraryPicture;
     SetPanelCloseOperation(ControlPicMaintClose, ClosePictureMaintenance);
     SetListPlantNameSource(ViewPictureMaintenance, PictureMaintenancePlantName);
     ImportRefresh.reselectPictureLibraryWhenOpen = ReselectPictureLibraryAfterImport;
@@ -364,4 +370,6 @@ const Subsystem PicturesSubsystem = {
     .contextHelpTopic = PictureHelpTopic,
     .onPlantShown = ShowPicturesOfPlant,
     .onPlantDeleted = OfferToDeletePlantPictures,
+    .onPlantRecordsChanged = ShowLibraryPictureAfterRename,
+    .takeRecordCommand = TakePictureRecordCommand,
 };

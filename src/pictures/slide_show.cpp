@@ -4,6 +4,7 @@
 #include "pictures/slide_show.h"
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "frame/control_helpers.h"
 #include "frame/frame_numbers.h"
 #include "frame/language_table.h"

@@ -9,7 +9,7 @@
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_state.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_units.h"
 #include "plants/plants_numbers.h"
 #include "plants/unit_entry.h"

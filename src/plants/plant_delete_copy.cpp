@@ -1,6 +1,5 @@
 // Deleting a plant record, and the copy and paste of a record's values.
 #include "plants/plant_delete_copy.h"
-#include "plants/record_change_hooks.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +15,6 @@
 #include "frame/subsystem.h"
 #include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/plant_list_hooks.h"
 #include "mainwindow/record_edit_mode.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_history.h"
@@ -177,13 +175,11 @@ void DeletePlantRecord()
         return;
     }
     NotifySubsystemsOfPlantDeleted(name);
-    if (PlantListHooks.plantRecordChanged)
-        PlantListHooks.plantRecordChanged();
     const std::int64_t oldPosition = RecordSetPositions[set];
     LoadAllRecordIds();
     DropFromSet(RecordSetSelected, rowid);
     DropFromSet(RecordSetListed, rowid);
-    NotifyPlantRecordsChanged(-1);
+    NotifySubsystemsOfPlantRecordsChanged(-1, 0);
     if (RecordSetCounts[RecordSetAll] == 0) {
         RecordSetPositions[RecordSetAll] = -1;
         ClearRecordDisplay();

@@ -13,8 +13,6 @@
 #include "mainwindow/view_switching.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_history.h"
-#include "plants/plant_list_hooks.h"
-#include "plants/plant_picture_hooks.h"
 #include "plants/plant_save.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
@@ -38,11 +36,11 @@ void CloseEntryWindows()
             runtime::CloseWindow(window);
 }
 
-// 1 while the picture maintenance view is current, no plant is added or edited and the pictures
-// take the record commands there.
-int OnPictureView(void (*hook)())
+// 1 when no plant is added or edited and a subsystem took record command `command` on its own
+// current view (the picture maintenance view, the list-detail view).
+int SubsystemTookCommand(int command)
 {
-    return SessionState.CurrentView == ViewPictureMaintenance && PlantEditState.Mode == PlantFormViewing && hook;
+    return PlantEditState.Mode == PlantFormViewing && SubsystemTookRecordCommand(command, 0);
 }
 
 // 1 while the current view is the plant page or the data view.
@@ -72,10 +70,8 @@ void SelectDataView()
 
 void ToggleAddMode()
 {
-    if (OnPictureView(PlantPictureHooks.addCommand)) {
-        PlantPictureHooks.addCommand();
+    if (SubsystemTookCommand(RecordCommandAdd))
         return;
-    }
     if (PlantEditState.Mode == PlantFormEditing)
         return;
     if (PlantEditState.Mode == PlantFormViewing) {
@@ -97,15 +93,8 @@ void ToggleAddMode()
 
 void ToggleEditMode()
 {
-    if (SessionState.CurrentView == ViewListDetail) {
-        if (PlantEditState.Mode == PlantFormViewing && PlantListHooks.editListEntry)
-            PlantListHooks.editListEntry();
+    if (SubsystemTookCommand(RecordCommandEdit))
         return;
-    }
-    if (OnPictureView(PlantPictureHooks.editCommand)) {
-        PlantPictureHooks.editCommand();
-        return;
-    }
     if (PlantEditState.Mode == PlantFormAdding || !OnPlantView())
         return;
     if (PlantEditState.Mode == PlantFormEditing) {
@@ -127,8 +116,8 @@ void SaveOrDeleteRecord()
 {
     if (PlantEditState.Mode != PlantFormViewing)
         SaveRecordAndLeaveEdit();
-    else if (OnPictureView(PlantPictureHooks.saveOrDeleteCommand))
-        PlantPictureHooks.saveOrDeleteCommand();
+    else if (SubsystemTookCommand(RecordCommandSaveOrDelete))
+        return;
     else if (OnPlantView())
         DeletePlantRecord();
 }

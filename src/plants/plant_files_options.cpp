@@ -5,7 +5,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/record_edit_mode.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_record_display.h"
 #include "plants/plant_state.h"
 #include "plants/plant_units.h"

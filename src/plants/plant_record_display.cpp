@@ -5,8 +5,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
-#include "lookup/code_tables.h"
-#include "lookup/colour_table.h"
+#include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "mainwindow/record_edit_mode.h"
@@ -108,7 +107,6 @@ constexpr LookupRow kLookupRows[] = {{ControlDataGrowthHabit, 50}, {ControlDataL
                                      {ControlDataFlowerColour, 54}, {ControlDataFruitColour, 55},
                                      {ControlDataStemColour, 56}};
 
-constexpr int SwatchFrameColour = 0xCCCCCC;
 constexpr int TickFrameColour = 0x808080;
 constexpr int TickGlyphColour = 0x007A00;
 
@@ -251,26 +249,6 @@ void SetTextFromColumn(int control, int column)
     if (text == "deleted")
         text.clear();
     runtime::SetControlText(control, text);
-}
-
-void DrawColourSwatch(int control, int image, std::int64_t code)
-{
-    const ColourEntry* entry = FindColourEntry(code);
-    const int outer = entry ? static_cast<int>(entry->screen_code1) : 0;
-    const int middle = entry ? static_cast<int>(entry->screen_code2) : 0;
-    const int inner = entry ? static_cast<int>(entry->screen_code3) : 0;
-    if (runtime::StartDrawing(runtime::ImageOutput(image))) {
-        runtime::Box(0, 0, 20, 20, outer);
-        runtime::Box(3, 3, 14, 14, middle);
-        runtime::Box(7, 7, 6, 6, inner);
-        runtime::LineXY(0, 0, 19, 0, SwatchFrameColour);
-        runtime::LineXY(0, 19, 19, 19, SwatchFrameColour);
-        runtime::LineXY(0, 0, 0, 19, SwatchFrameColour);
-        runtime::LineXY(19, 0, 19, 19, SwatchFrameColour);
-        runtime::StopDrawing();
-    }
-    runtime::SetControlState(control, image);
-    runtime::HideControl(control, 0);
 }
 
 void ShowPlantRecordDetails()

@@ -49,10 +49,6 @@ int ShowFlagImage(int control, int column);
 // The text of a lookup column into `control`; a lookup row kept as "deleted" shows as empty.
 void SetTextFromColumn(int control, int column);
 
-// Draws the 20 x 20 swatch of colour `code` (three nested boxes of its screen colours, black for a
-// code not in the colour table, a light grey frame) into `image` and shows it in `control`.
-void DrawColourSwatch(int control, int image, std::int64_t code);
-
 // Empties the whole record form: texts, spins, combos, tick images, check boxes, conversion
 // tooltips and swatches; the colour buttons are shown only under the edit lock.
 void ClearRecordForm();

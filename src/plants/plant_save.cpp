@@ -1,7 +1,6 @@
 // The save of a plant record from the data view's edit form, with its checks and questions and
 // the move of a renamed plant's pictures, references and list entries.
 #include "plants/plant_save.h"
-#include "plants/record_change_hooks.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,10 +13,11 @@
 #include "frame/control_sql_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_names.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"
@@ -25,8 +25,6 @@
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "plants/synonym_lists.h"
-#include "plants/plant_list_hooks.h"
-#include "plants/plant_picture_hooks.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
@@ -352,13 +350,9 @@ int SaveRecordInTransaction(const std::string& name, WriteTransaction& transacti
         return 0;
     }
     SynonymListSaved(job.oldName, job.name);
-    if (!job.oldName.empty() && PlantPictureHooks.plantRenamed)
-        PlantPictureHooks.plantRenamed();
     if (job.adding)
         ShowNewRowInAll(job.rowid);
-    if (PlantListHooks.plantRecordChanged)
-        PlantListHooks.plantRecordChanged();
-    NotifyPlantRecordsChanged(job.rowid);
+    NotifySubsystemsOfPlantRecordsChanged(job.rowid, job.oldName.empty() ? 0 : 1);
     return 1;
 }
 

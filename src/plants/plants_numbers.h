@@ -5,6 +5,11 @@
 
 #include "mainwindow/mainwindow_numbers.h"
 
+// ---- Windows ----
+constexpr int WindowImperialSize = 2;
+constexpr int WindowFahrenheit = 3;
+constexpr int WindowNotePopup = 13;
+
 // ---- Window 0: plant page (view 0) ----
 constexpr int ControlPageScroller = 54;
 constexpr int ControlPageNamesBlock = 36;

@@ -61,6 +61,14 @@ void CloseNotePopupOnMenuEvent(int)
     runtime::CloseWindow(WindowNotePopup);
 }
 
+// Another view of the main window closes the imperial and Fahrenheit entry windows.
+void CloseUnitEntryOnViewSwitch()
+{
+    for (int window : {WindowImperialSize, WindowFahrenheit})
+        if (runtime::IsWindow(window))
+            runtime::CloseWindow(window);
+}
+
 }  // namespace
 
 int ConfirmQuitWhileEditing()
@@ -89,6 +97,7 @@ const Subsystem PlantsSubsystem = {
     .buildOnMainWindow = BuildPlantViews,
     .startOnMainWindow = StartPlantViews,
     .layoutPanes = LayoutPlantViews,
+    .beforeViewSwitch = CloseUnitEntryOnViewSwitch,
     .beforeControlEvent = CloseNotePopupOnControlEvent,
     .beforeMenuEvent = CloseNotePopupOnMenuEvent,
     .mayExit = ConfirmQuitWhileEditing,

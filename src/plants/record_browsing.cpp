@@ -14,8 +14,6 @@
 #include "mainwindow/toolbar_statusbar.h"
 #include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"
-#include "plants/plant_list_hooks.h"
-#include "plants/plant_picture_hooks.h"
 #include "plants/plant_query.h"
 #include "plants/plant_record_display.h"
 #include "plants/record_sets.h"
@@ -163,11 +161,8 @@ void RunBrowsingCommand(int step)
     case ViewListDetail:
         StepListDetail(step);
         break;
-    case ViewPictureMaintenance:
-        if (PlantPictureHooks.browseCommand)
-            PlantPictureHooks.browseCommand(step);
-        break;
     default:
+        SubsystemTookRecordCommand(RecordCommandBrowse, step);
         break;
     }
 }
@@ -195,8 +190,8 @@ void ShowPlantRecord(int set, int step)
         PushPlantHistory();
     FreePositionTips();
     const std::int64_t rowid = RecordSetRowId(set, position);
-    if (set == RecordSetListed && PlantListHooks.selectListedEntry)
-        PlantListHooks.selectListedEntry(position);
+    if (set == RecordSetListed)
+        NotifySubsystemsOfListedEntryShown(position);
     const int found = RunPlantQuery(rowid);
     if (found < 0) {
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "ErrorPMRecord"),

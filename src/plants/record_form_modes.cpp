@@ -10,6 +10,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "mainwindow/main_menu.h"
+#include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_state.h"
@@ -59,12 +60,6 @@ const int kColourPicks[] = {ControlDataLeafColourPick, ControlDataFlowerColourPi
 constexpr int ColourRowCount = 4;
 constexpr int TickPairCount = ControlDataVeryTolerantTick - ControlDataEvergreenTick + 1;
 
-// The text of the unknown item of the lookup combos.
-std::string UnknownItemText()
-{
-    return "<" + LookupText("PM", "unknown") + ">";
-}
-
 // Shows `control` when `shown` is 1 and hides it when 0.
 void ShowControl(int control, int shown)
 {
@@ -80,19 +75,6 @@ void SetMainMenuText(int item, const std::string& text)
 }
 
 }  // namespace
-
-void SwapComboDisplay(int textControl, int comboControl, int editing)
-{
-    ShowControl(textControl, editing ? 0 : 1);
-    ShowControl(comboControl, editing);
-    if (editing) {
-        SelectComboItemByText(comboControl, runtime::GetControlText(textControl));
-        return;
-    }
-    const int item = runtime::GetControlState(comboControl);
-    const std::string chosen = item >= 0 ? runtime::GetControlItemText(comboControl, item) : std::string();
-    runtime::SetControlText(textControl, item >= 0 && chosen != UnknownItemText() ? chosen : std::string());
-}
 
 void SwapCheckDisplay(int tickControl, int checkBoxControl, int editing)
 {

@@ -15,12 +15,6 @@ constexpr int RecordEditEditing = 2;
 // combos without a choice, and enables Cut and Paste only in the edit form. No result.
 void SetPlantRecordEditMode(int editing);
 
-// Swaps a display text and its lookup combo. Entering the edit form selects the first item equal
-// to the text (letter case counts); an empty text or one that no item equals leaves the combo
-// without a selection. Leaving it shows the chosen item's text, or nothing for no choice or the
-// unknown item. No result.
-void SwapComboDisplay(int textControl, int comboControl, int editing);
-
 // Swaps a tick image and its check box: the box is ticked exactly when the image shows the tick,
 // and the image shows the tick exactly when the box is ticked. No result.
 void SwapCheckDisplay(int tickControl, int checkBoxControl, int editing);

@@ -4,7 +4,7 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 #include "plants/plant_units.h"
 #include "platform/text_utf8.h"
 #include "runtime/controls.h"

@@ -9,7 +9,7 @@
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "references/plant_chooser_window.h"

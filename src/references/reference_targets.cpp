@@ -2,7 +2,7 @@
 #include "references/reference_targets.h"
 
 #include "frame/language_table.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/record_edit_mode.h"
 #include "plants/plant_history.h"

@@ -6,7 +6,7 @@
 #include "frame/preferences_file.h"
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"

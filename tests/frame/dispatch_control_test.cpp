@@ -82,8 +82,8 @@ TEST_F(DispatchTest, PreviousEventControlFollowsOnlyTheMainWindow)
     EXPECT_EQ(PreviousEventControl, 0);
     DispatchControlEvent(WindowMain, 193, runtime::EventTypeChange);
     EXPECT_EQ(PreviousEventControl, 193);
-    OpenDialog(WindowExportList);
-    DispatchControlEvent(WindowExportList, 601, runtime::EventTypeLeftClick);
+    OpenDialog(TestDialog);
+    DispatchControlEvent(TestDialog, 601, runtime::EventTypeLeftClick);
     EXPECT_EQ(CurrentEventControl, 601);
     EXPECT_EQ(PreviousEventControl, 193);
 }
@@ -120,7 +120,7 @@ TEST_F(DispatchTest, ControlRowsMatchWindowControlTypeAndCondition)
     RunControlEvent(WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick);
     gate = 1;
     RunControlEvent(WindowMain, ControlPanelEdge, runtime::EventTypeLeftClick);
-    EXPECT_EQ(DispatchControlEvent(WindowExportList, 500, runtime::EventTypeLeftClick), 0);  // other window
+    EXPECT_EQ(DispatchControlEvent(TestDialog, 500, runtime::EventTypeLeftClick), 0);  // other window
     // Handlers see the previous control before it is updated.
     EXPECT_EQ(seen, (std::vector<std::string>{"398:2:2:prev398", "179:3:9:prev398", "22:4:1:prev22"}));
 }
@@ -142,7 +142,7 @@ TEST_F(DispatchTest, CloseBoxesOfTheDialogs)
 TEST_F(DispatchTest, CloseCommandActsOnTheActiveDialog)
 {
     struct Case { int window; int closed; };
-    const Case cases[] = {{WindowAbout, 1}, {WindowExportList, 0}};
+    const Case cases[] = {{WindowAbout, 1}, {TestDialog, 0}};
     for (const Case& c : cases) {
         OpenDialog(c.window, WindowMain);
         Activate(c.window);

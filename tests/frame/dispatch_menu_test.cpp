@@ -71,13 +71,13 @@ TEST_F(DispatchTest, MenuEventsReachTheirHandlersInTableOrder)
     // 24 glossary, 25 help, 26 context help: the help file at the right topic page.
     RunMenuEvent(MenuGlossary);
     RunMenuEvent(MenuHelp);
-    OpenDialog(WindowExportList);
-    Activate(WindowExportList);
+    OpenDialog(WindowConfigOptions);
+    Activate(WindowConfigOptions);
     RunMenuEvent(MenuContextHelp);
     EXPECT_EQ(Opened(), (std::vector<std::string>{"help:/opt/help/Florivane2.chm|html\\glossary.htm",
                                                   "help:/opt/help/Florivane2.chm|",
-                                                  "help:/opt/help/Florivane2.chm|html\\exportinglists.htm"}));
-    runtime::CloseWindow(WindowExportList);
+                                                  "help:/opt/help/Florivane2.chm|html\\programconfig.htm"}));
+    runtime::CloseWindow(WindowConfigOptions);
 
     // 86 text copy, 88 select all, 59 paste.
     Activate(WindowMain);
@@ -104,8 +104,8 @@ TEST_F(DispatchTest, MenuEventsReachTheirHandlersInTableOrder)
 TEST_F(DispatchTest, CopyAndPasteWithoutAFocusedFieldDoNothing)
 {
     runtime::SetClipboardText("kept");
-    OpenDialog(WindowExportList);
-    Activate(WindowExportList);
+    OpenDialog(TestDialog);
+    Activate(TestDialog);
     RunMenuEvent(MenuCopy);
     RunMenuEvent(MenuPaste);
     EXPECT_EQ(runtime::GetClipboardText(), "kept");

@@ -32,6 +32,9 @@ namespace dispatchtest {
 // A text field of the stand-in main window.
 constexpr int TestField = 30000;
 
+// A dialog window that the frame does not own (the number of the plant-list export window).
+constexpr int TestDialog = 5;
+
 // What the recorded openers were asked to open: "help:<file>|<topic>" or "address:<address>".
 inline std::vector<std::string>& Opened()
 {

@@ -18,7 +18,7 @@
 #include "frame/subsystem.h"
 #include "frame/window_numbers.h"
 #include "lookup/colour_chooser_window.h"
-#include "lookup/colour_table.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_numbers.h"
 #include "lookup/lookup_state.h"
 #include "mainwindow/mainwindow_numbers.h"

@@ -6,8 +6,7 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
-#include "lookup/code_tables.h"
-#include "lookup/colour_table.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "label_fit.h"
+#include "exchange/exchange_numbers.h"
+#include "find/find_numbers.h"
 #include "find/free_text_window.h"
 #include "frame/compact_window.h"
 #include "frame/frame_numbers.h"
@@ -23,6 +25,7 @@
 #include "frame/window_numbers.h"
 #include "lists/lists_numbers.h"
 #include "lookup/colour_chooser_window.h"
+#include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "output/output_numbers.h"
 #include "pictures/pictures_numbers.h"

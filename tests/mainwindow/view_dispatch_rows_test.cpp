@@ -25,6 +25,7 @@
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_switching.h"
+#include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
@@ -133,6 +134,18 @@ TEST(LayoutDispatch, CloseIconShowsItsHoverFaceAndRunsItsCloseOperation)
     SetPanelCloseOperation(ControlSplitterV, [] { ++closed; });
     HandlePanelCloseIconEvent(ControlSplitterV);
     EXPECT_EQ(closed, 2);
+}
+
+TEST(LayoutDispatch, AnotherViewClosesTheUnitEntryWindows)
+{
+    Build();
+    for (int window : {WindowImperialSize, WindowFahrenheit})
+        ASSERT_EQ(OpenWindow(window, 10, 10, 100, 60, "entry", WindowSystemMenu, WindowMain), 1);
+    SetTabBarCurrentItem(ControlMainTabBar, ViewTabs[ViewDataView]);
+    ApplyMainTab();
+    EXPECT_EQ(IsWindow(WindowImperialSize), 0);
+    EXPECT_EQ(IsWindow(WindowFahrenheit), 0);
+    EXPECT_EQ(SessionState.CurrentView, ViewDataView);
 }
 
 TEST(LayoutDispatch, SmallScreenFrameOnTheBuiltWindow)

@@ -6,7 +6,7 @@
 
 #include "database/database_connections.h"
 #include "frame/program_state.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "output/html_report.h"
 #include "plants/plant_query.h"
 #include "support/commands.h"

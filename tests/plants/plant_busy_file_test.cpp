@@ -3,7 +3,7 @@
 #include "plant_window_fixture.h"
 
 #include "database/database_connections.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_state.h"

@@ -4,7 +4,7 @@
 #include "plant_window_fixture.h"
 
 #include "database/sql_helpers.h"
-#include "lookup/code_tables.h"
+#include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_editing.h"

@@ -3,7 +3,7 @@
 #include "plants/unit_entry.h"
 
 #include "frame/language_table.h"
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 
 #include <gtest/gtest.h>
 

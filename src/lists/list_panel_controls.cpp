@@ -1,5 +1,7 @@
 // The plant-list panel of the side panel: the active list's name and plants, the list chooser,
 // the count and the buttons that manage lists. Made hidden; the plant lists show and fill it.
+#include "lists/list_panel_controls.h"
+
 #include <string>
 
 #include "frame/language_table.h"

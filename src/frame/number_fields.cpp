@@ -1,5 +1,5 @@
 // The reading of typed numbers and the SQL literals written from them.
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 // The controls of the select plants view (view 2): the criteria of the plant selector, its
 // options and its Search and Clear buttons. The select-plants layout places them.
+#include "find/select_view_controls.h"
+
 #include <string>
 
 #include "frame/language_table.h"

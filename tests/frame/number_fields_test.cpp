@@ -1,7 +1,7 @@
 // Typed numbers read as one well-formed number under the C and the German locale (separators
 // read from the locale as the program reads them at start-up), and the SQL literals written from
 // the values read.
-#include "plants/number_fields.h"
+#include "frame/number_fields.h"
 
 #include "support/environment.h"
 
