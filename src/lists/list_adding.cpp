@@ -60,6 +60,11 @@ int InsertListEntry(const std::string& name, std::string& error)
         ForgetActiveListRows();
         return -1;
     }
+    if (counter < 0) {
+        // Nothing was written (a trigger of the file dropped the row).
+        ForgetActiveListRows();
+        return 0;
+    }
     NoteActiveListWrite(before, 1, counter, name);
     return 1;
 }
