@@ -64,6 +64,7 @@ declare -A arguments=(
   [bench_find_and_select]="100000 $runs"
   [bench_find_from_memory]="$small,$big $(( runs < 11 ? (runs < 5 ? 5 : runs) : 11 ))"
   [bench_list_views]="100000 5000 $runs"
+  [bench_list_adding]="100000 $runs 16 1000 5000"
   [bench_list_exchange]="100000 10000 $(( runs < 5 ? runs : 5 ))"
   [bench_lookup_maintenance]="$small 2000 $(( runs * 10 ))"
   [bench_picture_display]="$runs"

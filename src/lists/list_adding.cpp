@@ -2,10 +2,12 @@
 // selector results' pop-up menu and by the list panel for a pending plant.
 #include "lists/list_adding.h"
 
+#include "database/change_stamp.h"
 #include "database/database_connections.h"
 #include "database/write_transaction.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lists/active_list_rows.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
 #include "lists/list_state.h"
@@ -30,8 +32,11 @@ std::array<std::string (*)(), ViewCount>& NameSources()
 // Makes the active list's row in Plant_List_Name when it is missing. Returns 1, or 0 with `error`.
 int EnsureActiveListRow(std::string& error)
 {
-    return RunBound("INSERT OR IGNORE INTO Plant_List_Name VALUES (?,'',datetime('now'))",
-                    {TextValue(SessionState.CurrentListName)}, error);
+    const DatabaseChangeStamp before = ReadDatabaseChangeStamp(DbMain);
+    const int done = RunBound("INSERT OR IGNORE INTO Plant_List_Name VALUES (?,'',datetime('now'))",
+                              {TextValue(SessionState.CurrentListName)}, error);
+    NoteActiveListWrite(before, done ? 1 : 0, -1, "");
+    return done;
 }
 
 // Writes one entry of `name` into the active list inside the caller's transaction, unless
@@ -39,17 +44,29 @@ int EnsureActiveListRow(std::string& error)
 // -1 when a statement failed (`error` set).
 int InsertListEntry(const std::string& name, std::string& error)
 {
-    if (!ConfigSettings.AllowListDups) {
-        std::string countError;
-        const long long listed = QueryInteger("SELECT count(*) FROM Plant_List WHERE List_Name=? AND Name=?",
-                                              {TextValue(SessionState.CurrentListName), TextValue(name)}, countError);
-        if (listed > 0)
-            return 0;
-    }
-    if (!RunBound("INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Plan_Ref,lat,lon,ele,Purchase_cost,"
-                  "Sale_price,[When]) VALUES (?,?,?,null,null,null,null,null,null,null,datetime('now'))",
-                  {TextValue(SessionState.CurrentListName), TextValue(name), TextValue(MakeSortName(name))}, error))
+    // The names of the list are held in memory: a failed read goes on to insert.
+    std::string countError;
+    if (!ConfigSettings.AllowListDups && IsNameInActiveList(name, countError) > 0)
+        return 0;
+    const DatabaseChangeStamp before = ReadDatabaseChangeStamp(DbMain);
+    std::string insertError;
+    const long long counter =
+        QueryInteger("INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Plan_Ref,lat,lon,ele,Purchase_cost,"
+                     "Sale_price,[When]) VALUES (?,?,?,null,null,null,null,null,null,null,datetime('now')) "
+                     "RETURNING [Counter]",
+                     {TextValue(SessionState.CurrentListName), TextValue(name), TextValue(MakeSortName(name))},
+                     insertError);
+    if (!insertError.empty()) {
+        error = insertError;
+        ForgetActiveListRows();
         return -1;
+    }
+    if (counter < 0) {
+        // Nothing was written (a trigger of the file dropped the row).
+        ForgetActiveListRows();
+        return 0;
+    }
+    NoteActiveListWrite(before, 1, counter, name);
     return 1;
 }
 
@@ -75,6 +92,7 @@ int AddNamesInOneTransaction(const std::vector<std::string>& names)
     }
     if (ok && transaction.commit())
         return written;
+    ForgetActiveListRows();
     transaction.rollBack();
     ReportFailedStatement(ok ? transaction.errorText() : error);
     return 0;
@@ -103,7 +121,8 @@ void AddPlantToListAndRefresh(const std::string& name)
     if (name.empty())
         return;
     AddPlantToCurrentList(name);
-    FillListPanel();
+    if (!UpdateKeptListPanel())
+        FillListPanel();
     if (IsListDetailOpen())
         FillListDetail();
 }

@@ -13,8 +13,9 @@
 // is rolled back and told once.
 int AddPlantToCurrentList(const std::string& name);
 
-// Adds `name` (nothing for an empty name), then refills the list panel and an open list-detail
-// view.
+// Adds `name` (nothing for an empty name), then brings the list panel to what a refill shows (its
+// new row put in at its place when the rows shown are still those of the file, else refilled) and
+// refills an open list-detail view.
 void AddPlantToListAndRefresh(const std::string& name);
 
 // The Add to list command: adds the plant of the current view (the data view's name on the plant

@@ -3,6 +3,7 @@
 #include "lists/list_panel.h"
 
 #include "database/database_connections.h"
+#include "database/prepared_statements.h"
 #include "database/sql_helpers.h"
 #include "frame/frame_numbers.h"
 #include "frame/language_table.h"
@@ -10,6 +11,7 @@
 #include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
+#include "lists/active_list_rows.h"
 #include "lists/list_adding.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_state.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 ListStateRecord ListState;
 
@@ -51,14 +54,6 @@ constexpr int CancelRowColour = 0x888888;
 constexpr int CancelGlyphColour = 204;
 constexpr int CancelIconSize = 16;
 constexpr int ChooserExtraRows = 2;
-
-// The query of the panel: every entry of the active list with the rowid of its plant (null when
-// the plant is missing), in name order; the Counter keeps entries of equal name and plan
-// reference in one fixed order.
-constexpr const char* kPanelQuery =
-    "SELECT Plant_List.[Counter], Plant_List.Name, Plant_Master.rowid FROM Plant_List "
-    "LEFT JOIN Plant_Master ON Plant_List.Name = Plant_Master.Name WHERE Plant_List.List_Name=? "
-    "ORDER BY Plant_List.SortName, Plant_List.Plan_Ref, Plant_List.[Counter];";
 
 // The image of the chooser's "cancel list change" row: an upward arrow in dark red on the window
 // colour, made once.
@@ -119,6 +114,104 @@ void BuildListPopupMenu(const PopupItems& items)
     runtime::AddMenuItem(items.menu, items.copyName, LookupText("Menu", "CopyName"));
 }
 
+
+// The key of the panel row that `statement` (ListPanelRowsStatement or ListPanelEntryStatement)
+// stands on.
+ListPanelRowKey PanelRowKey(int statement)
+{
+    ListPanelRowKey key;
+    key.counter = StatementColumnInteger(statement, 0);
+    key.listed = !IsStatementColumnNull(statement, 2);
+    key.sortClass = SortClassOfType(StatementColumnText(statement, 4));
+    if (key.sortClass == 2)
+        key.sortName = StatementColumnText(statement, 3);
+    key.planRefNull = StatementColumnInteger(statement, 5) != 0;
+    return key;
+}
+
+// Shows the row of `name` for the entry `key` (greyed when the plant is missing) at `position` of
+// the panel's list (-1: at the end). Returns the row.
+int ShowPanelRow(const std::string& name, const ListPanelRowKey& key, int position)
+{
+    const int row = runtime::AddControlItem(ControlListPlants, position, name);
+    runtime::SetControlItemData(ControlListPlants, row, key.counter);
+    if (!key.listed)
+        runtime::SetControlItemColour(ControlListPlants, row, runtime::ColourFront, OrphanTextColour);
+    return row;
+}
+
+// The Counter of the entry at the Listed position, or -1 when the position holds none.
+std::int64_t ShownListedEntry()
+{
+    const std::int64_t position = RecordSetPositions[RecordSetListed];
+    if (position >= 0 && position < static_cast<std::int64_t>(ListState.ListedCounters.size()))
+        return ListState.ListedCounters[static_cast<size_t>(position)];
+    return -1;
+}
+
+// Settles the Listed set after its ids and counters were made for the panel's `rows` rows: its
+// count, its position (kept on `shownEntry`, the entry of `oldPosition`, while it is listed), the
+// count text and the Listed toggles.
+void SettleListedSet(std::int64_t oldPosition, std::int64_t shownEntry, int rows)
+{
+    const std::int64_t count = static_cast<std::int64_t>(ListState.ListedCounters.size());
+    RecordSetCounts[RecordSetListed] = count;
+    if (count == 0) {
+        ListedRecordIds.assign(1, 0);
+        RecordSetPositions[RecordSetListed] = -1;
+    } else {
+        const auto found = std::find(ListState.ListedCounters.begin(), ListState.ListedCounters.end(), shownEntry);
+        if (found != ListState.ListedCounters.end())
+            RecordSetPositions[RecordSetListed] = found - ListState.ListedCounters.begin();
+        else
+            RecordSetPositions[RecordSetListed] = std::clamp<std::int64_t>(oldPosition, 0, count - 1);
+    }
+    runtime::SetControlText(ControlListCount, LookupText("List", "ListedPlants") + ": " + std::to_string(rows));
+    if (ListState.ListPanelShown)
+        ShowListedToggles();
+}
+
+// The panel's list shows its rows as a refill leaves them: no row selected, scrolled to its top.
+void ShowPanelListFromItsTop()
+{
+    runtime::SetControlState(ControlListPlants, -1);
+    runtime::SetControlAttribute(ControlListPlants, runtime::AttributeScrollX, 0);
+    runtime::SetControlAttribute(ControlListPlants, runtime::AttributeScrollY, 0);
+}
+
+// Shows the row of the added entry `entry` (Counter) at its place in the panel's list, with its
+// plant at its place in the Listed set. Returns 1, or 0 when it cannot be placed by its sort name
+// alone (a plan reference, a SortName that is no text, two plants of its name, another list, a
+// failed query): the panel must then be refilled.
+int ShowAddedEntry(std::int64_t entry)
+{
+    const int query = ListPanelEntryStatement();
+    if (query < 0 || !BindStatementInteger(query, 0, entry) || StepStatement(query) != 1) {
+        ResetStatement(query);
+        return 0;
+    }
+    const ListPanelRowKey key = PanelRowKey(query);
+    const std::int64_t plant = StatementColumnInteger(query, 2);
+    const std::string name = StatementColumnText(query, 1);
+    const int placeable = key.planRefNull && (key.sortClass == 0 || key.sortClass == 2) &&
+                          StatementColumnText(query, 6) == SessionState.CurrentListName;
+    const int single = StepStatement(query) == 0;
+    ResetStatement(query);
+    if (!placeable || !single)
+        return 0;
+    const std::size_t place = ListPanelRowPlace(key);
+    ShowPanelRow(name, key, static_cast<int>(place));
+    if (key.listed) {
+        const auto listedPlace = static_cast<std::ptrdiff_t>(ListedRowsBefore(place));
+        if (ListState.ListedCounters.empty())
+            ListedRecordIds.clear();
+        ListedRecordIds.insert(ListedRecordIds.begin() + listedPlace, plant);
+        ListState.ListedCounters.insert(ListState.ListedCounters.begin() + listedPlace, key.counter);
+    }
+    KeepListPanelRow(place, key);
+    return 1;
+}
+
 }  // namespace
 
 void LeaveListedSet()
@@ -156,7 +249,8 @@ void ShowListPanel()
     ListState.ListPanelShown = 1;
     if (!runtime::IsControl(ControlMaintPanel))
         runtime::HideControl(ControlListPanel, 0);
-    FillListPanel();
+    if (!UpdateKeptListPanel())
+        FillListPanel();
     if (IsListDetailOpen())
         FillListDetail();
     runtime::DisableMenuItem(MenuMain, MenuExportList, 0);
@@ -166,45 +260,50 @@ void ShowListPanel()
 void FillListPanel()
 {
     const std::int64_t oldPosition = RecordSetPositions[RecordSetListed];
-    std::int64_t shownEntry = -1;
-    if (oldPosition >= 0 && oldPosition < static_cast<std::int64_t>(ListState.ListedCounters.size()))
-        shownEntry = ListState.ListedCounters[static_cast<size_t>(oldPosition)];
+    const std::int64_t shownEntry = ShownListedEntry();
 
     runtime::ClearControlItems(ControlListPlants);
     ListedRecordIds.clear();
     ListState.ListedCounters.clear();
     int rows = 0;
-    BindDatabaseText(DbMain, 0, SessionState.CurrentListName);
-    if (RunDatabaseQuery(DbMain, kPanelQuery)) {
-        while (NextDatabaseRow(DbMain)) {
-            const std::int64_t counter = DatabaseColumnQuad(DbMain, 0);
-            const int row = runtime::AddControlItem(ControlListPlants, -1, DatabaseColumnText(DbMain, 1));
-            runtime::SetControlItemData(ControlListPlants, row, counter);
-            if (IsDatabaseColumnNull(DbMain, 2)) {
-                runtime::SetControlItemColour(ControlListPlants, row, runtime::ColourFront, OrphanTextColour);
-            } else {
-                ListedRecordIds.push_back(DatabaseColumnQuad(DbMain, 2));
-                ListState.ListedCounters.push_back(counter);
+    const DatabaseChangeStamp stamp = BeginListPanelRows();
+    const int query = ListPanelRowsStatement();
+    int step = -1;
+    if (query >= 0 && BindStatementText(query, 0, SessionState.CurrentListName)) {
+        while ((step = StepStatement(query)) == 1) {
+            const ListPanelRowKey key = PanelRowKey(query);
+            const std::string name = StatementColumnText(query, 1);
+            ShowPanelRow(name, key, -1);
+            if (key.listed) {
+                ListedRecordIds.push_back(StatementColumnInteger(query, 2));
+                ListState.ListedCounters.push_back(key.counter);
             }
+            RememberListPanelRow(key, name);
             ++rows;
         }
-        FinishDatabaseQuery(DbMain);
+        ResetStatement(query);
     }
-    const std::int64_t count = static_cast<std::int64_t>(ListedRecordIds.size());
-    RecordSetCounts[RecordSetListed] = count;
-    if (count == 0) {
-        ListedRecordIds.assign(1, 0);
-        RecordSetPositions[RecordSetListed] = -1;
-    } else {
-        const auto found = std::find(ListState.ListedCounters.begin(), ListState.ListedCounters.end(), shownEntry);
-        if (found != ListState.ListedCounters.end())
-            RecordSetPositions[RecordSetListed] = found - ListState.ListedCounters.begin();
-        else
-            RecordSetPositions[RecordSetListed] = std::clamp<std::int64_t>(oldPosition, 0, count - 1);
+    EndListPanelRows(step == 0, stamp);
+    SettleListedSet(oldPosition, shownEntry, rows);
+}
+
+int UpdateKeptListPanel()
+{
+    if (!AreListPanelRowsKept(runtime::CountControlItems(ControlListPlants)))
+        return 0;
+    const std::int64_t oldPosition = RecordSetPositions[RecordSetListed];
+    const std::int64_t shownEntry = ShownListedEntry();
+    const std::vector<std::int64_t> added = ListState.UnshownEntries;
+    ListState.UnshownEntries.clear();
+    for (const std::int64_t entry : added) {
+        if (!ShowAddedEntry(entry)) {
+            ForgetActiveListRows();
+            return 0;
+        }
     }
-    runtime::SetControlText(ControlListCount, LookupText("List", "ListedPlants") + ": " + std::to_string(rows));
-    if (ListState.ListPanelShown)
-        ShowListedToggles();
+    ShowPanelListFromItsTop();
+    SettleListedSet(oldPosition, shownEntry, runtime::CountControlItems(ControlListPlants));
+    return 1;
 }
 
 ListPanelLayout PlanListPanelLayout(int width, int height, int stripWidth)

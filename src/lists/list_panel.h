@@ -18,6 +18,12 @@ void ShowListPanel();
 // still listed. A failed query leaves the panel and the Listed set empty and the count at 0.
 void FillListPanel();
 
+// Brings the panel's list, the Listed set and the count text to what FillListPanel would show
+// (no row selected, the list at its top) without reading the whole list again, when the rows shown
+// are those of the last fill with only entries added since by this program: their rows are put in
+// at their places. Returns 1 when done, 0 when the panel must be refilled instead.
+int UpdateKeptListPanel();
+
 // The places of the panel's controls for a side panel `width` x `height`, with the thumbnail strip
 // `stripWidth` wide standing at its left (0 when it does not).
 struct ListPanelLayout {

@@ -7,6 +7,7 @@
 #include "frame/context_help.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "lists/active_list_rows.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_dispatch_rows.h"
 #include "lists/list_entry_window.h"
@@ -94,6 +95,7 @@ void CloseListsOnDatabaseClose(int connection)
     }
     ListedRecordIds.assign(1, 0);
     ListState.ListedCounters.clear();
+    ForgetActiveListRows();
     RecordSetCounts[RecordSetListed] = 0;
     RecordSetPositions[RecordSetListed] = -1;
 }

@@ -14,6 +14,7 @@
 #include "database/change_stamp.h"
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/program_state.h"
 
 namespace {
@@ -297,10 +298,8 @@ void ClearNames()
 // The text of a one-row statement on DbMain; empty when it cannot run.
 std::string QueryText(const char* sql)
 {
-    const int statement = PrepareStatement(DbMain, sql);
-    const std::string value = StepStatement(statement) == 1 ? StatementColumnText(statement, 0) : std::string();
-    FinalizeStatement(statement);
-    return value;
+    const ScopedStatement statement(DbMain, sql);
+    return StepStatement(statement) == 1 ? StatementColumnText(statement, 0) : std::string();
 }
 
 // Puts the plants read in rowid order into SortName order: the kinds of SortName first (0 NULL,

@@ -559,6 +559,8 @@ void SetControlAttribute(int control, int attribute, int value)
     case AttributeScrollY:
         if (auto* area = qobject_cast<QScrollArea*>(w))
             (attribute == AttributeScrollX ? area->horizontalScrollBar() : area->verticalScrollBar())->setValue(value);
+        else if (auto* list = qobject_cast<QTreeWidget*>(w))
+            (attribute == AttributeScrollX ? list->horizontalScrollBar() : list->verticalScrollBar())->setValue(value);
         break;
     case AttributeScrollStep:
         if (auto* area = qobject_cast<QScrollArea*>(w)) {
@@ -620,6 +622,8 @@ int GetControlAttribute(int control, int attribute)
     case AttributeScrollY:
         if (auto* area = qobject_cast<QScrollArea*>(w))
             return (attribute == AttributeScrollX ? area->horizontalScrollBar() : area->verticalScrollBar())->value();
+        if (auto* list = qobject_cast<QTreeWidget*>(w))
+            return (attribute == AttributeScrollX ? list->horizontalScrollBar() : list->verticalScrollBar())->value();
         return -1;
     case AttributeScrollStep:
         if (auto* area = qobject_cast<QScrollArea*>(w))

@@ -9,12 +9,19 @@
 #include "frame/menu_numbers.h"
 #include "mainwindow/splitters.h"
 #include "plants/plant_delete_copy.h"
+#include "plants/plant_names.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
+#include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "support/requesters.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -191,6 +198,200 @@ TEST_F(ListWindowTest, DeletingAListedPlantRecordRefreshesThePanelAndTheListedSe
     EXPECT_EQ(runtime::GetControlItemText(ControlListPlants, 0), plants[1]);
     EXPECT_EQ(RecordSetCounts[RecordSetListed], 1);
     EXPECT_EQ(runtime::GetControlText(ControlListCount), "Listed plants: 1");
+}
+
+// What the panel shows and what the Listed set holds, as a refill leaves them.
+struct PanelSnapshot {
+    std::vector<std::string> rows;  // text, Counter and text colour of each row
+    int selected = 0, scrollX = 0, scrollY = 0;
+    std::string count;
+    std::vector<std::int64_t> ids, counters;
+    std::int64_t listed = 0, position = 0;
+    bool operator==(const PanelSnapshot&) const = default;
+};
+
+// The snapshot of the panel now.
+PanelSnapshot SnapshotPanel()
+{
+    PanelSnapshot s;
+    for (int row = 0; row < runtime::CountControlItems(ControlListPlants); ++row)
+        s.rows.push_back(runtime::GetControlItemText(ControlListPlants, row) + "|" +
+                         std::to_string(runtime::GetControlItemData(ControlListPlants, row)) + "|" +
+                         std::to_string(runtime::GetControlItemColour(ControlListPlants, row, runtime::ColourFront)));
+    s.selected = runtime::GetControlState(ControlListPlants);
+    s.scrollX = runtime::GetControlAttribute(ControlListPlants, runtime::AttributeScrollX);
+    s.scrollY = runtime::GetControlAttribute(ControlListPlants, runtime::AttributeScrollY);
+    s.count = runtime::GetControlText(ControlListCount);
+    s.ids = ListedRecordIds;
+    s.counters = ListState.ListedCounters;
+    s.listed = RecordSetCounts[RecordSetListed];
+    s.position = RecordSetPositions[RecordSetListed];
+    return s;
+}
+
+// Marks every row shown with a back colour that no fill gives; a refill drops the marks.
+constexpr int RowMark = 0x123456;
+void MarkShownRows()
+{
+    for (int row = 0; row < runtime::CountControlItems(ControlListPlants); ++row)
+        runtime::SetControlItemColour(ControlListPlants, row, runtime::ColourBack, RowMark);
+}
+
+// The number of rows shown that still carry the mark.
+int MarkedRows()
+{
+    int marked = 0;
+    for (int row = 0; row < runtime::CountControlItems(ControlListPlants); ++row)
+        marked += runtime::GetControlItemColour(ControlListPlants, row, runtime::ColourBack) == RowMark;
+    return marked;
+}
+
+// Scrolls the panel's list down, selects a row in it and moves the Listed position, as a user
+// browsing the list leaves them.
+void BrowseThePanel()
+{
+    runtime::SetControlState(ControlListPlants, runtime::CountControlItems(ControlListPlants) - 1);
+    QApplication::processEvents();
+    runtime::SetControlState(ControlListPlants, 3);
+    if (RecordSetCounts[RecordSetListed] > 2)
+        RecordSetPositions[RecordSetListed] = 2;
+}
+
+struct AddStep {
+    const char* what;
+    int plant;     // index into the plants of the test (see below)
+    int written;   // entries of the plant written by the add
+};
+
+// The plants: 0 sorts first of all, 1 to 3 lie between listed ones, 4 sorts last, 5 is listed
+// already, 6 is listed with a plan reference.
+const AddStep kAddSteps[] = {
+    {"first", 0, 1}, {"middle", 2, 1}, {"last", 4, 1},     {"between", 1, 1},
+    {"listed", 5, -1}, {"with a plan reference", 6, -1}, {"again", 2, -1}, {"middle 2", 3, 1},
+};
+
+TEST_F(ListWindowTest, AddingAPlantShowsWhatARefillShowsWithoutRefillingThePanel)
+{
+    std::vector<std::string> all = PlantNames(400);
+    ASSERT_GE(all.size(), 120u);
+    const std::string lastName = Sql("SELECT Name FROM Plant_Master ORDER BY SortName DESC LIMIT 1;");
+    ASSERT_FALSE(lastName.empty());
+    for (int allow : {0, 1}) {
+        const std::string list = "Border " + std::to_string(allow);
+        MakeActiveList(list);
+        ConfigSettings.AllowListDups = allow;
+        // Listed already: every second plant from the third, an entry of a missing plant among
+        // them, and a plant listed with a plan reference.
+        std::vector<std::string> listed;
+        for (size_t i = 3; i < 100; i += 2)
+            listed.push_back(all[i]);
+        AddAllResultsToList(listed);
+        const std::string missing = all[60] + " missing";
+        Sql("INSERT INTO Plant_List (List_Name,Name,SortName,Plan_Ref) VALUES (" + Q(list) + "," + Q(missing) + "," +
+            Q(MakeSortName(missing)) + ",NULL),(" + Q(list) + "," + Q(all[30]) + "," + Q(MakeSortName(all[30])) + ",7);");
+        const std::vector<std::string> plants = {all[0], all[4], all[50], all[98], lastName.substr(0, lastName.size() - 1),
+                                                 all[11], all[30]};
+        ShowListPanel();
+        for (const AddStep& step : kAddSteps) {
+            const std::string& plant = plants[static_cast<size_t>(step.plant)];
+            const std::string where = list + ", " + step.what;
+            const int before = std::stoi(Sql("SELECT count(*) FROM Plant_List WHERE List_Name=" + Q(list) +
+                                             " AND Name=" + Q(plant) + ";"));
+            BrowseThePanel();
+            MarkShownRows();
+            const int shown = runtime::CountControlItems(ControlListPlants);
+            AddPlantToListAndRefresh(plant);
+            const int written = step.written >= 0 ? step.written : allow;
+            EXPECT_EQ(std::stoi(Sql("SELECT count(*) FROM Plant_List WHERE List_Name=" + Q(list) + " AND Name=" +
+                                    Q(plant) + ";")),
+                      before + written)
+                << where;
+            // The rows shown before stay: the panel was not refilled.
+            EXPECT_EQ(MarkedRows(), shown) << where;
+            EXPECT_EQ(runtime::CountControlItems(ControlListPlants), shown + written) << where;
+            const PanelSnapshot added = SnapshotPanel();
+            if (step.plant == 0 && written)
+                EXPECT_EQ(runtime::GetControlItemText(ControlListPlants, 0), plant) << where;
+            if (step.plant == 4 && written)
+                EXPECT_EQ(runtime::GetControlItemText(ControlListPlants, shown + written - 1), plant) << where;
+            FillListPanel();
+            EXPECT_EQ(MarkedRows(), 0) << where;
+            EXPECT_TRUE(added == SnapshotPanel()) << where;
+        }
+    }
+}
+
+TEST_F(ListWindowTest, ATriggerThatAddsRowsOfItsOwnMakesTheAddRefillThePanel)
+{
+    MakeActiveList("Twins");
+    const std::vector<std::string> plants = PlantNames(3);
+    ASSERT_EQ(plants.size(), 3u);
+    AddPlantToListAndRefresh(plants[1]);
+    Sql("CREATE TRIGGER twin AFTER INSERT ON Plant_List WHEN NEW.Name=" + Q(plants[2]) +
+        " BEGIN INSERT INTO Plant_List (List_Name,Name,SortName) VALUES (NEW.List_Name," + Q(plants[0]) + "," +
+        Q(plants[0]) + "); END;");
+    ConfigSettings.AllowListDups = 0;
+    AddPlantToListAndRefresh(plants[1]);  // refused: the names are read again after the schema changed
+    AddPlantToListAndRefresh(plants[2]);
+    const PanelSnapshot added = SnapshotPanel();
+    ASSERT_EQ(added.rows.size(), 3u);
+    FillListPanel();
+    EXPECT_TRUE(added == SnapshotPanel());
+    // The plant the trigger added is known to the duplicate rule.
+    AddPlantToListAndRefresh(plants[0]);
+    EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List WHERE Name=" + Q(plants[0]) + ";"), "1\n");
+}
+
+struct OutsideChange {
+    const char* what;
+    int change;       // 0 another program lists the plant, 1 another program removes it, 2 the program
+                      // deletes its entry, 3 the active list switches to one that lists it
+    int listedAfter;  // entries of the plant once it is added again (duplicates refused)
+};
+
+const OutsideChange kOutsideChanges[] = {
+    {"listed by another program", 0, 1},
+    {"removed by another program", 1, 1},
+    {"entry deleted", 2, 1},
+    {"list switched", 3, 1},
+};
+
+TEST_F(ListWindowTest, TheDuplicateRuleSeesChangesOfTheListMadeElsewhere)
+{
+    const std::vector<std::string> plants = PlantNames(3);
+    ASSERT_EQ(plants.size(), 3u);
+    ConfigSettings.AllowListDups = 0;
+    for (const OutsideChange& c : kOutsideChanges) {
+        const std::string list = std::string("Bed ") + c.what;
+        MakeActiveList(list);
+        AddPlantToListAndRefresh(plants[0]);
+        AddPlantToListAndRefresh(plants[2]);
+        std::string active = list;
+        if (c.change == 0) {
+            Sql("INSERT INTO Plant_List (List_Name,Name,SortName) VALUES (" + Q(list) + "," + Q(plants[1]) + "," +
+                Q(plants[1]) + ");");
+        } else if (c.change == 1) {
+            Sql("DELETE FROM Plant_List WHERE Name=" + Q(plants[0]) + " AND List_Name=" + Q(list) + ";");
+        } else if (c.change == 2) {
+            runtime::SetControlState(ControlListPlants, 0);
+            DeleteListRecord(ControlListPlants);
+        } else {
+            active = list + " too";
+            Sql("INSERT INTO Plant_List_Name VALUES (" + Q(active) + ",'',datetime('now'));"
+                "INSERT INTO Plant_List (List_Name,Name,SortName) VALUES (" + Q(active) + "," + Q(plants[1]) + "," +
+                Q(plants[1]) + ");");
+            SessionState.CurrentListName = active;
+            ShowListPanel();
+        }
+        const std::string plant = c.change == 0 || c.change == 3 ? plants[1] : plants[0];
+        AddPlantToListAndRefresh(plant);
+        EXPECT_EQ(Sql("SELECT count(*) FROM Plant_List WHERE List_Name=" + Q(active) + " AND Name=" + Q(plant) + ";"),
+                  std::to_string(c.listedAfter) + "\n")
+            << c.what;
+        const PanelSnapshot added = SnapshotPanel();
+        FillListPanel();
+        EXPECT_TRUE(added == SnapshotPanel()) << c.what;
+    }
 }
 
 // Frees the stand-in of the lookup-maintenance panel, as that panel's close icon does.

@@ -1,0 +1,170 @@
+// A timing tool: builds the main window offscreen on a database of plants (the sample plants
+// copied under new names), and for lists of several lengths (16, 1,000 and 5,000 entries by
+// default) shows the list panel and adds the plant on the screen to the list a number of times
+// (Add to list, the panel shown, duplicates allowed), printing the median, mean and slowest time
+// of one add. Beside it, in the same run, the same work done with the sqlite3 command line on a
+// file: the duplicate count, the insert and the panel's query, one process each add.
+// Usage: bench_list_adding [plants] [rounds] [entries...]   (QT_QPA_PLATFORM=offscreen when unset)
+#include "bench_plant_database.h"
+
+#include "database/database_connections.h"
+#include "frame/program_state.h"
+#include "lists/list_adding.h"
+#include "lists/list_panel.h"
+#include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_names.h"
+#include "plants/plants_numbers.h"
+#include "runtime/control_items.h"
+#include "runtime/controls.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Makes the list `name` of `entries` entries: every n-th plant by SortName. Returns 1, or 0 when
+// a statement failed.
+int MakeBenchList(const std::string& name, long long plants, long long entries)
+{
+    const long long step = std::max(1LL, plants / std::max(1LL, entries));
+    const std::string fill =
+        "BEGIN; INSERT INTO Plant_List_Name VALUES ('" + name + "','',datetime('now')); "
+        "INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,[When]) SELECT '" + name + "', Name, SortName, 1, "
+        "datetime('now') FROM (SELECT Name, SortName, row_number() OVER (ORDER BY SortName) AS n FROM Plant_Master) "
+        "WHERE n % " + std::to_string(step) + " = 0 LIMIT " + std::to_string(entries) + "; COMMIT;";
+    return RunDatabaseUpdate(DbMain, fill);
+}
+
+// The median, mean and slowest of a set of times in milliseconds.
+struct Figures {
+    double median, mean, slowest;
+};
+
+// The figures of `times` (at least one).
+Figures Summarise(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
+}
+
+// The milliseconds since `start`.
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// `text` as an SQL literal.
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The milliseconds of one add done with the sqlite3 command line on `file`: the duplicate count,
+// the insert and the panel's query (its rows read into the pipe and dropped).
+double SqliteReferenceAdd(const std::string& file, const std::string& list, const std::string& plant)
+{
+    const std::string sql =
+        "SELECT count(*) FROM Plant_List WHERE List_Name=" + Quoted(list) + " AND Name=" + Quoted(plant) + ";"
+        "INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Plan_Ref,lat,lon,ele,Purchase_cost,Sale_price,[When]) "
+        "VALUES (" + Quoted(list) + "," + Quoted(plant) + "," + Quoted(MakeSortName(plant)) +
+        ",null,null,null,null,null,null,null,datetime('now'));"
+        "SELECT Plant_List.[Counter], Plant_List.Name, Plant_Master.rowid FROM Plant_List LEFT JOIN Plant_Master ON "
+        "Plant_List.Name = Plant_Master.Name WHERE Plant_List.List_Name=" + Quoted(list) +
+        " ORDER BY Plant_List.SortName, Plant_List.Plan_Ref, Plant_List.[Counter];";
+    const std::string command = "sqlite3 '" + file + "' > /dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    FILE* pipe = popen(command.c_str(), "w");
+    if (!pipe)
+        return -1;
+    std::fputs(sql.c_str(), pipe);
+    pclose(pipe);
+    return MillisecondsSince(start);
+}
+
+// The path of the main connection's file, or "" when it cannot be read.
+std::string MainFilePath()
+{
+    std::string path;
+    if (RunDatabaseQuery(DbMain, "SELECT file FROM pragma_database_list WHERE name='main'")) {
+        if (NextDatabaseRow(DbMain))
+            path = DatabaseColumnText(DbMain, 0);
+        FinishDatabaseQuery(DbMain);
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long long plants = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
+    std::vector<long long> lengths;
+    for (int i = 3; i < argc; ++i)
+        lengths.push_back(std::atoll(argv[i]));
+    if (lengths.empty())
+        lengths = {16, 1000, 5000};
+    if (!StartPlantBench(argc, argv, plants))
+        return 1;
+    ConfigSettings.AllowListDups = 1;
+    int failed = 0;
+    for (const long long entries : lengths) {
+        const std::string list = "Bench " + std::to_string(entries);
+        if (!MakeBenchList(list, plants, entries)) {
+            std::fprintf(stderr, "cannot make the list: %s\n", DatabaseErrorText(DbMain).c_str());
+            failed = 1;
+            break;
+        }
+        SessionState.CurrentListName = list;
+        ShowListPanel();
+        const int before = runtime::CountControlItems(ControlListPlants);
+        const std::string plant = runtime::GetControlText(ControlDataName);
+        std::vector<double> adds, writes, updates, refills;
+        for (int i = 0; i < rounds; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            AddViewedPlantToList();
+            adds.push_back(MillisecondsSince(start));
+        }
+        // The parts of an add: the write alone (its transaction), the panel brought up to date
+        // after it, and, for comparison, a refill of the panel.
+        for (int i = 0; i < rounds; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            AddPlantToCurrentList(plant);
+            writes.push_back(MillisecondsSince(start));
+            const auto update = std::chrono::steady_clock::now();
+            if (!UpdateKeptListPanel())
+                failed = 1;
+            updates.push_back(MillisecondsSince(update));
+            const auto fill = std::chrono::steady_clock::now();
+            FillListPanel();
+            refills.push_back(MillisecondsSince(fill));
+        }
+        const int after = runtime::CountControlItems(ControlListPlants);
+        std::vector<double> reference;
+        const std::string file = MainFilePath();
+        for (int i = 0; i < rounds; ++i)
+            reference.push_back(SqliteReferenceAdd(file, list, plant));
+        const Figures f = Summarise(adds);
+        const Figures r = Summarise(reference);
+        std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, slowest "
+                    "%.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a refill of the panel "
+                    "median %.2f ms); sqlite3 count + "
+                    "insert + panel query median %.2f ms, mean %.2f ms\n",
+                    entries, before, after, rounds, f.median, f.mean, f.slowest, Summarise(writes).median,
+                    Summarise(updates).median, Summarise(refills).median, r.median, r.mean);
+        if (after != before + rounds)
+            failed = 1;
+    }
+    FinishPlantBench();
+    return failed;
+}
