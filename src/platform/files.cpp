@@ -21,44 +21,6 @@ constexpr int kSiblingTempTries = 100;
 constexpr size_t kCopyBufferSize = 1 << 16;
 constexpr int kMaxLinkDepth = 40;
 
-// Writes all `length` bytes of `data` to `fd`. Returns 1, or 0 on a write error.
-int WriteAll(int fd, const char* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = write(fd, data, length);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return 0;
-        }
-        data += written;
-        length -= static_cast<size_t>(written);
-    }
-    return 1;
-}
-
-// Copies the whole file at `from` into the open file `out`. Returns 1, or 0.
-int CopyInto(const std::string& from, int out)
-{
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return 0;
-    struct stat info {};
-    int ok = fstat(in, &info) == 0 && S_ISREG(info.st_mode);
-    std::vector<char> buffer(kCopyBufferSize);
-    while (ok) {
-        const ssize_t got = read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        ok = WriteAll(out, buffer.data(), static_cast<size_t>(got));
-    }
-    close(in);
-    return ok;
-}
 
 // Copies the file at `from` to a new temporary file beside `to`, then renames that onto `to`.
 // Returns 1, or 0 (`to` unchanged, the temporary file removed).
@@ -68,7 +30,7 @@ int CopyBesideAndReplace(const std::string& from, const std::string& to)
     if (temp.empty())
         return 0;
     const int out = open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    int ok = out >= 0 && CopyInto(from, out);
+    int ok = out >= 0 && CopyFileInto(from, out);
     if (out >= 0) {
         ok = fsync(out) == 0 && ok;
         ok = close(out) == 0 && ok;
@@ -128,7 +90,7 @@ int WriteInPlace(const std::string& target, const std::string& bytes)
     const int fd = open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return 0;
-    int ok = WriteAll(fd, bytes.data(), bytes.size());
+    int ok = WriteAllBytes(fd, bytes.data(), bytes.size());
     ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     return ok;
@@ -153,7 +115,7 @@ int ReplaceWithNewFile(const std::string& target, const std::string& bytes, cons
                fstat(fd, &info) == 0 && info.st_uid == existing->st_uid && info.st_gid == existing->st_gid &&
                (info.st_mode & 07777) == mode;
     }
-    int written = made && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    int written = made && WriteAllBytes(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     if (fd >= 0 && close(fd) != 0)
         written = 0;
     if (!made || !written) {
@@ -344,6 +306,43 @@ int IsSameFile(const std::string& a, const std::string& b)
     if (a.empty() || b.empty() || stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0)
         return 0;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino ? 1 : 0;
+}
+
+int WriteAllBytes(int fd, const char* data, size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = write(fd, data, length);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return 0;
+        }
+        data += written;
+        length -= static_cast<size_t>(written);
+    }
+    return 1;
+}
+
+int CopyFileInto(const std::string& from, int out)
+{
+    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return 0;
+    struct stat info {};
+    int ok = fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    std::vector<char> buffer(kCopyBufferSize);
+    while (ok) {
+        const ssize_t got = read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = WriteAllBytes(out, buffer.data(), static_cast<size_t>(got));
+    }
+    close(in);
+    return ok;
 }
 
 }  // namespace platform

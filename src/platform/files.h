@@ -95,4 +95,12 @@ int ListFolder(const std::string& path, const std::string& pattern,
 // "./", hard links): decided by device and inode. 0 otherwise, also when either is missing.
 int IsSameFile(const std::string& a, const std::string& b);
 
+// Writes all `length` bytes of `data` to the open file `fd`, again after an interruption. Returns
+// 1, or 0 on a write error.
+int WriteAllBytes(int fd, const char* data, size_t length);
+
+// Copies the whole regular file at `from` into the open file `out`. Returns 1, or 0 when it cannot
+// be read or `out` cannot be written.
+int CopyFileInto(const std::string& from, int out);
+
 }  // namespace platform

@@ -17,25 +17,8 @@ namespace {
 
 constexpr int kJobTempTries = 100;
 constexpr int kJobTempDigits = 6;
-constexpr size_t kCopyBufferSize = 1 << 16;
 const char* const kTempMark = ".~";
 const char* const kTempEnd = ".tmp";
-
-// Writes all `length` bytes of `data` to `fd`. Returns 1, or 0 on a write error.
-int WriteAll(int fd, const char* data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = write(fd, data, length);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return 0;
-        }
-        data += written;
-        length -= static_cast<size_t>(written);
-    }
-    return 1;
-}
 
 // The random digits of a temporary name.
 std::string RandomDigits()
@@ -137,7 +120,7 @@ int WriteJobFile(const std::string& path, const std::string& bytes, int sync)
     const int fd = OpenForWriting(path);
     if (fd < 0)
         return 0;
-    int ok = WriteAll(fd, bytes.data(), bytes.size());
+    int ok = WriteAllBytes(fd, bytes.data(), bytes.size());
     if (ok && sync)
         ok = fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
@@ -146,27 +129,12 @@ int WriteJobFile(const std::string& path, const std::string& bytes, int sync)
 
 int CopyIntoJobFile(const std::string& from, const std::string& to)
 {
-    const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    const int out = OpenForWriting(to);
+    if (out < 0)
         return 0;
-    struct stat info {};
-    int ok = fstat(in, &info) == 0 && S_ISREG(info.st_mode);
-    const int out = ok ? OpenForWriting(to) : -1;
-    ok = ok && out >= 0;
-    std::vector<char> buffer(kCopyBufferSize);
-    while (ok) {
-        const ssize_t got = read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        ok = WriteAll(out, buffer.data(), static_cast<size_t>(got));
-    }
-    if (out >= 0 && close(out) != 0)
+    int ok = CopyFileInto(from, out);
+    if (close(out) != 0)
         ok = 0;
-    close(in);
     return ok ? 1 : 0;
 }
 

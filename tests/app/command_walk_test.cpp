@@ -3,6 +3,8 @@
 // and of the main window, and each button of every window the program opens must reach a row of
 // the dispatch. The few that the program gives no action are listed with their reason. Keyvella's
 // commands are walked the same way by tests/keyboard/keyboard_command_walk_test.cpp.
+#include "program_fixture.h"
+
 #include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "exchange/deletes_log_window.h"
@@ -53,7 +55,6 @@
 #include "runtime/shortcuts.h"
 #include "runtime/toolbar.h"
 #include "runtime/windows.h"
-#include "support/main_window_startup.h"
 #include "support/requesters.h"
 #include "support/sample_database.h"
 #include "support/window_events.h"
@@ -157,26 +158,13 @@ class CommandWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::PrepareStartup("[Config]\r\nSkipSplash = 1\r\nImperial = 1\r\nFahrenheit = 1\r\n"
-                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n");
-        ASSERT_EQ(testsupport::OpenDatabaseCopy(testsupport::SampleDatabaseFile()), 1);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
-        AddSubsystemDispatchRows();
-        BuildMainWindow();
-        ASSERT_EQ(runtime::IsWindow(WindowMain), 1);
+        ASSERT_EQ(apptest::StartProgramOnSampleCopy("[Config]\r\nSkipSplash = 1\r\nImperial = 1\r\nFahrenheit = 1\r\n"
+                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n"), 1);
     }
 
     void TearDown() override
     {
-        for (int window = 30; window >= 0; --window)
-            runtime::CloseWindow(window);
-        testsupport::DrainEvents();
-        CloseDatabaseConnection(DbMain);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
+        apptest::EndProgram();
     }
 
     // Fails for each button of `window` that no control row serves, except `exceptions`.

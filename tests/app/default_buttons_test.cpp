@@ -1,4 +1,6 @@
 // Return in the Print Selection window presses its default button, Continue, as a click does.
+#include "program_fixture.h"
+
 #include "database/database_connections.h"
 #include "find/plant_selector.h"
 #include "frame/control_dispatch.h"
@@ -23,13 +25,7 @@
 
 TEST(DefaultButtons, ReturnInThePrintSelectionWindowContinues)
 {
-    testsupport::PrepareStartup("[Config]\r\nSkipSplash = 1\r\n[Windows]\r\nWinMax = 0\r\n");
-    ASSERT_EQ(testsupport::OpenDatabaseCopy(testsupport::SampleDatabaseFile()), 1);
-    ClearMenuDispatchRows();
-    ClearControlDispatchRows();
-    ClearWindowDispatchRows();
-    AddSubsystemDispatchRows();
-    BuildMainWindow();
+    ASSERT_EQ(apptest::StartProgramOnSampleCopy("[Config]\r\nSkipSplash = 1\r\n[Windows]\r\nWinMax = 0\r\n"), 1);
     runtime::HideWindow(WindowMain, 0);
     ASSERT_EQ(RunPlantSelector(), 1);
     OpenPrintSelectionWindow(1);
@@ -46,11 +42,5 @@ TEST(DefaultButtons, ReturnInThePrintSelectionWindowContinues)
     EXPECT_EQ(runtime::IsWindow(WindowPrintSelection), 0);
     EXPECT_EQ(runtime::IsWindow(WindowPrintPreview), 1);
 
-    for (int window = 30; window >= 0; --window)
-        runtime::CloseWindow(window);
-    testsupport::DrainEvents();
-    CloseDatabaseConnection(DbMain);
-    ClearMenuDispatchRows();
-    ClearControlDispatchRows();
-    ClearWindowDispatchRows();
+    apptest::EndProgram();
 }

@@ -1,6 +1,8 @@
 // The keyboard after a view switch, a pane shown or a window opened: each command whose window
 // or view names a control for the user's typing leaves the focus there once the window is shown,
 // laid out and active, so that what the user types next reaches that control.
+#include "program_fixture.h"
+
 #include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "database/sql_helpers.h"
@@ -24,7 +26,6 @@
 #include "runtime/images.h"
 #include "runtime/registry.h"
 #include "runtime/windows.h"
-#include "support/main_window_startup.h"
 #include "support/requesters.h"
 #include "support/sample_database.h"
 #include "support/window_events.h"
@@ -175,15 +176,8 @@ class FocusAfterOpen : public ::testing::TestWithParam<FocusCase> {
 protected:
     void SetUp() override
     {
-        testsupport::PrepareStartup("[Config]\r\nSkipSplash = 1\r\nFahrenheit = 1\r\n"
-                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n");
-        ASSERT_EQ(testsupport::OpenDatabaseCopy(testsupport::SampleDatabaseFile()), 1);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
-        AddSubsystemDispatchRows();
-        BuildMainWindow();
-        ASSERT_EQ(runtime::IsWindow(WindowMain), 1);
+        ASSERT_EQ(apptest::StartProgramOnSampleCopy("[Config]\r\nSkipSplash = 1\r\nFahrenheit = 1\r\n"
+                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n"), 1);
         runtime::HideWindow(WindowMain, 0);
         runtime::ActivateWindow(WindowMain);
         ASSERT_TRUE(QTest::qWaitFor([] { return runtime::GetActiveWindow() == WindowMain; }, 2000));
@@ -192,13 +186,7 @@ protected:
 
     void TearDown() override
     {
-        for (int window = 30; window >= 0; --window)
-            runtime::CloseWindow(window);
-        testsupport::DrainEvents();
-        CloseDatabaseConnection(DbMain);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
+        apptest::EndProgram();
     }
 };
 

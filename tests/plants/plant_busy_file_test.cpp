@@ -85,15 +85,7 @@ protected:
     void SetUp() override
     {
         PlantViewsTest::SetUp();
-        runtime::UseWindowControls(WindowMain);
-        runtime::CreateImageButton(ControlButtonAdd, 0, 0, 74, 36, ImageFaceAdd);
-        runtime::CreateImageButton(ControlButtonEdit, 0, 0, 74, 36, ImageFaceEdit);
-        runtime::CloseControlList();
-        PlantEditState = PlantEditStateRecord{};
-        SessionState.CurrentView = ViewDataView;
-        InitCodeTables();
-        FillAllLookupCombos();
-        StartRecordBrowsing();
+        StartEditingViews();
         sqlite3_busy_handler(DatabaseHandle(DbMain), CountBusyWait, nullptr);
     }
 

@@ -31,15 +31,7 @@ protected:
     void SetUp() override
     {
         PlantViewsTest::SetUp();
-        runtime::UseWindowControls(WindowMain);
-        runtime::CreateImageButton(ControlButtonAdd, 0, 0, 74, 36, ImageFaceAdd);
-        runtime::CreateImageButton(ControlButtonEdit, 0, 0, 74, 36, ImageFaceEdit);
-        runtime::CloseControlList();
-        PlantEditState = PlantEditStateRecord{};
-        SessionState.CurrentView = ViewDataView;
-        InitCodeTables();
-        FillAllLookupCombos();
-        StartRecordBrowsing();
+        StartEditingViews();
     }
 
     std::string Sql(const std::string& sql) const { return database_->Sql(sql); }

@@ -3,15 +3,19 @@
 // button that carries the edit lock, and the images these controls show.
 #pragma once
 
-#include "mainwindow/record_edit_mode.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/startup_steps.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "mainwindow/record_edit_mode.h"
+#include "lookup/lookup_combos.h"
+#include "lookup/lookup_services.h"
 #include "plants/plants_numbers.h"
 #include "plants/plant_query.h"
+#include "plants/plant_state.h"
 #include "plants/plant_view_builders.h"
+#include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "runtime/application.h"
 #include "runtime/controls.h"
@@ -67,6 +71,20 @@ protected:
         ResetSession();
         database_ = std::make_unique<testsupport::SampleDatabase>();
         BuildPlantViewControls();
+    }
+    // Readies the plant views for adding and editing a record: the add and edit buttons, a fresh
+    // edit state on the data view, the code tables, the lookup combos and browsing all records.
+    static void StartEditingViews()
+    {
+        runtime::UseWindowControls(WindowMain);
+        runtime::CreateImageButton(ControlButtonAdd, 0, 0, 74, 36, ImageFaceAdd);
+        runtime::CreateImageButton(ControlButtonEdit, 0, 0, 74, 36, ImageFaceEdit);
+        runtime::CloseControlList();
+        PlantEditState = PlantEditStateRecord{};
+        SessionState.CurrentView = ViewDataView;
+        InitCodeTables();
+        FillAllLookupCombos();
+        StartRecordBrowsing();
     }
     void TearDown() override
     {
