@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -257,27 +258,25 @@ int SortNamesSortHere()
 }
 
 // The SortName values of the rows read, to put them in order: their bytes one after another,
-// where each lies, and its class (0 NULL, 2 text, 3 blob).
+// where each lies, and its kind (SortNameNull, SortNameText, SortNameBlob).
 struct SortKeys {
     std::string bytes;
     std::vector<runtime::ListRowSpan> spans;
     std::vector<unsigned char> classes;
 };
 
-// The order of the rows by their keys as SQLite's sorter gives it: by class, then byte by byte
-// (a shorter value first when one is the start of the other); equal keys keep the order they
-// were read in, as SQLite's sort keeps them.
+// The order of the rows by their keys as SQLite's sorter gives it (CompareSortNames); equal keys
+// keep the order they were read in, as SQLite's sort keeps them.
 std::vector<std::uint32_t> SortKeyOrder(const SortKeys& keys)
 {
     std::vector<std::uint32_t> order(keys.spans.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) {
-        if (keys.classes[a] != keys.classes[b])
-            return keys.classes[a] < keys.classes[b];
+    const char* bytes = keys.bytes.data();
+    std::stable_sort(order.begin(), order.end(), [&keys, bytes](std::uint32_t a, std::uint32_t b) {
         const runtime::ListRowSpan ka = keys.spans[a];
         const runtime::ListRowSpan kb = keys.spans[b];
-        const int c = std::memcmp(keys.bytes.data() + ka.start, keys.bytes.data() + kb.start, std::min(ka.length, kb.length));
-        return c != 0 ? c < 0 : ka.length < kb.length;
+        return CompareSortNames(keys.classes[a], std::string_view(bytes + ka.start, ka.length), keys.classes[b],
+                                std::string_view(bytes + kb.start, kb.length)) < 0;
     });
     return order;
 }
@@ -330,7 +329,9 @@ std::string SelectorQuery(const std::string& where, int joinsOrigin, int sortsHe
 {
     std::string query = "SELECT Name, Common_name, synonym, Plant_Master.rowid";
     if (sortsHere)
-        query += ", SortName, CASE WHEN SortName IS NULL THEN 0 WHEN typeof(SortName) = 'blob' THEN 3 ELSE 2 END";
+        query += ", SortName, CASE WHEN SortName IS NULL THEN " + std::to_string(SortNameNull) +
+                 " WHEN typeof(SortName) = 'blob' THEN " + std::to_string(SortNameBlob) + " ELSE " +
+                 std::to_string(SortNameText) + " END";
     query += " FROM Plant_Master ";
     if (joinsOrigin)
         query += "LEFT JOIN OriginArea ON Plant_Master.OriginID = OriginArea.OriginID ";

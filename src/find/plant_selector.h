@@ -12,7 +12,7 @@
 int BuildSelectorCondition(std::string& where, int& joinsOrigin);
 
 // The query of the selector for `where`: in SortName order, or with `sortsHere` 1 unsorted with
-// the SortName value and its class (0 NULL, 2 text, 3 blob) as two more columns, for the
+// the SortName value and its kind (SortNameNull, SortNameText, SortNameBlob) as two more columns, for the
 // selector to put the rows in SortName order itself.
 std::string SelectorQuery(const std::string& where, int joinsOrigin, int sortsHere = 0);
 
