@@ -2,9 +2,10 @@
 // plants copied under new names), then times finds by name fragments from the click on Find Record
 // to the first plant shown, and selector runs that match every plant, from Search Now to the
 // results list filled; prints the median and the slowest time of each and checks what was shown.
-// As the reference of the selector run, its condition in SortName order run through SQLite
+// As the reference of the selector run, its condition in SortName order run through libsqlite3
 // ("SELECT Name, Common_name, synonym, rowid FROM Plant_Master WHERE 1 ORDER BY SortName") with its
-// rows read.
+// rows read, in the same run. Prints the process's peak memory (VmHWM) before the selector runs
+// and after them.
 // Usage: bench_find_and_select [plants] [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "../plants/bench_plant_database.h"
 
@@ -21,10 +22,13 @@
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +63,37 @@ void Report(const char* what, const std::vector<double>& times)
         return;
     std::printf("%s: median %.1f ms, slowest %.1f ms (%zu runs)\n", what, times[times.size() / 2], times.back(),
                 times.size());
+}
+
+// The process's peak resident memory so far (VmHWM) in MB, or -1 when it cannot be read.
+double PeakMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+// Runs `query` on the main connection's SQLite handle and reads every column of every row as
+// text. Returns the number of rows, or -1 when it cannot be prepared.
+long long ReadQueryThroughSqlite(const char* query)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(DatabaseHandle(DbMain), query, -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    long long rows = 0;
+    std::size_t bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < 4; ++column) {
+            sqlite3_column_text(statement, column);
+            bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+        }
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return bytes > 0 ? rows : 0;
 }
 
 }  // namespace
@@ -97,6 +132,7 @@ int main(int argc, char** argv)
     }
 
     // Every plant: no criterion, cultivars included.
+    std::printf("peak memory before the selector runs: %.0f MB\n", PeakMemoryMb());
     runtime::SetControlState(ControlSelectIncludeCultivars, 1);
     const std::vector<double> times = Time(std::max(1LL, runs / 3), [] { RunPlantSelector(); });
     const int rows = runtime::CountControlItems(ControlResultsList);
@@ -105,15 +141,14 @@ int main(int argc, char** argv)
     char what[160];
     std::snprintf(what, sizeof what, "selector run matching every plant (%d rows listed)", rows);
     Report(what, times);
-    Report("the selector's query alone through SQLite", Time(std::max(1LL, runs / 3), [] {
-               if (RunDatabaseQuery(DbMain, "SELECT Name, Common_name, synonym, Plant_Master.rowid FROM Plant_Master "
-                                            "WHERE 1 ORDER BY SortName")) {
-                   while (NextDatabaseRow(DbMain))
-                       for (int column = 0; column < 4; ++column)
-                           DatabaseColumnText(DbMain, column);
-                   FinishDatabaseQuery(DbMain);
-               }
+    std::printf("peak memory after the selector runs: %.0f MB\n", PeakMemoryMb());
+    long long referenceRows = 0;
+    Report("the selector's query alone through libsqlite3", Time(std::max(1LL, runs / 3), [&referenceRows] {
+               referenceRows = ReadQueryThroughSqlite("SELECT Name, Common_name, synonym, Plant_Master.rowid FROM "
+                                                      "Plant_Master WHERE 1 ORDER BY SortName");
            }));
+    if (referenceRows != rows)
+        ++failures;
 
     runtime::StopRequesterScript();
     FinishPlantBench();

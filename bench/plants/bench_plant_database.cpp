@@ -51,7 +51,8 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
     }
     FinishDatabaseQuery(DbMain);
     const std::string fill =
-        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 1000) "
+        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " +
+        std::to_string(std::max(1000LL, plants / 100 + 1)) + ") "
         "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
         " FROM k, (SELECT * FROM Plant_Master) AS Plant_Master ORDER BY k.n LIMIT " +
         std::to_string(plants) + " - (SELECT count(*) FROM Plant_Master);";

@@ -1,8 +1,13 @@
 // The plant selector and the commands of the select plants view (see plant_selector.h).
 #include "find/plant_selector.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -225,6 +230,57 @@ void SettleSelectedSet()
     SetSelectedTogglesAvailable(0);
 }
 
+// 1 when the rows can be put in SortName order here exactly as SQLite's ORDER BY SortName puts
+// them: the file's text is UTF-8 and Plant_Master.SortName has text affinity and the BINARY
+// collation, so SQLite compares its values by class (NULL, then text, then blob) and within a
+// class byte by byte, a shorter value first when one is the start of the other. Else 0, and
+// SQLite sorts.
+int SortNamesSortHere()
+{
+    if (!RunDatabaseQuery(DbMain, "PRAGMA main.encoding"))
+        return 0;
+    const std::string encoding = NextDatabaseRow(DbMain) ? DatabaseColumnText(DbMain, 0) : std::string();
+    FinishDatabaseQuery(DbMain);
+    if (encoding != "UTF-8")
+        return 0;
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(DatabaseHandle(DbMain), "main", "Plant_Master", "SortName", &type, &collation,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 0;
+    std::string declared = type ? type : "";
+    for (char& c : declared)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool textAffinity = declared.find("INT") == std::string::npos &&
+                              (declared.find("CHAR") != std::string::npos || declared.find("CLOB") != std::string::npos ||
+                               declared.find("TEXT") != std::string::npos);
+    return textAffinity && collation && std::strcmp(collation, "BINARY") == 0 ? 1 : 0;
+}
+
+// The SortName values of the rows read, to put them in order: their bytes one after another,
+// where each lies, and its kind (SortNameNull, SortNameText, SortNameBlob).
+struct SortKeys {
+    std::string bytes;
+    std::vector<runtime::ListRowSpan> spans;
+    std::vector<unsigned char> classes;
+};
+
+// The order of the rows by their keys as SQLite's sorter gives it (CompareSortNames); equal keys
+// keep the order they were read in, as SQLite's sort keeps them.
+std::vector<std::uint32_t> SortKeyOrder(const SortKeys& keys)
+{
+    std::vector<std::uint32_t> order(keys.spans.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const char* bytes = keys.bytes.data();
+    std::stable_sort(order.begin(), order.end(), [&keys, bytes](std::uint32_t a, std::uint32_t b) {
+        const runtime::ListRowSpan ka = keys.spans[a];
+        const runtime::ListRowSpan kb = keys.spans[b];
+        return CompareSortNames(keys.classes[a], std::string_view(bytes + ka.start, ka.length), keys.classes[b],
+                                std::string_view(bytes + kb.start, kb.length)) < 0;
+    });
+    return order;
+}
+
 }  // namespace
 
 int BuildSelectorCondition(std::string& where, int& joinsOrigin)
@@ -269,12 +325,17 @@ int BuildSelectorCondition(std::string& where, int& joinsOrigin)
     return 1;
 }
 
-std::string SelectorQuery(const std::string& where, int joinsOrigin)
+std::string SelectorQuery(const std::string& where, int joinsOrigin, int sortsHere)
 {
-    std::string query = "SELECT Name, Common_name, synonym, Plant_Master.rowid FROM Plant_Master ";
+    std::string query = "SELECT Name, Common_name, synonym, Plant_Master.rowid";
+    if (sortsHere)
+        query += ", SortName, CASE WHEN SortName IS NULL THEN " + std::to_string(SortNameNull) +
+                 " WHEN typeof(SortName) = 'blob' THEN " + std::to_string(SortNameBlob) + " ELSE " +
+                 std::to_string(SortNameText) + " END";
+    query += " FROM Plant_Master ";
     if (joinsOrigin)
         query += "LEFT JOIN OriginArea ON Plant_Master.OriginID = OriginArea.OriginID ";
-    return query + "WHERE " + where + " ORDER BY SortName";
+    return query + "WHERE " + where + (sortsHere ? "" : " ORDER BY SortName");
 }
 
 int RunPlantSelector()
@@ -287,16 +348,43 @@ int RunPlantSelector()
         return 0;
     runtime::SetStatusBarFieldText(StatusBarMain, 0, "Searching database for matching plants");
     runtime::BeginWaitCursor();
-    std::vector<std::string> rows;
+    // The rows are read into one block of text; their SortName order is made here when that
+    // gives SQLite's order exactly, so the sort needs neither a temporary file nor a second copy
+    // of every row inside SQLite.
+    const int sortsHere = SortNamesSortHere();
+    runtime::ListRowTexts rows;
     std::vector<std::int64_t> ids;
-    int ok = RunDatabaseQuery(DbMain, SelectorQuery(where, joinsOrigin));
+    SortKeys keys;
+    int ok = RunDatabaseQuery(DbMain, SelectorQuery(where, joinsOrigin, sortsHere));
     while (ok && NextDatabaseRow(DbMain)) {
-        rows.push_back(DatabaseColumnText(DbMain, 0) + "\n" + DatabaseColumnText(DbMain, 1) + "\n" +
-                       DatabaseColumnText(DbMain, 2));
+        if (!runtime::AppendListRow(rows, {DatabaseColumnText(DbMain, 0), DatabaseColumnText(DbMain, 1),
+                                           DatabaseColumnText(DbMain, 2)})) {
+            SetDatabaseErrorText(DbMain, "out of memory");
+            ok = 0;
+            break;
+        }
         ids.push_back(DatabaseColumnQuad(DbMain, 3));
+        if (sortsHere) {
+            const std::string key = DatabaseColumnText(DbMain, 4);
+            keys.spans.push_back({static_cast<std::uint32_t>(keys.bytes.size()), static_cast<std::uint32_t>(key.size())});
+            keys.bytes += key;
+            keys.classes.push_back(static_cast<unsigned char>(DatabaseColumnLong(DbMain, 5)));
+        }
     }
     const std::string error = ok ? std::string() : DatabaseErrorText(DbMain);
     FinishDatabaseQuery(DbMain);
+    if (ok && sortsHere) {
+        const std::vector<std::uint32_t> order = SortKeyOrder(keys);
+        keys = SortKeys();
+        std::vector<runtime::ListRowSpan> spans(order.size());
+        std::vector<std::int64_t> sortedIds(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            spans[i] = rows.rows[order[i]];
+            sortedIds[i] = ids[order[i]];
+        }
+        rows.rows = std::move(spans);
+        ids = std::move(sortedIds);
+    }
     if (!ok) {
         runtime::EndWaitCursor();
         runtime::SetStatusBarFieldText(StatusBarMain, 0, "");
@@ -307,7 +395,7 @@ int RunPlantSelector()
 
     CreateSelectorResultsPanel();
     runtime::HideControl(ControlResultsPane, 1);
-    FillSelectorResults(rows);
+    FillSelectorResults(std::move(rows));
     RecordSetCounts[RecordSetSelected] = static_cast<std::int64_t>(ids.size());
     if (ids.empty())
         ids.assign(1, 0);

@@ -11,8 +11,10 @@
 // field holds a text that is not one number: the user is told and the field gets the focus.
 int BuildSelectorCondition(std::string& where, int& joinsOrigin);
 
-// The query of the selector for `where`.
-std::string SelectorQuery(const std::string& where, int joinsOrigin);
+// The query of the selector for `where`: in SortName order, or with `sortsHere` 1 unsorted with
+// the SortName value and its kind (SortNameNull, SortNameText, SortNameBlob) as two more columns, for the
+// selector to put the rows in SortName order itself.
+std::string SelectorQuery(const std::string& where, int joinsOrigin, int sortsHere = 0);
 
 // Runs the selector: normalises the name fields, builds and runs the query and shows the results
 // (creating the results panel when needed). A query that fails is reported and the former

@@ -165,7 +165,8 @@ void CreateSelectorResultsPanel()
     runtime::CreateCanvas(ControlResultsClose, w - 16, 0, CloseIconSize, CloseIconSize);
     DrawResultsCloseIcon();
     runtime::CreateMultiColumnList(ControlResultsList, 0, TitleHeight, w, h - TitleHeight, LookupText("PM", "Name"),
-                                   widths[0], runtime::ListFullRowSelect | runtime::ListAlwaysShowSelection);
+                                   widths[0],
+                                   runtime::ListFullRowSelect | runtime::ListAlwaysShowSelection | runtime::ListRowView);
     runtime::AddControlColumn(ControlResultsList, -1, LookupText("PM", "CommonName"), widths[1]);
     runtime::AddControlColumn(ControlResultsList, -1, LookupText("PM", "Synonyms"), widths[2]);
     runtime::SetControlColour(ControlResultsList, runtime::ColourBack, static_cast<int>(ConfigSettings.DataBackColour));
@@ -178,11 +179,12 @@ void CreateSelectorResultsPanel()
     }
 }
 
-void FillSelectorResults(const std::vector<std::string>& rows)
+void FillSelectorResults(runtime::ListRowTexts&& rows)
 {
-    runtime::SetControlItemRows(ControlResultsList, rows);
+    const std::size_t count = rows.rows.size();
+    runtime::SetControlItemRows(ControlResultsList, std::move(rows));
     runtime::SetControlText(ControlResultsTitle, LookupText("PM", "SelectorResults") + " - " +
-                                                     std::to_string(rows.size()) + " " + LookupText("PM", "RecordsFound"));
+                                                     std::to_string(count) + " " + LookupText("PM", "RecordsFound"));
 }
 
 void ShowSelectorResultsPanel()

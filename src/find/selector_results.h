@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "runtime/control_items.h"
+
 // Creates the panel (with its tab in small-screen mode), the column widths read from the
 // settings (MainSR0 to MainSR2, 280 each by default).
 void CreateSelectorResultsPanel();
 
-// Fills the results list with `rows` (name, common names and synonyms separated by "\n") and
-// sets the title to "Selector Results - n records found".
-void FillSelectorResults(const std::vector<std::string>& rows);
+// Fills the results list with `rows` (name, common names and synonyms separated by "\n"), taking
+// them over, and sets the title to "Selector Results - n records found".
+void FillSelectorResults(runtime::ListRowTexts&& rows);
 
 // Shows the panel when the view in force gives the bottom panel (or the results tab) to it:
 // never over the references panel.

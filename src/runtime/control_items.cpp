@@ -5,11 +5,14 @@
 #include "runtime/control_access.h"
 #include "runtime/control_widgets.h"
 #include "runtime/internal.h"
+#include "runtime/row_view.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
+
+#include <limits>
 
 namespace runtime {
 
@@ -21,6 +24,20 @@ constexpr int ItemImageRole = Qt::UserRole + 2;
 QTreeWidget* ListOf(int control)
 {
     return WidgetAs<QTreeWidget>(control);
+}
+
+RuntimeRowView* RowViewOf(int control)
+{
+    return WidgetAs<RuntimeRowView>(control);
+}
+
+// Empties a row view and scrolls it back to its top left corner.
+void EmptyRowView(RuntimeRowView* view, ListRowTexts&& rows)
+{
+    const QuietRowView quiet(view);
+    view->table()->Replace(std::move(rows));
+    view->verticalScrollBar()->setValue(0);
+    view->horizontalScrollBar()->setValue(0);
 }
 
 // Empties `list` and scrolls it back to its top left corner, so that the rows filled in next are
@@ -58,6 +75,10 @@ int AddControlItem(int control, int position, const std::string& text, int image
         }
         return position;
     }
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        const QuietRowView quiet(view);
+        return view->table()->Insert(position, text);
+    }
     if (QTreeWidget* list = ListOf(control)) {
         const QSignalBlocker blocker(list);
         const QStringList cells = ToQt(text).split('\n');
@@ -80,6 +101,19 @@ int AddControlItem(int control, int position, const std::string& text, int image
 
 int SetControlItemRows(int control, const std::vector<std::string>& rows)
 {
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        ListRowTexts texts;
+        for (const std::string& row : rows) {
+            ListRowSpan span{static_cast<std::uint32_t>(texts.text.size()), static_cast<std::uint32_t>(row.size())};
+            if (texts.text.size() + row.size() > std::numeric_limits<std::uint32_t>::max())
+                break;
+            texts.text += row;
+            texts.rows.push_back(span);
+        }
+        const int count = static_cast<int>(texts.rows.size());
+        EmptyRowView(view, std::move(texts));
+        return count;
+    }
     QTreeWidget* list = ListOf(control);
     if (!list)
         return -1;
@@ -102,11 +136,30 @@ int SetControlItemRows(int control, const std::vector<std::string>& rows)
     return static_cast<int>(rows.size());
 }
 
+int SetControlItemRows(int control, ListRowTexts&& rows)
+{
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        const int count = static_cast<int>(rows.rows.size());
+        EmptyRowView(view, std::move(rows));
+        return count;
+    }
+    if (!ListOf(control))
+        return -1;
+    std::vector<std::string> texts;
+    texts.reserve(rows.rows.size());
+    for (const ListRowSpan& span : rows.rows)
+        texts.emplace_back(rows.text, span.start, span.length);
+    return SetControlItemRows(control, texts);
+}
+
 void RemoveControlItem(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control)) {
         const QSignalBlocker blocker(combo);
         combo->removeItem(item);
+    } else if (RuntimeRowView* view = RowViewOf(control)) {
+        const QuietRowView quiet(view);
+        view->table()->Remove(item);
     } else if (QTreeWidget* list = ListOf(control)) {
         const QSignalBlocker blocker(list);
         delete list->takeTopLevelItem(item);
@@ -118,6 +171,8 @@ void ClearControlItems(int control)
     if (auto* combo = WidgetAs<QComboBox>(control)) {
         const QSignalBlocker blocker(combo);
         combo->clear();
+    } else if (RuntimeRowView* view = RowViewOf(control)) {
+        EmptyRowView(view, ListRowTexts());
     } else if (QTreeWidget* list = ListOf(control)) {
         const QSignalBlocker blocker(list);
         EmptyList(list);
@@ -128,6 +183,8 @@ int CountControlItems(int control)
 {
     if (auto* combo = WidgetAs<QComboBox>(control))
         return combo->count();
+    if (RuntimeRowView* view = RowViewOf(control))
+        return view->table()->Rows();
     if (QTreeWidget* list = ListOf(control))
         return list->topLevelItemCount();
     if (auto* panel = WidgetAs<RuntimePanel>(control))
@@ -139,6 +196,8 @@ std::string GetControlItemText(int control, int item, int column)
 {
     if (auto* combo = WidgetAs<QComboBox>(control))
         return item >= 0 && item < combo->count() ? FromQt(combo->itemText(item)) : std::string();
+    if (RuntimeRowView* view = RowViewOf(control))
+        return std::string(view->table()->Cell(item, column));
     if (QTreeWidgetItem* row = RowOf(control, item))
         return FromQt(row->text(column));
     if (auto* panel = WidgetAs<RuntimePanel>(control))
@@ -152,6 +211,8 @@ void SetControlItemText(int control, int item, const std::string& text, int colu
         const QSignalBlocker blocker(combo);
         if (item >= 0 && item < combo->count())
             combo->setItemText(item, ToQt(text));
+    } else if (RuntimeRowView* view = RowViewOf(control)) {
+        view->table()->SetCell(item, column, text);
     } else if (QTreeWidgetItem* row = RowOf(control, item)) {
         const QSignalBlocker blocker(row->treeWidget());
         row->setText(column, ToQt(text));
@@ -169,6 +230,12 @@ int FindControlItem(int control, const std::string& text)
                 return i;
         return -1;
     }
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        for (int i = 0; i < view->table()->Rows(); ++i)
+            if (view->table()->Cell(i, 0) == text)
+                return i;
+        return -1;
+    }
     if (QTreeWidget* list = ListOf(control)) {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(0) == wanted)
@@ -182,6 +249,8 @@ void SetControlItemData(int control, int item, std::int64_t value)
     if (auto* combo = WidgetAs<QComboBox>(control)) {
         if (item >= 0 && item < combo->count())
             combo->setItemData(item, QVariant::fromValue<qlonglong>(value), ItemDataRole);
+    } else if (RuntimeRowView* view = RowViewOf(control)) {
+        view->table()->SetData(item, value);
     } else if (QTreeWidgetItem* row = RowOf(control, item)) {
         row->setData(0, ItemDataRole, QVariant::fromValue<qlonglong>(value));
     }
@@ -191,6 +260,8 @@ std::int64_t GetControlItemData(int control, int item)
 {
     if (auto* combo = WidgetAs<QComboBox>(control))
         return item >= 0 && item < combo->count() ? combo->itemData(item, ItemDataRole).toLongLong() : 0;
+    if (RuntimeRowView* view = RowViewOf(control))
+        return view->table()->Data(item);
     if (QTreeWidgetItem* row = RowOf(control, item))
         return row->data(0, ItemDataRole).toLongLong();
     return 0;
@@ -198,6 +269,22 @@ std::int64_t GetControlItemData(int control, int item)
 
 void SetControlItemState(int control, int item, int state)
 {
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        if (item < 0 || item >= view->table()->Rows())
+            return;
+        const QuietRowView quiet(view);
+        const QModelIndex index = view->table()->index(item, 0);
+        QItemSelectionModel* selection = view->selectionModel();
+        if (state & ItemSelected) {
+            if (view->selectionMode() == QAbstractItemView::SingleSelection)
+                selection->clearSelection();
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        } else {
+            selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+        return;
+    }
     QTreeWidgetItem* row = RowOf(control, item);
     if (!row)
         return;
@@ -211,6 +298,15 @@ void SetControlItemState(int control, int item, int state)
 
 void SetControlItemColour(int control, int item, int which, int colour, int column)
 {
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        if (which != ColourFront && which != ColourBack)
+            return;
+        const int first = column < 0 ? 0 : column;
+        const int last = column < 0 ? view->table()->Columns() - 1 : column;
+        for (int c = first; c <= last; ++c)
+            view->table()->SetColour(item, c, which == ColourBack, colour);
+        return;
+    }
     QTreeWidgetItem* row = RowOf(control, item);
     if (!row || (which != ColourFront && which != ColourBack))
         return;
@@ -227,6 +323,9 @@ void SetControlItemColour(int control, int item, int which, int colour, int colu
 
 int GetControlItemColour(int control, int item, int which, int column)
 {
+    if (RuntimeRowView* view = RowViewOf(control))
+        return which == ColourFront || which == ColourBack ? view->table()->Colour(item, column, which == ColourBack)
+                                                           : DefaultColour;
     QTreeWidgetItem* row = RowOf(control, item);
     if (!row || (which != ColourFront && which != ColourBack))
         return DefaultColour;
@@ -236,6 +335,18 @@ int GetControlItemColour(int control, int item, int which, int column)
 
 int AddControlColumn(int control, int position, const std::string& title, int width)
 {
+    if (RuntimeRowView* view = RowViewOf(control)) {
+        const QuietRowView quiet(view);
+        const int count = view->table()->Columns();
+        std::vector<int> widths;
+        for (int c = 0; c < count; ++c)
+            widths.push_back(view->columnWidth(c));
+        position = view->table()->InsertColumn(position, ToQt(title));
+        for (int c = 0; c < count; ++c)
+            view->setColumnWidth(c < position ? c : c + 1, widths[static_cast<size_t>(c)]);
+        view->setColumnWidth(position, std::max(0, width));
+        return position;
+    }
     QTreeWidget* list = ListOf(control);
     if (!list)
         return -1;
@@ -267,24 +378,28 @@ int AddControlColumn(int control, int position, const std::string& title, int wi
 
 int CountControlColumns(int control)
 {
+    if (RuntimeRowView* view = RowViewOf(control))
+        return view->table()->Columns();
     QTreeWidget* list = ListOf(control);
     return list ? list->columnCount() : -1;
 }
 
 void SetControlColumnWidth(int control, int column, int width)
 {
-    if (QTreeWidget* list = ListOf(control))
+    if (auto* list = WidgetAs<QTreeView>(control))
         list->setColumnWidth(column, std::max(0, width));
 }
 
 int GetControlColumnWidth(int control, int column)
 {
-    QTreeWidget* list = ListOf(control);
-    return list && column >= 0 && column < list->columnCount() ? list->header()->sectionSize(column) : -1;
+    auto* list = WidgetAs<QTreeView>(control);
+    return list && column >= 0 && column < list->model()->columnCount() ? list->header()->sectionSize(column) : -1;
 }
 
 std::string GetControlColumnTitle(int control, int column)
 {
+    if (RuntimeRowView* view = RowViewOf(control))
+        return FromQt(view->table()->Title(column));
     QTreeWidget* list = ListOf(control);
     return list ? FromQt(list->headerItem()->text(column)) : std::string();
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runtime {
@@ -17,6 +19,29 @@ int AddControlItem(int control, int position, const std::string& text, int image
 // that a list of many rows fills quickly, shown from its first row. Raises no event. Returns the number of rows, or -1 for
 // a control that is not a list.
 int SetControlItemRows(int control, const std::vector<std::string>& rows);
+
+// Where one row lies in the text of ListRowTexts: its first byte and its length.
+struct ListRowSpan {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+};
+
+// Rows of a list held compactly: the cells of every row in one block of text (the cells of a row
+// separated by "\n"), and where each row lies in it, in the order the rows are shown.
+struct ListRowTexts {
+    std::string text;
+    std::vector<ListRowSpan> rows;
+};
+
+// Appends a row of `cells` (a cell holds no "\n") to `rows`. Returns 1, or 0 when the block of
+// text would grow past 4 GB (nothing is appended).
+int AppendListRow(ListRowTexts& rows, std::initializer_list<std::string_view> cells);
+
+// Replaces every item of a list view or multi-column list by `rows` (item data 0, no icon), shown
+// from the first row; raises no event. A list made with ListRowView takes the rows over as they
+// are and makes each cell's display text only when it is drawn or read. Returns the number of
+// rows, or -1 for a control that is not a list (the rows are then left as they were).
+int SetControlItemRows(int control, ListRowTexts&& rows);
 
 // Removes one item; clears all items (a list is scrolled back to its top, so that what is filled
 // in next shows from its first row). Selection changes made this way raise no event.

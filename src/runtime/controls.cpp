@@ -7,6 +7,7 @@
 #include "runtime/fonts.h"
 #include "runtime/graphics_objects.h"
 #include "runtime/internal.h"
+#include "runtime/row_view.h"
 #include "runtime/window_widget.h"
 #include "runtime/windows.h"
 
@@ -364,6 +365,12 @@ std::string GetControlText(int control)
     }
     case KindListView:
     case KindMultiColumnList: {
+        if (auto* view = dynamic_cast<RuntimeRowView*>(w)) {
+            const QModelIndex current = view->selectionModel()->currentIndex();
+            return current.isValid() && view->selectionModel()->isRowSelected(current.row(), QModelIndex())
+                       ? std::string(view->table()->Cell(current.row(), 0))
+                       : std::string();
+        }
         auto* list = static_cast<QTreeWidget*>(w);
         QTreeWidgetItem* item = list->currentItem();
         return item && item->isSelected() ? FromQt(item->text(0)) : std::string();
@@ -446,6 +453,10 @@ void SetControlState(int control, int state)
     }
     case KindListView:
     case KindMultiColumnList: {
+        if (auto* view = dynamic_cast<RuntimeRowView*>(w)) {
+            SelectRowViewRow(view, state, true);
+            break;
+        }
         auto* list = static_cast<QTreeWidget*>(w);
         list->clearSelection();
         if (QTreeWidgetItem* item = list->topLevelItem(state)) {
@@ -501,6 +512,8 @@ int GetControlState(int control)
         return static_cast<QComboBox*>(w)->currentIndex();
     case KindListView:
     case KindMultiColumnList:
+        if (auto* view = dynamic_cast<RuntimeRowView*>(w))
+            return RowViewSelectedRow(view);
         return SelectedRow(static_cast<QTreeWidget*>(w));
     case KindPanel:
         return static_cast<RuntimePanel*>(w)->bar()->currentIndex();
@@ -575,7 +588,7 @@ void SetControlAttribute(int control, int attribute, int value)
         }
         break;
     case AttributeRowHeight:
-        if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+        if (auto* list = qobject_cast<QTreeView*>(w)) {
             list->setProperty("runtimeRowHeight", value);
             list->setStyleSheet(value > 0 ? QString("QTreeView::item { height: %1px; }").arg(value) : QString());
         }
@@ -637,12 +650,16 @@ int GetControlAttribute(int control, int attribute)
     case AttributePressedImage:
         return record->kind == KindImageButton ? record->pressedImage : -1;
     case AttributeRowHeight:
-        if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+        if (auto* list = qobject_cast<QTreeView*>(w)) {
             const int set = list->property("runtimeRowHeight").toInt();
             if (set > 0)
                 return set;
-            QTreeWidgetItem* first = list->topLevelItem(0);
-            return first ? list->visualItemRect(first).height() : list->fontMetrics().height() + 2;
+            if (auto* view = dynamic_cast<RuntimeRowView*>(list))
+                return view->table()->Rows() > 0 ? view->visualRect(view->table()->index(0, 0)).height()
+                                                 : list->fontMetrics().height() + 2;
+            auto* widget = static_cast<QTreeWidget*>(list);
+            QTreeWidgetItem* first = widget->topLevelItem(0);
+            return first ? widget->visualItemRect(first).height() : list->fontMetrics().height() + 2;
         }
         return -1;
     case AttributeReadOnly:

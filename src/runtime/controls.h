@@ -76,6 +76,7 @@ constexpr int ListMultiSelect = 0x8;
 constexpr int ListGridLines = 0x10;
 constexpr int ListCheckBoxes = 0x20;
 constexpr int ListNoScroll = 0x40;
+constexpr int ListRowView = 0x80;      // rows held compactly, their texts made when drawn (long lists; no check boxes, no icons)
 // Image control.
 constexpr int ImageBorder = 0x1;
 constexpr int ImageRaised = 0x2;

@@ -7,6 +7,7 @@
 #include "runtime/event_queue.h"
 #include "runtime/fonts.h"
 #include "runtime/internal.h"
+#include "runtime/row_view.h"
 #include "runtime/window_widget.h"
 #include "runtime/windows.h"
 
@@ -410,8 +411,13 @@ protected:
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::RightButton) {
-                auto* list = static_cast<QTreeWidget*>(viewport->parentWidget());
-                if (QTreeWidgetItem* item = list->itemAt(mouse->position().toPoint())) {
+                auto* parent = viewport->parentWidget();
+                if (auto* view = dynamic_cast<RuntimeRowView*>(parent)) {
+                    const QModelIndex index = view->indexAt(mouse->position().toPoint());
+                    if (index.isValid())
+                        SelectRowViewRow(view, index.row(), false);
+                } else if (auto* list = static_cast<QTreeWidget*>(parent);
+                           QTreeWidgetItem* item = list->itemAt(mouse->position().toPoint())) {
                     const QSignalBlocker blocker(list);
                     list->setCurrentItem(item);
                 }
@@ -437,9 +443,12 @@ private:
     int control_;
 };
 
-QTreeWidget* MakeList(int control, int flags, bool header)
+// A list of the kind `flags` asks for: a row view (ListRowView) or a tree widget of items, set up
+// alike (one level, whole rows selected, the header's sections sized by the program).
+QTreeView* MakeList(int control, int flags, bool header)
 {
-    auto* list = new QTreeWidget;
+    RuntimeRowView* view = (flags & ListRowView) ? new RuntimeRowView : nullptr;
+    QTreeView* list = view ? static_cast<QTreeView*>(view) : new QTreeWidget;
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -464,9 +473,27 @@ QTreeWidget* MakeList(int control, int flags, bool header)
     }
     list->viewport()->installEventFilter(new ListMouseFilter(control, list));
     list->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(list, &QTreeWidget::currentItemChanged,
-                     [control] { RaiseControlEvent(control, EventTypeChange); });
+    if (view)
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view, [control, view] {
+            if (!view->quiet)
+                RaiseControlEvent(control, EventTypeChange);
+        });
+    else
+        QObject::connect(static_cast<QTreeWidget*>(list), &QTreeWidget::currentItemChanged,
+                         [control] { RaiseControlEvent(control, EventTypeChange); });
     return list;
+}
+
+// Gives a new list its one first column titled `title`.
+void SetListColumns(QTreeView* list, const QString& title)
+{
+    if (auto* view = dynamic_cast<RuntimeRowView*>(list)) {
+        view->table()->InsertColumn(0, title);
+        return;
+    }
+    auto* widget = static_cast<QTreeWidget*>(list);
+    widget->setColumnCount(1);
+    widget->headerItem()->setText(0, title);
 }
 
 }  // namespace
@@ -476,8 +503,8 @@ int CreateListView(int control, int x, int y, int w, int h, int flags)
     const bool handOut = control == FreeNumber;
     if ((control = PrepareNumber(control)) < 0)
         return 0;
-    QTreeWidget* list = MakeList(control, flags, false);
-    list->setColumnCount(1);
+    QTreeView* list = MakeList(control, flags, false);
+    SetListColumns(list, QString());
     list->setColumnWidth(0, std::max(0, w - 4));
     return Register(control, handOut, KindListView, flags, list, x, y, w, h);
 }
@@ -488,9 +515,8 @@ int CreateMultiColumnList(int control, int x, int y, int w, int h, const std::st
     const bool handOut = control == FreeNumber;
     if ((control = PrepareNumber(control)) < 0)
         return 0;
-    QTreeWidget* list = MakeList(control, flags, true);
-    list->setColumnCount(1);
-    list->headerItem()->setText(0, ToQt(firstTitle));
+    QTreeView* list = MakeList(control, flags, true);
+    SetListColumns(list, ToQt(firstTitle));
     list->setColumnWidth(0, std::max(0, firstWidth));
     return Register(control, handOut, KindMultiColumnList, flags, list, x, y, w, h);
 }

@@ -165,6 +165,48 @@ TEST_F(PlantSelector, ResultsAreInSqlitesSortNameOrderWithTiesEmptyNullAndNonAsc
             << row;
 }
 
+struct SortNameOrderCase {
+    const char* name;
+    const char* sortNames;  // the SET clause's value for every plant
+};
+
+TEST_F(PlantSelector, ResultsKeepSqlitesOrderForPrefixesBlobsNulsAndTiesUnderEveryCriterion)
+{
+    const SortNameOrderCase names[] = {
+        {"prefixes, a blank and a byte above ASCII",
+         "CASE rowid % 5 WHEN 0 THEN 'ros' WHEN 1 THEN 'rosa ' WHEN 2 THEN 'rosa' WHEN 3 THEN 'rosa' || char(127) "
+         "ELSE 'rosa' || char(255) END"},
+        {"blobs after texts of the same bytes, and NULL first",
+         "CASE rowid % 4 WHEN 0 THEN X'61' WHEN 1 THEN 'a' WHEN 2 THEN NULL ELSE X'' END"},
+        {"every plant tied", "'same'"},
+        {"reversed rowids", "printf('%04d', 100 - rowid)"},
+    };
+    const std::function<void()> criteria[] = {
+        [] {},
+        [] { ChooseData(ControlSelectFamily, 9001); },
+        [] { ChooseData(ControlSelectOrigin, 9101); },
+        [] { runtime::SetControlState(ControlSelectPoisonousNo, 1); },
+    };
+    for (const SortNameOrderCase& c : names) {
+        testsupport::Sqlite3(path_, std::string("UPDATE Plant_Master SET SortName = ") + c.sortNames + ";");
+        for (std::size_t i = 0; i < std::size(criteria); ++i) {
+            ClearSelectorCriteria();
+            runtime::SetControlState(ControlSelectIncludeCultivars, 1);
+            criteria[i]();
+            const std::vector<long long> expected = SqliteHits(Where());
+            ASSERT_FALSE(expected.empty()) << c.name << ", criteria " << i;
+            ASSERT_EQ(RunPlantSelector(), 1) << c.name << ", criteria " << i;
+            EXPECT_EQ(Selected(), expected) << c.name << ", criteria " << i;
+            ASSERT_EQ(runtime::CountControlItems(ControlResultsList), static_cast<int>(expected.size()));
+            for (size_t row = 0; row < expected.size(); ++row)
+                EXPECT_EQ(runtime::GetControlItemText(ControlResultsList, static_cast<int>(row), 0),
+                          Lines(testsupport::Sqlite3(path_, "SELECT Name FROM Plant_Master WHERE rowid = " +
+                                                                std::to_string(expected[row]) + ";"))[0])
+                    << c.name << ", criteria " << i << ", row " << row;
+        }
+    }
+}
+
 TEST_F(PlantSelector, NearColoursSeasonsAndPhToleranceTakeTheirSets)
 {
     runtime::SetControlState(ControlSelectNearColours, 1);

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -245,65 +246,181 @@ TEST_F(Controls, ComboItemsCarry64BitDataAndStartWithNothingChosen)
     EXPECT_EQ(GetControlText(101), "typed text");
 }
 
+// The two kinds of list: rows as items, and rows held compactly in a view.
+struct ListKindCase {
+    const char* name;
+    int flags;
+};
+const ListKindCase kListKinds[] = {{"item list", 0}, {"row view", ListRowView}};
+
+// The rectangle of row `row` of a list of either kind.
+QRect ListRowRect(int control, int row)
+{
+    auto* view = static_cast<QTreeView*>(runtime::ControlWidget(control));
+    return view->visualRect(view->model()->index(row, 0));
+}
+
 TEST_F(Controls, MultiColumnListsKeepCellsColumnsRowsAndSelection)
 {
-    ASSERT_EQ(CreateMultiColumnList(110, 0, 0, 300, 150, "Name", 120, ListFullRowSelect), 1);
-    EXPECT_EQ(AddControlColumn(110, -1, "Type", 60), 1);
-    EXPECT_EQ(AddControlColumn(110, -1, "Lat", 0), 2);
-    EXPECT_EQ(AddControlItem(110, -1, "Acer\nTree\n51.5"), 0);
-    EXPECT_EQ(AddControlItem(110, -1, "Rosa\nShrub\n52.1"), 1);
-    SetControlItemData(110, 1, 0x7FFFFFFFFFFFLL);
-    EXPECT_EQ(GetControlItemText(110, 1, 2), "52.1") << "a column of width 0 keeps its texts";
-    EXPECT_EQ(GetControlColumnWidth(110, 2), 0);
-    EXPECT_EQ(GetControlColumnWidth(110, 0), 120);
-    SetControlColumnWidth(110, 1, 75);
-    EXPECT_EQ(GetControlColumnWidth(110, 1), 75);
-    SetControlItemText(110, 0, "Bush", 1);
-    EXPECT_EQ(GetControlItemText(110, 0, 1), "Bush");
+    for (const ListKindCase& kind : kListKinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(CreateMultiColumnList(110, 0, 0, 300, 150, "Name", 120, ListFullRowSelect | kind.flags), 1);
+        EXPECT_EQ(ControlKind(110), KindMultiColumnList);
+        EXPECT_EQ(AddControlColumn(110, -1, "Type", 60), 1);
+        EXPECT_EQ(AddControlColumn(110, -1, "Lat", 0), 2);
+        EXPECT_EQ(AddControlItem(110, -1, "Acer\nTree\n51.5"), 0);
+        EXPECT_EQ(AddControlItem(110, -1, "Rosa\nShrub\n52.1"), 1);
+        SetControlItemData(110, 1, 0x7FFFFFFFFFFFLL);
+        EXPECT_EQ(GetControlItemText(110, 1, 2), "52.1") << "a column of width 0 keeps its texts";
+        EXPECT_EQ(GetControlColumnWidth(110, 2), 0);
+        EXPECT_EQ(GetControlColumnWidth(110, 0), 120);
+        SetControlColumnWidth(110, 1, 75);
+        EXPECT_EQ(GetControlColumnWidth(110, 1), 75);
+        SetControlItemText(110, 0, "Bush", 1);
+        EXPECT_EQ(GetControlItemText(110, 0, 1), "Bush");
+        EXPECT_EQ(GetControlItemText(110, 0, 2), "51.5") << "the other cells of the row stay";
 
-    EXPECT_EQ(AddControlColumn(110, 1, "Family", 80), 1);
-    EXPECT_EQ(CountControlColumns(110), 4);
-    EXPECT_EQ(GetControlColumnTitle(110, 2), "Type");
-    EXPECT_EQ(GetControlItemText(110, 0, 2), "Bush") << "cells move right with their column";
-    EXPECT_EQ(GetControlColumnWidth(110, 2), 75);
+        EXPECT_EQ(AddControlColumn(110, 1, "Family", 80), 1);
+        EXPECT_EQ(CountControlColumns(110), 4);
+        EXPECT_EQ(GetControlColumnTitle(110, 2), "Type");
+        EXPECT_EQ(GetControlItemText(110, 0, 2), "Bush") << "cells move right with their column";
+        EXPECT_EQ(GetControlItemText(110, 0, 1), "");
+        EXPECT_EQ(GetControlColumnWidth(110, 2), 75);
+        EXPECT_EQ(GetControlColumnWidth(110, 1), 80);
+        EXPECT_EQ(GetControlColumnWidth(110, 0), 120);
 
-    EXPECT_EQ(GetControlState(110), -1);
-    SetControlState(110, 1);
-    EXPECT_EQ(GetControlState(110), 1);
-    EXPECT_EQ(GetControlItemData(110, GetControlState(110)), 0x7FFFFFFFFFFFLL);
-    SetControlItemColour(110, 0, ColourFront, 0xFF0000, 2);
-    EXPECT_EQ(GetControlItemColour(110, 0, ColourFront, 2), 0xFF0000);
-    EXPECT_EQ(GetControlItemColour(110, 0, ColourFront, 1), DefaultColour);
-    EXPECT_EQ(WindowEvent(), EventKindNone);
+        EXPECT_EQ(GetControlState(110), -1);
+        SetControlState(110, 1);
+        EXPECT_EQ(GetControlState(110), 1);
+        EXPECT_EQ(GetControlText(110), "Rosa");
+        EXPECT_EQ(GetControlItemData(110, GetControlState(110)), 0x7FFFFFFFFFFFLL);
+        EXPECT_EQ(GetControlItemData(110, 0), 0);
+        SetControlItemColour(110, 0, ColourFront, 0xFF0000, 2);
+        EXPECT_EQ(GetControlItemColour(110, 0, ColourFront, 2), 0xFF0000);
+        EXPECT_EQ(GetControlItemColour(110, 0, ColourFront, 1), DefaultColour);
+        SetControlItemColour(110, 1, ColourBack, 0x00FF00);
+        EXPECT_EQ(GetControlItemColour(110, 1, ColourBack, 3), 0x00FF00) << "a row colour covers every column";
+        EXPECT_EQ(WindowEvent(), EventKindNone);
 
-    SetControlAttribute(110, AttributeRowHeight, 30);
-    EXPECT_EQ(GetControlAttribute(110, AttributeRowHeight), 30);
-    auto* list = static_cast<QTreeWidget*>(Widget(110));
-    EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 30) << "rows are drawn taller";
+        EXPECT_EQ(FindControlItem(110, "Rosa"), 1);
+        EXPECT_EQ(FindControlItem(110, "Ros"), -1);
+        EXPECT_EQ(AddControlItem(110, 0, "Abies\n\nTree"), 0) << "an item put in front";
+        EXPECT_EQ(GetControlItemData(110, 2), 0x7FFFFFFFFFFFLL) << "item data moves with its row";
+        EXPECT_EQ(GetControlItemColour(110, 1, ColourFront, 2), 0xFF0000) << "colours move with their row";
+        RemoveControlItem(110, 0);
+        EXPECT_EQ(CountControlItems(110), 2);
+        EXPECT_EQ(GetControlItemText(110, 0, 0), "Acer");
+        EXPECT_EQ(WindowEvent(), EventKindNone);
 
-    ClearControlItems(110);
-    EXPECT_EQ(CountControlItems(110), 0);
-    EXPECT_EQ(GetControlState(110), -1);
+        SetControlAttribute(110, AttributeRowHeight, 30);
+        EXPECT_EQ(GetControlAttribute(110, AttributeRowHeight), 30);
+        EXPECT_EQ(ListRowRect(110, 0).height(), 30) << "rows are drawn taller";
+
+        ClearControlItems(110);
+        EXPECT_EQ(CountControlItems(110), 0);
+        EXPECT_EQ(GetControlState(110), -1);
+        FreeControl(110);
+    }
 }
 
 TEST_F(Controls, ListRowsAnswerClicksAndUserSelection)
 {
-    ASSERT_EQ(CreateListView(115, 0, 0, 150, 100), 1);
-    AddControlItem(115, -1, "First");
-    AddControlItem(115, -1, "Second");
-    QWidget* viewport = Widget(115)->findChild<QWidget*>("qt_scrollarea_viewport");
-    ASSERT_NE(viewport, nullptr);
-    const QRect second = static_cast<QTreeWidget*>(Widget(115))->visualItemRect(
-        static_cast<QTreeWidget*>(Widget(115))->topLevelItem(1));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, second.center());
+    for (const ListKindCase& kind : kListKinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(CreateListView(115, 0, 0, 150, 100, kind.flags), 1);
+        AddControlItem(115, -1, "First");
+        AddControlItem(115, -1, "Second");
+        QWidget* viewport = Widget(115)->findChild<QWidget*>("qt_scrollarea_viewport");
+        ASSERT_NE(viewport, nullptr);
+        const QRect second = ListRowRect(115, 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, second.center());
+        std::vector<int> types;
+        while (WindowEvent() != EventKindNone)
+            if (EventControl() == 115)
+                types.push_back(EventType());
+        EXPECT_NE(std::find(types.begin(), types.end(), EventTypeChange), types.end());
+        EXPECT_NE(std::find(types.begin(), types.end(), EventTypeLeftClick), types.end());
+        EXPECT_EQ(GetControlState(115), 1);
+        EXPECT_EQ(GetControlText(115), "Second");
+        FreeControl(115);
+    }
+}
+
+// The events of the user's input on a list, in order.
+std::vector<int> ListEvents(int control)
+{
     std::vector<int> types;
     while (WindowEvent() != EventKindNone)
-        if (EventControl() == 115)
+        if (EventControl() == control)
             types.push_back(EventType());
-    EXPECT_NE(std::find(types.begin(), types.end(), EventTypeChange), types.end());
-    EXPECT_NE(std::find(types.begin(), types.end(), EventTypeLeftClick), types.end());
-    EXPECT_EQ(GetControlState(115), 1);
-    EXPECT_EQ(GetControlText(115), "Second");
+    return types;
+}
+
+TEST_F(Controls, ListsTakeCompactRowsAndAnswerTheKeyboardRightClicksAndDoubleClicks)
+{
+    for (const ListKindCase& kind : kListKinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_EQ(CreateMultiColumnList(116, 0, 0, 300, 120, "Name", 100,
+                                        ListFullRowSelect | ListAlwaysShowSelection | kind.flags),
+                  1);
+        AddControlColumn(116, -1, "Common", 100);
+        AddControlColumn(116, -1, "Synonyms", 100);
+        ListRowTexts rows;
+        ASSERT_EQ(AppendListRow(rows, {"Abelia", "glossy abelia", ""}), 1);
+        ASSERT_EQ(AppendListRow(rows, {"Ros\xC3\xA6", "", "Rosa canina"}), 1);
+        ASSERT_EQ(AppendListRow(rows, {"", "", ""}), 1);
+        ASSERT_EQ(AppendListRow(rows, {"Viburnum"}), 1);
+        EXPECT_EQ(SetControlItemRows(116, std::move(rows)), 4);
+        EXPECT_EQ(CountControlItems(116), 4);
+        EXPECT_EQ(GetControlItemText(116, 1, 0), "Ros\xC3\xA6");
+        EXPECT_EQ(GetControlItemText(116, 1, 2), "Rosa canina");
+        EXPECT_EQ(GetControlItemText(116, 2, 1), "");
+        EXPECT_EQ(GetControlItemText(116, 3, 2), "") << "a row of fewer cells reads empty past its last";
+        EXPECT_EQ(GetControlItemText(116, 9, 0), "");
+        EXPECT_EQ(GetControlItemText(116, 0, 7), "");
+        auto* view = static_cast<QTreeView*>(Widget(116));
+        EXPECT_EQ(view->model()->data(view->model()->index(1, 0)).toString(), QString::fromUtf8("Ros\xC3\xA6"))
+            << "what is drawn";
+        EXPECT_EQ(WindowEvent(), EventKindNone) << "filling raises nothing";
+
+        SetControlItemState(116, 2, ItemSelected);
+        EXPECT_EQ(GetControlState(116), 2);
+        SetControlItemState(116, 2, 0);
+        EXPECT_EQ(GetControlState(116), -1);
+        SetControlState(116, 0);
+        EXPECT_EQ(WindowEvent(), EventKindNone) << "the program's selection raises nothing";
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(GetControlState(116), 1) << "the Down key selects the next row";
+        std::vector<int> types = ListEvents(116);
+        EXPECT_NE(std::find(types.begin(), types.end(), EventTypeChange), types.end());
+
+        QWidget* viewport = view->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, ListRowRect(116, 3).center());
+        EXPECT_EQ(GetControlState(116), 3) << "a right click selects the row under the mouse";
+        types = ListEvents(116);
+        EXPECT_NE(std::find(types.begin(), types.end(), EventTypeRightClick), types.end());
+        EXPECT_EQ(std::find(types.begin(), types.end(), EventTypeChange), types.end());
+
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, ListRowRect(116, 0).center());
+        EXPECT_EQ(GetControlState(116), 0);
+        types = ListEvents(116);
+        EXPECT_NE(std::find(types.begin(), types.end(), EventTypeLeftDoubleClick), types.end());
+
+        SetControlColour(116, ColourBack, 0x00E0F0FF);
+        EXPECT_EQ(GetControlColour(116, ColourBack), 0x00E0F0FF);
+        FreeControl(116);
+    }
+}
+
+TEST_F(Controls, RowsOfAListOfTheOtherKindOrOfNoListAreRefused)
+{
+    ASSERT_EQ(CreateComboBox(117, 0, 0, 100, 21), 1);
+    ListRowTexts rows;
+    AppendListRow(rows, {"a"});
+    EXPECT_EQ(SetControlItemRows(117, std::move(rows)), -1);
+    EXPECT_EQ(CountControlItems(117), 0);
 }
 
 TEST_F(Controls, SelectionAndCaretCountCharactersNotBytes)
