@@ -1,12 +1,14 @@
 // A timing tool: builds the main window offscreen on a database of 50,000 plants (the sample
-// plants copied under new names), then shows every record once by stepping to the next one and
-// prints the median, mean and slowest time of one ShowPlantRecord; as the reference, the plant
+// plants copied under new names) with its three picture libraries in use, as the program opens the
+// sample file, then shows every record once by stepping to the next one (the plant, its references
+// and the thumbnail strip's look-ups) and prints the median, mean and slowest time of one ShowPlantRecord; as the reference, the plant
 // query alone (the same SQL through SQLite) for every record, median per record.
 // Usage: bench_show_plant_record [plants]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "bench_plant_database.h"
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "frame/program_state.h"
 #include "plants/plant_query.h"
 
 #include "plants/record_browsing.h"
@@ -25,6 +27,9 @@ int main(int argc, char** argv)
     const long long plants = argc > 1 ? std::atoll(argv[1]) : 50000;
     if (!StartPlantBench(argc, argv, plants))
         return 1;
+    // The sample file holds the three libraries; the bench opens it without the library search.
+    for (int library = 1; library <= 3; ++library)
+        PictureLibraryAvailable[static_cast<size_t>(library)] = 1;
     const std::int64_t count = RecordSetCounts[RecordSetAll];
     std::vector<double> times;
     times.reserve(static_cast<size_t>(count));

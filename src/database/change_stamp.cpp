@@ -5,15 +5,22 @@
 
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 
 namespace {
 
-// The first column of a one-row statement on `connection` as a number; -1 when it cannot run.
-long long QueryNumber(int connection, const char* sql)
+// The two version queries of each connection, kept from one stamp to the next; closing a
+// connection finalizes its own, and the next stamp prepares them again.
+ScopedStatement DataVersionQueries[DatabaseConnectionCount];
+ScopedStatement SchemaVersionQueries[DatabaseConnectionCount];
+
+// The first column of the one-row statement `sql` kept in `kept` for `connection` as a number; -1
+// when it cannot run.
+long long QueryNumber(ScopedStatement& kept, int connection, const char* sql)
 {
-    const int statement = PrepareStatement(connection, sql);
+    const int statement = KeepStatement(kept, connection, sql);
     const long long value = StepStatement(statement) == 1 ? StatementColumnInteger(statement, 0) : -1;
-    FinalizeStatement(statement);
+    ResetStatement(statement);
     return value;
 }
 
@@ -22,10 +29,11 @@ long long QueryNumber(int connection, const char* sql)
 DatabaseChangeStamp ReadDatabaseChangeStamp(int connection)
 {
     sqlite3* handle = DatabaseHandle(connection);
-    if (!handle)
+    if (!handle)  // also for a number that names no connection
         return {};
-    return {static_cast<long long>(sqlite3_total_changes64(handle)), QueryNumber(connection, "PRAGMA data_version"),
-            QueryNumber(connection, "PRAGMA schema_version")};
+    return {static_cast<long long>(sqlite3_total_changes64(handle)),
+            QueryNumber(DataVersionQueries[connection], connection, "PRAGMA data_version"),
+            QueryNumber(SchemaVersionQueries[connection], connection, "PRAGMA schema_version")};
 }
 
 int IsDatabaseChangeStampKnown(const DatabaseChangeStamp& stamp)

@@ -34,6 +34,13 @@ int ScopedStatement::number() const
     return statement_;
 }
 
+int KeepStatement(ScopedStatement& kept, int connection, const std::string& sql)
+{
+    if (!IsStatement(kept))
+        kept = ScopedStatement(connection, sql);
+    return kept.number();
+}
+
 int ScopedStatementSet::prepare(int connection, const std::string& sql)
 {
     ScopedStatement statement(connection, sql);

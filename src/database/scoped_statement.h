@@ -30,6 +30,12 @@ private:
     int statement_ = -1;
 };
 
+// The statement kept in `kept` for use after use: prepared from `sql` on `connection` when `kept`
+// holds none that is still prepared (none yet, or one the closing of its connection finalized),
+// else the one it holds, to be bound and run again. Returns its number, or -1 when it cannot be
+// prepared (nothing is shown; DatabaseErrorText of the connection tells why).
+int KeepStatement(ScopedStatement& kept, int connection, const std::string& sql);
+
 class ScopedStatementSet {
 public:
     ScopedStatementSet() = default;

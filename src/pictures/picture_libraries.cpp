@@ -3,6 +3,8 @@
 
 #include "codecs/codecs.h"
 #include "database/database_connections.h"
+#include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "database/sql_helpers.h"
 #include "frame/control_helpers.h"
 #include "frame/program_state.h"
@@ -18,6 +20,10 @@
 namespace {
 
 constexpr const char* LinkedFolder = "PicLib3/";
+
+// The read of one stored picture of each library, kept on DbMain from one picture to the next;
+// the database layer finalizes them when DbMain closes, and the next read prepares them again.
+ScopedStatement BlobQueries[PictureLibraryLinked + 1];
 
 }  // namespace
 
@@ -69,17 +75,17 @@ std::int64_t CountLibraryPictures(int library)
 int ReadPictureBlob(int library, std::int64_t counter, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
-    BindDatabaseInteger(DbMain, 0, counter);
-    if (!RunDatabaseQuery(DbMain, "SELECT Counter, Picture FROM " + PictureBlobTableName(library) +
-                                      " WHERE Counter=?"))
+    if (library < PictureLibraryFirst || library > PictureLibraryLinked)
         return PictureQueryFailed;
-    int result = PictureRowMissing;
-    if (NextDatabaseRow(DbMain)) {
-        bytes = DatabaseColumnBlob(DbMain, 1);
-        result = 1;
-    }
-    FinishDatabaseQuery(DbMain);
-    return result;
+    const int query = KeepStatement(BlobQueries[library], DbMain,
+                                    "SELECT Counter, Picture FROM " + PictureBlobTableName(library) + " WHERE Counter=?");
+    if (query < 0 || !BindStatementInteger(query, 0, counter))
+        return PictureQueryFailed;
+    const int step = StepStatement(query);
+    if (step == 1)
+        bytes = StatementColumnBlob(query, 1);
+    ResetStatement(query);
+    return step == 1 ? 1 : PictureRowMissing;
 }
 
 std::string LinkedPicturePath(const std::string& storedPath)

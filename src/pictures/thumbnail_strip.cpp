@@ -2,6 +2,8 @@
 #include "pictures/thumbnail_strip.h"
 
 #include "database/database_connections.h"
+#include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "frame/control_helpers.h"
 #include "frame/frame_numbers.h"
 #include "frame/language_table.h"
@@ -57,29 +59,36 @@ constexpr int BandSmall = 96;
 constexpr int BandLarge = 166;
 constexpr int BandReferences = 164;
 
-// The rows of one library for the plant named `name`, appended to Thumbnails.
+// The look-up of a plant's rows in each library, kept on DbMain from one plant shown to the next;
+// the database layer finalizes them when DbMain closes (for a switch of files or a compaction),
+// and the next plant shown prepares them again.
+ScopedStatement LibraryRowQueries[PictureLibraryLinked + 1];
+
+// The rows of one library for the plant named `name`, appended to Thumbnails. Nothing is appended
+// when the library's table cannot be read.
 void QueryLibraryRows(int library, const std::string& name)
 {
-    BindDatabaseText(DbMain, 0, name);
-    if (!RunDatabaseQuery(DbMain, "SELECT * FROM " + PictureTableName(library) + " WHERE Name=?"))
+    const int query = KeepStatement(LibraryRowQueries[library], DbMain,
+                                    "SELECT * FROM " + PictureTableName(library) + " WHERE Name=?");
+    if (query < 0 || !BindStatementText(query, 0, name))
         return;
-    while (NextDatabaseRow(DbMain)) {
+    while (StepStatement(query) == 1) {
         PictureItem item;
         item.Library = library;
-        item.Counter = DatabaseColumnQuad(DbMain, ColumnCounter);
-        item.PlantName = DatabaseColumnText(DbMain, ColumnName);
-        item.Caption = DatabaseColumnText(DbMain, ColumnCaption);
-        item.FilePath = DatabaseColumnText(DbMain, ColumnPath);
-        item.FileSize = DatabaseColumnQuad(DbMain, ColumnFileSize);
-        item.Width = DatabaseColumnQuad(DbMain, ColumnWidth);
-        item.Height = DatabaseColumnQuad(DbMain, ColumnHeight);
+        item.Counter = StatementColumnInteger(query, ColumnCounter);
+        item.PlantName = StatementColumnText(query, ColumnName);
+        item.Caption = StatementColumnText(query, ColumnCaption);
+        item.FilePath = StatementColumnText(query, ColumnPath);
+        item.FileSize = StatementColumnInteger(query, ColumnFileSize);
+        item.Width = StatementColumnInteger(query, ColumnWidth);
+        item.Height = StatementColumnInteger(query, ColumnHeight);
         const size_t index = static_cast<size_t>(PictureState.LastThumbnail + 1);
         if (Thumbnails.size() <= index)
             Thumbnails.resize(index + 1);
         Thumbnails[index] = item;
         PictureState.LastThumbnail = static_cast<std::int64_t>(index);
     }
-    FinishDatabaseQuery(DbMain);
+    ResetStatement(query);
 }
 
 // The thumbnails' decodes on the runtime's worker threads.

@@ -1,8 +1,10 @@
 // Prepared statements: exact round trips of texts with NUL bytes and bytes that are not UTF-8,
 // blobs and NULLs; binding by name; reset and reuse; failures that are never taken for success;
-// statements finalized with their connection.
+// statements finalized with their connection; a kept statement prepared once and again after its
+// connection closed.
 #include "database/database_connections.h"
 #include "database/prepared_statements.h"
+#include "database/scoped_statement.h"
 #include "support/commands.h"
 #include "support/scratch_folder.h"
 
@@ -135,6 +137,40 @@ TEST_F(PreparedStatements, ClosingTheConnectionFinalizesItsStatementsAndNumbersA
     EXPECT_GT(second, first);
     FinalizeStatement(second);
     EXPECT_EQ(IsStatement(second), 0);
+}
+
+TEST_F(PreparedStatements, AKeptStatementIsPreparedOnceAndAgainOnlyAfterItsConnectionClosed)
+{
+    ASSERT_EQ(RunDatabaseUpdate(Db, "INSERT INTO t (id, name) VALUES (1, 'one');"), 1);
+    ScopedStatement kept;
+    const std::string sql = "SELECT name FROM t WHERE id=?;";
+    const int first = KeepStatement(kept, Db, sql);
+    ASSERT_GE(first, 0);
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(KeepStatement(kept, Db, sql), first) << run;
+        BindStatementInteger(first, 0, 1);
+        ASSERT_EQ(StepStatement(first), 1);
+        EXPECT_EQ(StatementColumnText(first, 0), "one");
+        ResetStatement(first);
+    }
+
+    // The file changes under another name in between: the connection closes and opens another file.
+    CloseDatabaseConnection(Db);
+    const std::string other = folder.file("other.gvb2");
+    testsupport::Sqlite3(other, "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO t VALUES (1, 'other');");
+    ASSERT_EQ(OpenDatabaseConnection(Db, other), 1);
+    const int second = KeepStatement(kept, Db, sql);
+    ASSERT_GT(second, first);
+    BindStatementInteger(second, 0, 1);
+    ASSERT_EQ(StepStatement(second), 1);
+    EXPECT_EQ(StatementColumnText(second, 0), "other");
+    ResetStatement(second);
+
+    // A text that does not prepare keeps nothing and is tried again on the next use.
+    ScopedStatement failing;
+    EXPECT_EQ(KeepStatement(failing, Db, "SELECT * FROM nowhere;"), -1);
+    ASSERT_EQ(RunDatabaseUpdate(Db, "CREATE TABLE nowhere (x);"), 1);
+    EXPECT_GE(KeepStatement(failing, Db, "SELECT * FROM nowhere;"), 0);
 }
 
 }  // namespace

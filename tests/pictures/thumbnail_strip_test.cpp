@@ -1,9 +1,12 @@
 // The thumbnail strip filled by the worker threads: the plant's record and the strip's cells come
 // first and the pictures arrive from the event loop; they equal the pictures the strip made on
 // the GUI thread; stepping quickly through plants ends with the last plant's pictures only; a
-// broken JPEG among good ones gets the load message once the strip is complete.
+// broken JPEG among good ones gets the load message once the strip is complete; the look-ups of
+// the strip are prepared once and run again for every plant shown, also seeing rows added in
+// between, and follow the main connection to the file opened in place of the old one.
 #include "picture_fixture.h"
 
+#include "database/database_connections.h"
 #include "frame/subsystem.h"
 #include "pictures/picture_geometry.h"
 #include "pictures/picture_libraries.h"
@@ -17,7 +20,10 @@
 #include "runtime/numbers.h"
 #include "runtime/tooltips.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace picturetest {
@@ -57,6 +63,27 @@ protected:
 
     // Whether every thumbnail of the strip shows its picture or its load message (none pending).
     static bool StripComplete() { return runtime::CountBackgroundImages() == 0; }
+
+    // The statement of the main connection still prepared whose text is `sql`, or null.
+    static sqlite3_stmt* KeptStatement(const std::string& sql)
+    {
+        sqlite3* handle = DatabaseHandle(DbMain);
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+            if (sql == sqlite3_sql(s))
+                return s;
+        return nullptr;
+    }
+
+    // The library and caption of each thumbnail shown, as "library:caption" in strip order.
+    static std::vector<std::string> ShownThumbnails()
+    {
+        std::vector<std::string> shown;
+        for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i) {
+            const PictureItem& item = Thumbnails[static_cast<size_t>(i)];
+            shown.push_back(std::to_string(item.Library) + ":" + item.Caption + (item.ImageControl ? "" : " (no picture)"));
+        }
+        return shown;
+    }
 
     static int PixelOf(int image, int x, int y)
     {
@@ -207,6 +234,52 @@ TEST_F(ThumbnailStrip, WhileStartUpHoldsThemThePlantsPicturesWaitUntilTheWindowI
         EXPECT_EQ(Thumbnails[static_cast<size_t>(i)].PlantName, "Armeria maritima");
     ShowPlant(kPlant);
     EXPECT_EQ(PictureState.LastThumbnail, 0);
+}
+
+TEST_F(ThumbnailStrip, TheLookUpsArePreparedOnceAndRunAgainForEveryPlantShownSeeingNewRows)
+{
+    const std::string path = MakePicture("p.png", "-size 300x200 gradient:red-blue");
+    AddStoredPicture(1, kPlant, path, 300, 200, -1, "one");
+    AddStoredPicture(2, kPlant, path, 300, 200, -1, "two");
+    ShowPlant(kPlant);
+    ShowPlant("Armeria maritima");
+    AddStoredPicture(1, kPlant, path, 300, 200, -1, "added");  // by another program in between
+    ShowPlant(kPlant);
+    ASSERT_TRUE(LoopUntil(StripComplete));
+    EXPECT_EQ(ShownThumbnails(), (std::vector<std::string>{"1:one", "1:added", "2:two"}));
+
+    constexpr int shown = 3;  // ShowPlant three times
+    for (int library = 1; library <= 3; ++library) {
+        sqlite3_stmt* rows = KeptStatement("SELECT * FROM " + PictureTableName(library) + " WHERE Name=?");
+        ASSERT_NE(rows, nullptr) << library;
+        EXPECT_GE(sqlite3_stmt_status(rows, SQLITE_STMTSTATUS_RUN, 0), shown) << library;
+        EXPECT_EQ(sqlite3_stmt_busy(rows), 0) << library;  // reset: it holds no read lock
+    }
+    for (int library : {1, 2}) {
+        sqlite3_stmt* blob = KeptStatement("SELECT Counter, Picture FROM " + PictureBlobTableName(library) +
+                                           " WHERE Counter=?");
+        ASSERT_NE(blob, nullptr) << library;
+        EXPECT_GE(sqlite3_stmt_status(blob, SQLITE_STMTSTATUS_RUN, 0), library == 1 ? 3 : 2) << library;
+        EXPECT_EQ(sqlite3_stmt_busy(blob), 0) << library;
+    }
+}
+
+TEST_F(ThumbnailStrip, AfterTheMainFileClosesTheStripReadsTheFileOpenedInItsPlace)
+{
+    const std::string path = MakePicture("p.png", "-size 300x200 gradient:red-blue");
+    AddStoredPicture(2, kPlant, path, 300, 200, -1, "other file");
+    const std::string other = scratch_ / "other.gvb2";
+    std::filesystem::copy_file(database_->path(), other);
+    database_->Sql("DELETE FROM PictureLib2 WHERE Name=" + Quote(kPlant) + ";");
+    AddStoredPicture(1, kPlant, path, 300, 200, -1, "first file");
+
+    for (const std::string& file : {database_->path(), other, database_->path()}) {
+        CloseDatabaseConnection(DbMain);
+        ASSERT_EQ(OpenDatabaseConnection(DbMain, file), 1);
+        ShowPlant(kPlant);
+        ASSERT_TRUE(LoopUntil(StripComplete));
+        EXPECT_EQ(ShownThumbnails(), std::vector<std::string>{file == other ? "2:other file" : "1:first file"}) << file;
+    }
 }
 
 }  // namespace
