@@ -457,12 +457,19 @@ void ExtractOntoFullDisk()
     EXPECT_FALSE(std::filesystem::exists(ExtractOutput())) << "the chosen name holds no file";
 }
 
+// The time the main file was last opened, emptied: the compaction writes it when it opens the
+// file again after its failure, and the rest of the file must be as it was.
+std::string NoOpeningTime() { return "UPDATE Control SET [When] = NULL;"; }
+
 // Compaction of the main file onto a disk too full for the copy it makes.
 void CompactOntoFullDisk()
 {
     OpenCompactDatabaseWindow();
-    const FileSizeLimit limit(std::filesystem::file_size(MainFile()) / 4);
-    CompactDatabase();
+    {
+        const FileSizeLimit limit(std::filesystem::file_size(MainFile()) / 4);
+        CompactDatabase();
+    }
+    MainSql(NoOpeningTime());
 }
 
 std::string NoInjection() { return ""; }
@@ -515,7 +522,7 @@ const FailureCase kFailures[] = {
     {"import: picture step", [] { return InjectFailure("BEFORE INSERT ON PicBlob1", 3); }, {}, ImportRelease,
      "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
     {"extract onto a full disk", NoInjection, {}, ExtractOntoFullDisk, nullptr, "The extract could not be completed"},
-    {"compaction onto a full disk", NoInjection, {}, CompactOntoFullDisk, nullptr, ""},
+    {"compaction onto a full disk", NoOpeningTime, {}, CompactOntoFullDisk, nullptr, "compact failed"},
 };
 
 class FailureInjection : public ::testing::Test {
@@ -566,6 +573,7 @@ void RunFailingJob(const FailureCase& c)
         MainSql(injection);
     const std::string compared = c.compared ? c.compared : ".dump";
     const std::string before = MainSql(compared);
+    ASSERT_EQ(before.find("Error:"), std::string::npos) << before;
     testsupport::ScriptedRequesters requesters(false);
     for (const Answer& answer : c.questions) {
         if (answer.path)
