@@ -4,25 +4,47 @@
 // copy of the sample database, through the functions the program's commands call.
 #include "app/program_subsystems.h"
 #include "database/database_connections.h"
+#include "exchange/exchange_numbers.h"
+#include "exchange/extract_driver.h"
+#include "exchange/extract_window.h"
 #include "exchange/import_driver.h"
 #include "exchange/import_rules.h"
 #include "frame/control_dispatch.h"
+#include "frame/control_helpers.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
 #include "frame/window_numbers.h"
+#include "frame/compact_window.h"
 #include "lists/list_adding.h"
+#include "lists/list_database_import.h"
+#include "lists/list_detail_view.h"
+#include "lists/list_entries.h"
+#include "lists/list_entry_window.h"
+#include "lists/list_import_window.h"
+#include "lists/list_panel.h"
+#include "lists/lists_numbers.h"
+#include "lists/manage_lists_window.h"
+#include "lookup/lookup_numbers.h"
+#include "lookup/lookup_panel.h"
+#include "lookup/lookup_save.h"
+#include "frame/menu_numbers.h"
 #include "mainwindow/main_window.h"
 #include "output/html_report.h"
 #include "pictures/picture_deletes.h"
+#include "pictures/pictures_numbers.h"
 #include "pictures/picture_state.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
+#include "runtime/control_items.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/images.h"
+#include "runtime/clipboard.h"
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
 #include "support/commands.h"
@@ -39,6 +61,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -129,11 +152,20 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
+// The answer to one requester a job shows before it fails: a message result, or a path that
+// the test makes (for a file requester).
+struct Answer {
+    Answer(int r) : result(r) {}
+    Answer(std::string (*p)()) : path(p) {}
+    int result = 0;
+    std::string (*path)() = nullptr;
+};
+
 // One job, failing part-way.
 struct FailureCase {
     const char* job;
-    std::string (*inject)();    // SQL run on the main file before the job (a trigger), or ""
-    std::vector<int> questions;  // answers to the questions the job asks before it fails
+    std::string (*inject)();      // SQL run on the main file before the job (a trigger), or ""
+    std::vector<Answer> questions;  // answers to the requesters the job shows before it fails
     void (*run)();              // the job as the user starts it, on the program as it stands
     const char* compared;       // SQL whose output must not change; null for the whole dump
     const char* told;           // a text that the one failure message holds
@@ -208,6 +240,238 @@ void WriteListReport()
     EXPECT_TRUE(std::filesystem::is_empty(Scratch().file("report")));
 }
 
+// A control event of the main window as a click on it raises it.
+void Click(int control)
+{
+    DispatchControlEvent(WindowMain, control, runtime::EventTypeLeftClick);
+}
+
+// Selects the row of the lookup list whose id is `id` as the user's click does.
+void ChooseLookupRow(std::int64_t id)
+{
+    SelectLookupListRow(id);
+    DispatchControlEvent(WindowMain, ControlMaintList, runtime::EventTypeChange);
+}
+
+// The leaf shapes table without its checktext column, so that a save adds the column first.
+std::string LeafShapeWithoutCheckText()
+{
+    return "ALTER TABLE Leaf DROP COLUMN checktext;" + InjectFailure("BEFORE UPDATE ON Leaf", 1);
+}
+
+void RenameLeafShape()
+{
+    DispatchMenuEvent(MenuMaintainLeaf);
+    ChooseLookupRow(runtime::GetControlItemData(ControlMaintList, 0));
+    Click(ControlMaintEdit);
+    runtime::SetControlText(ControlMaintName, "renamed before the failure");
+    SaveLookupRecord();
+}
+
+// Type 1 used by no plant and without its checktext column, so that a delete adds the column.
+std::string UnusedTypeWithoutCheckText()
+{
+    return "UPDATE Plant_Master SET TypeID = NULL WHERE TypeID = 1; ALTER TABLE Plant_Type DROP COLUMN checktext;" +
+           InjectFailure("BEFORE UPDATE ON Plant_Type", 1);
+}
+
+void DeleteUnusedType()
+{
+    DispatchMenuEvent(MenuMaintainTypes);
+    ChooseLookupRow(1);
+    DeleteLookupRecord();
+}
+
+// The first list of the sample by name.
+std::string FirstListName()
+{
+    return FirstLine("SELECT List_Name FROM Plant_List_Name ORDER BY List_Name LIMIT 1;");
+}
+
+void MakeNewList()
+{
+    OpenManageListsWindow(1);
+    runtime::SetControlText(ControlManageListsChoice, "Injected new list");
+    ApplyChosenList();
+}
+
+void RenameFirstList()
+{
+    OpenManageListsWindow(0);
+    SelectComboItemByText(ControlManageListsExisting, FirstListName());
+    runtime::SetControlText(ControlManageListsNewName, "Renamed before the failure");
+    RenamePlantList();
+}
+
+void DeleteFirstList()
+{
+    OpenManageListsWindow(0);
+    SelectComboItemByText(ControlManageListsChoice, FirstListName());
+    DeletePlantList();
+}
+
+// The list detail view of the active list, its second row selected.
+void ShowListDetailSecondRow()
+{
+    OpenListDetailTab();
+    runtime::SetControlState(ControlListDetailList, 1);
+}
+
+void EditListEntry()
+{
+    ShowListDetailSecondRow();
+    OpenListEntryWindow();
+    runtime::SetControlText(ControlListEntryLocation, "typed before the failure");
+    SavePlantListEntry();
+}
+
+void DeleteListEntry()
+{
+    ShowListPanel();
+    runtime::SetControlState(ControlListPlants, 1);
+    DeleteListRecord(ControlListPlants);
+}
+
+// A text file of `count` plant names that the database does not know, one a line.
+std::string ListTextFile(int count)
+{
+    const std::string path = Scratch().file("entries.txt");
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < count; ++i)
+        out << "Injected imported plant number " << i << " with a long name to fill pages\n";
+    return path;
+}
+
+// Imports a text file of many new names into a new list onto a disk that is full before the
+// import's commit: the entries and their placeholder plants are all taken back; the target list,
+// made before the file is read, stays and is empty.
+void ImportListTextFileOntoFullDisk()
+{
+    OpenImportListWindow();
+    runtime::SetControlText(ControlImportListFile, ListTextFile(400));
+    runtime::SetControlText(ControlImportListTarget, "Injected imported list");
+    EnableListImportStart();
+    {
+        const FileSizeLimit limit(std::filesystem::file_size(MainFile()));
+        ImportPlantList();
+    }
+    EXPECT_EQ(MainSql("SELECT List_Name FROM Plant_List_Name WHERE List_Name LIKE 'Injected%';"), "Injected imported list\n");
+}
+
+// A main file holding the list "Source" of four entries whose third cannot be read (its notes
+// overflow), stamped as the program stamps its main files.
+std::string BrokenListSource()
+{
+    const std::string path = Scratch().file("source.gvb2");
+    std::filesystem::remove(path);
+    testsupport::Sqlite3(path,
+        "CREATE TABLE Entries (Counter INTEGER PRIMARY KEY, Name TEXT);"
+        "INSERT INTO Entries (Name) VALUES ('Injected one'),('Injected two'),('Injected three'),('Injected four');"
+        "CREATE VIEW Plant_List AS SELECT Counter, CASE WHEN Counter = 3 THEN abs(-9223372036854775807 - 1) END AS Notes,"
+        " Name, 'Source' AS List_Name, lower(Name) AS SortName, NULL AS Supply_as, NULL AS Quantity, NULL AS Size,"
+        " NULL AS Location, NULL AS Plan_Ref, NULL AS lat, NULL AS lon, NULL AS ele, NULL AS Purchase_cost,"
+        " NULL AS Sale_price, NULL AS [When] FROM Entries;"
+        "CREATE TABLE Plant_List_Name (List_Name TEXT PRIMARY KEY, List_Note TEXT, [When] DATETIME);"
+        "INSERT INTO Plant_List_Name VALUES ('Source','',NULL);");
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.write("Florivane2 main", 15);
+    return path;
+}
+
+// Imports the list "Source" of another database whose third entry cannot be read: the import
+// is abandoned after two entries were stored, and they are taken back.
+void ImportBrokenListSource()
+{
+    OpenImportListWindow();
+    runtime::SetControlState(ControlImportListDBFile, 1);
+    SwitchImportListSource();
+    ChooseListImportFile();
+    runtime::SetControlState(ControlImportListSourceList, runtime::FindControlItem(ControlImportListSourceList, "Source"));
+    SyncImportTargetList();
+    runtime::SetControlText(ControlImportListTarget, "Injected copied list");
+    ImportPlantList();
+}
+
+// The picture maintenance view adding the clipboard's picture for the plant of row 3 into
+// library `library`, saved.
+void SaveClipboardPictureInto(int library)
+{
+    runtime::CreateImage(ImageEditedPicture, 90, 30);
+    runtime::SetClipboardImage(ImageEditedPicture);
+    DispatchMenuEvent(MenuMaintainPictures);
+    runtime::SetControlText(ControlPicMaintName, FirstLine("SELECT Name FROM Plant_Master ORDER BY rowid LIMIT 1;"));
+    DispatchMenuEvent(MenuAddNewPicture);
+    const int options[] = {ControlPicMaintLibPrimary, ControlPicMaintLibSecondary, ControlPicMaintLibLink};
+    for (int n = 1; n <= 3; ++n)
+        runtime::SetControlState(options[n - 1], n == library ? 1 : 0);
+    Click(options[library - 1]);
+    DispatchMenuEvent(MenuSave);
+}
+
+void SavePictureIntoLibraryTwo() { SaveClipboardPictureInto(2); }
+
+// The file that a picture saved into the link library is written to.
+std::string LinkedPictureFile() { return Scratch().file("linked.jpg"); }
+
+void SavePictureIntoLinkLibrary()
+{
+    SaveClipboardPictureInto(3);
+    EXPECT_FALSE(std::filesystem::exists(LinkedPictureFile())) << "the file made for the failed save is removed";
+}
+
+void MovePictureToLibraryTwo()
+{
+    DispatchMenuEvent(MenuMaintainPictures);
+    DispatchMenuEvent(MenuEdit);
+    runtime::SetControlState(ControlPicMaintLibPrimary, 0);
+    runtime::SetControlState(ControlPicMaintLibSecondary, 1);
+    Click(ControlPicMaintLibSecondary);
+    DispatchMenuEvent(MenuSave);
+}
+
+void DeleteShownPicture()
+{
+    DispatchMenuEvent(MenuMaintainPictures);
+    DeleteCurrentPicture();
+}
+
+// The extract's output file chosen by the user.
+std::string ExtractOutput() { return Scratch().file("extract.gvb2"); }
+
+// An extract of the first list with its pictures onto a disk that fills part-way: the sample's
+// extract takes about 160 KiB, so the limit is met in a later table, after earlier batches were
+// committed into the extract's temporary file.
+void ExtractOntoFullDisk()
+{
+    std::filesystem::remove(ExtractOutput());
+    OpenExtractWindow();
+    runtime::SetControlState(ControlExtractCopyNew, 0);
+    runtime::SetControlState(ControlExtractCopyListed, 1);
+    runtime::SetControlState(ControlExtractList, 1);
+    runtime::SetControlState(ControlExtractIncludePics, 1);
+    runtime::SetControlText(ControlExtractFilePath, ExtractOutput());
+    {
+        const FileSizeLimit limit(144 * 1024);
+        RunExtract();
+    }
+    EXPECT_FALSE(std::filesystem::exists(ExtractOutput())) << "the chosen name holds no file";
+}
+
+// The time the main file was last opened, emptied: the compaction writes it when it opens the
+// file again after its failure, and the rest of the file must be as it was.
+std::string NoOpeningTime() { return "UPDATE Control SET [When] = NULL;"; }
+
+// Compaction of the main file onto a disk too full for the copy it makes.
+void CompactOntoFullDisk()
+{
+    OpenCompactDatabaseWindow();
+    {
+        const FileSizeLimit limit(std::filesystem::file_size(MainFile()) / 4);
+        CompactDatabase();
+    }
+    MainSql(NoOpeningTime());
+}
+
 std::string NoInjection() { return ""; }
 
 const FailureCase kFailures[] = {
@@ -230,6 +494,35 @@ const FailureCase kFailures[] = {
     {"import: plant step", [] { return InjectFailure("BEFORE INSERT ON Plant_Master", 2); }, {},
      ImportReleaseKeepingDeletedPlants, "SELECT * FROM Plant_Master;", "injected"},
     {"report onto a full disk", NoInjection, {}, WriteListReport, nullptr, ""},
+    {"lookup save", LeafShapeWithoutCheckText, {}, RenameLeafShape, nullptr, "injected"},
+    {"lookup delete", UnusedTypeWithoutCheckText, {}, DeleteUnusedType, nullptr, "injected"},
+    {"new list", [] { return InjectFailure("BEFORE UPDATE ON Control", 1); }, {}, MakeNewList, nullptr, "injected"},
+    {"list rename", [] { return InjectFailure("BEFORE UPDATE ON Plant_List", 2); }, {}, RenameFirstList, nullptr,
+     "injected"},
+    {"list delete", [] { return InjectFailure("BEFORE DELETE ON Plant_List_Name", 1); }, {}, DeleteFirstList, nullptr,
+     "injected"},
+    {"list entry edit", [] { return InjectFailure("BEFORE UPDATE ON Plant_List", 1); }, {}, EditListEntry, nullptr,
+     "injected"},
+    {"list entry delete", [] { return InjectFailure("BEFORE DELETE ON Plant_List", 1); }, {}, DeleteListEntry, nullptr,
+     "injected"},
+    {"list import from a text file onto a full disk", NoInjection, {}, ImportListTextFileOntoFullDisk,
+     "SELECT * FROM Plant_List; SELECT * FROM Plant_Master;", ""},
+    {"list import from a database abandoned part-way", NoInjection, {BrokenListSource}, ImportBrokenListSource, nullptr,
+     "integer overflow"},
+    {"picture save into library 2", [] { return InjectFailure("BEFORE UPDATE ON PictureLib2", 1); }, {},
+     SavePictureIntoLibraryTwo, nullptr, "injected"},
+    {"picture save into the link library", [] { return InjectFailure("BEFORE UPDATE ON PictureLib3", 1); },
+     {LinkedPictureFile}, SavePictureIntoLinkLibrary, nullptr, "injected"},
+    {"picture move", [] { return InjectFailure("BEFORE DELETE ON PictureLib1", 1); }, {}, MovePictureToLibraryTwo,
+     nullptr, "injected"},
+    {"picture delete", [] { return InjectFailure("BEFORE DELETE ON PictureLib1", 1); }, {runtime::MessageResultYes},
+     DeleteShownPicture, nullptr, "injected"},
+    {"import: reference step", [] { return InjectFailure("BEFORE INSERT ON Reference", 3); }, {}, ImportRelease,
+     "SELECT * FROM Reference;", "injected"},
+    {"import: picture step", [] { return InjectFailure("BEFORE INSERT ON PicBlob1", 3); }, {}, ImportRelease,
+     "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
+    {"extract onto a full disk", NoInjection, {}, ExtractOntoFullDisk, nullptr, "The extract could not be completed"},
+    {"compaction onto a full disk", NoOpeningTime, {}, CompactOntoFullDisk, nullptr, "compact failed"},
 };
 
 class FailureInjection : public ::testing::Test {
@@ -246,6 +539,7 @@ protected:
         BuildMainWindow();
         ASSERT_EQ(runtime::IsWindow(WindowMain), 1);
         PlantEditState = PlantEditStateRecord{};
+        ResetPictureState();
     }
 
     void TearDown() override
@@ -279,9 +573,14 @@ void RunFailingJob(const FailureCase& c)
         MainSql(injection);
     const std::string compared = c.compared ? c.compared : ".dump";
     const std::string before = MainSql(compared);
+    ASSERT_EQ(before.find("Error:"), std::string::npos) << before;
     testsupport::ScriptedRequesters requesters(false);
-    for (int answer : c.questions)
-        runtime::ScriptRequesterAnswer(answer);
+    for (const Answer& answer : c.questions) {
+        if (answer.path)
+            runtime::ScriptRequesterAnswer(answer.path());
+        else
+            runtime::ScriptRequesterAnswer(answer.result);
+    }
     runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
     c.run();
     // The program's own connection holds no transaction that a later action would commit.
