@@ -2,6 +2,8 @@
 // job has written something, and the file must be exactly as it was (the sqlite3 command line's
 // dump) with exactly one message told for the job. The jobs run on the whole program, built on a
 // copy of the sample database, through the functions the program's commands call.
+#include "program_fixture.h"
+
 #include "app/program_subsystems.h"
 #include "database/database_connections.h"
 #include "exchange/exchange_numbers.h"
@@ -529,28 +531,15 @@ class FailureInjection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::PrepareStartup("[Config]\r\nSkipSplash = 1\r\n"
-                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n");
-        ASSERT_EQ(testsupport::OpenDatabaseCopy(testsupport::SampleDatabaseFile()), 1);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
-        AddSubsystemDispatchRows();
-        BuildMainWindow();
-        ASSERT_EQ(runtime::IsWindow(WindowMain), 1);
+        ASSERT_EQ(apptest::StartProgramOnSampleCopy("[Config]\r\nSkipSplash = 1\r\n"
+                                    "[Windows]\r\nWinMax = 0\r\nMainWinW = 1000\r\nMainWinH = 700\r\n"), 1);
         PlantEditState = PlantEditStateRecord{};
         ResetPictureState();
     }
 
     void TearDown() override
     {
-        for (int window = 30; window >= 0; --window)
-            runtime::CloseWindow(window);
-        testsupport::DrainEvents();
-        CloseDatabaseConnection(DbMain);
-        ClearMenuDispatchRows();
-        ClearControlDispatchRows();
-        ClearWindowDispatchRows();
+        apptest::EndProgram();
     }
 };
 
