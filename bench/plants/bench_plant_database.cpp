@@ -50,8 +50,17 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
         copies += (copies.empty() ? "" : ", ") + copy;
     }
     FinishDatabaseQuery(DbMain);
+    // Enough copies of the sample plants for `plants` rows, however few the sample has.
+    long long sample = 0;
+    if (!RunDatabaseQuery(DbMain, "SELECT count(*) FROM Plant_Master;"))
+        return false;
+    if (NextDatabaseRow(DbMain))
+        sample = DatabaseColumnQuad(DbMain, 0);
+    FinishDatabaseQuery(DbMain);
+    const long long copiesNeeded = sample > 0 ? std::max(1LL, plants / sample + 1) : 1;
     const std::string fill =
-        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 1000) "
+        "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " +
+        std::to_string(copiesNeeded) + ") "
         "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
         " FROM k, (SELECT * FROM Plant_Master) AS Plant_Master ORDER BY k.n LIMIT " +
         std::to_string(plants) + " - (SELECT count(*) FROM Plant_Master);";
