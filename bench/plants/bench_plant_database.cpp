@@ -87,6 +87,7 @@ int StartPlantBench(int argc, char** argv, long long plants)
     std::ofstream(DatabaseFiles.PrefsFile).close();
     if (!MakePlantBenchDatabase(database, plants)) {
         std::fprintf(stderr, "cannot make the database: %s\n", DatabaseErrorText(DbMain).c_str());
+        FinishPlantBench();
         return 0;
     }
     BuildMainWindow();
