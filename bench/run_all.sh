@@ -3,7 +3,8 @@
 # every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
 # beside each figure, a reference in the same run, and prints one table: figure, median,
 # reference, ratio. Start-up is timed as a whole process from exec until the main window is
-# mapped on a private X server (splash skipped), against a bare Qt window.
+# mapped on a private X server (splash skipped), against a bare Qt window, with the peak memory of
+# each until then, and once more at 1,000,000 plants.
 # Usage: bash bench/run_all.sh [--quick]
 #   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
 # BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
@@ -115,7 +116,24 @@ echo "making the start-up database of $big plants..." >&2
   echo "FAILED: the start-up database" >"$out/startup.txt"
 printf '\xef\xbb\xbf\r\n[Config]\r\nSkipSplash = 1\r\n' >"$folder/bin/Florivane.prefs"
 echo "running start-up..." >&2
+echo "plants: $big" >>"$out/startup.txt"
 XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
   "$bench/bench_startup_timer" "$startups" Florivane "$folder/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
 "$bench/bench_startup_timer" "$startups" "Bare window" "$bench/bench_bare_window" >>"$out/startup.txt" 2>>"$out/startup.err"
+
+# Start-up and its peak memory at 1,000,000 plants (the smaller database removed first: the file
+# of a million plants takes about 600 MB).
+million=1000000
+rm -f "$folder/bin/Florivane.gvb2"
+echo "making the start-up database of $million plants..." >&2
+if "$bench/bench_make_plant_database" "$folder/bin/Florivane.gvb2" "$million" 2>"$out/startup_million.err"; then
+  echo "plants: $million" >"$out/startup_million.txt"
+  echo "running start-up at $million plants..." >&2
+  XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
+    "$bench/bench_startup_timer" "$(( startups < 5 ? startups : 5 ))" Florivane "$folder/bin/Florivane2" \
+    >>"$out/startup_million.txt" 2>>"$out/startup_million.err"
+else
+  echo "FAILED: the start-up database of $million plants" >"$out/startup_million.txt"
+fi
+rm -f "$folder/bin/Florivane.gvb2"
 exit 0

@@ -62,9 +62,12 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
         "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " +
         std::to_string(copiesNeeded) + ") "
         "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
-        " FROM k, (SELECT * FROM Plant_Master) AS Plant_Master ORDER BY k.n LIMIT " +
-        std::to_string(plants) + " - (SELECT count(*) FROM Plant_Master);";
-    return RunDatabaseUpdate(DbMain, "BEGIN; " + fill + " COMMIT;") == 1;
+        " FROM k CROSS JOIN temp.SamplePlants AS Plant_Master LIMIT " + std::to_string(std::max(0LL, plants - sample)) + ";";
+    // The copies come from a small copy of the sample (a table that reads itself while it grows
+    // would be copied whole first), with room in the cache for the name index.
+    return RunDatabaseUpdate(DbMain, "PRAGMA cache_size = -262144; CREATE TEMP TABLE SamplePlants AS SELECT * FROM "
+                                     "Plant_Master; BEGIN; " + fill + " COMMIT; DROP TABLE temp.SamplePlants;"
+                                     " PRAGMA cache_size = -2000;") == 1;
 }
 
 int StartPlantBench(int argc, char** argv, long long plants)
