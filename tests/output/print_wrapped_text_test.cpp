@@ -147,6 +147,29 @@ TEST(PrintWrappedText, MeasuringOncePerWordBreaksWhereMeasuringEveryCharacterDoe
         << "800 words should take about one measure each, not one per character (4,400)";
 }
 
+// A line that fits its column, the last line of a wrapped text and each paragraph of one are
+// measured once as a whole, not word by word; the breaks stay those of the rule.
+TEST(PrintWrappedText, TheRestOfAParagraphThatFitsIsMeasuredOnce)
+{
+    const struct {
+        const char* text;
+        int width;
+        int measures;  // at most
+    } cases[] = {
+        {"Rhododendron yakushimanum 'Golden Torch'", 1000, 1},
+        {"Acer palmatum\nvar. dissectum\r\nAtropurpureum", 1000, 3},
+        {"Salix alba Salix alba Salix alba", 120, 11},  // the first line word by word, then its rest at once
+    };
+    for (const auto& c : cases) {
+        measureCalls = 0;
+        const WrappedLines lines = BreakWrappedLines(c.text, c.width, VaryingWidth);
+        EXPECT_LE(measureCalls, c.measures) << c.text;
+        const WrappedLines expected = BreakMeasuringEveryCharacter(c.text, c.width);
+        EXPECT_EQ(lines.endedLines, expected.endedLines) << c.text;
+        EXPECT_EQ(lines.lastLine, expected.lastLine) << c.text;
+    }
+}
+
 // A preview rendering onto an 850 x 1200 image at one pixel per layout unit (margin 68).
 class PrintPageTest : public ::testing::Test {
 protected:
