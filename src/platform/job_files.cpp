@@ -47,6 +47,13 @@ std::string RandomDigits()
 
 // Opens the existing file at `path` for writing from its start, cut to nothing, never through a
 // link. Returns the descriptor or -1.
+// Asks the kernel to start writing the dirty pages of `fd` to the disk, without waiting for
+// them (a hint: a file system that cannot do it writes them at the next sync).
+void StartWriteback(int fd)
+{
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int OpenForWriting(const std::string& path)
 {
     return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -138,13 +145,15 @@ int WriteJobFile(const std::string& path, const std::string& bytes, int sync)
     if (fd < 0)
         return 0;
     int ok = WriteAll(fd, bytes.data(), bytes.size());
-    if (ok && sync)
+    if (ok && sync == JobFileSync)
         ok = fsync(fd) == 0;
+    else if (ok && sync == JobFileStartWriteback)
+        StartWriteback(fd);
     ok = close(fd) == 0 && ok;
     return ok ? 1 : 0;
 }
 
-int CopyIntoJobFile(const std::string& from, const std::string& to)
+int CopyIntoJobFile(const std::string& from, const std::string& to, int sync)
 {
     const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -164,6 +173,8 @@ int CopyIntoJobFile(const std::string& from, const std::string& to)
         }
         ok = WriteAll(out, buffer.data(), static_cast<size_t>(got));
     }
+    if (ok && sync == JobFileStartWriteback)
+        StartWriteback(out);
     if (out >= 0 && close(out) != 0)
         ok = 0;
     close(in);
