@@ -19,6 +19,10 @@ PAIRS = [
     ("bench_find_and_select", r"^selector run", "bench_find_and_select", r"selector's query alone",
      "the selector's query, libsqlite3"),
     ("bench_picture_display", r"^thumbnail strip", "djpeg", r"djpeg", "djpeg -scale 1/8, 10 pictures"),
+    ("bench_print_pages", r"100 pages to a PDF", "bench_print_pages", r"bare QPdfWriter",
+     "the same names, a bare QPdfWriter"),
+    ("bench_html_report", r"^HTML report", "bench_html_report", r"^sqlite3 \.mode html",
+     "sqlite3 .mode html + writefile()"),
     ("startup", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
     ("startup_million", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
 ]

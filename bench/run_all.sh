@@ -70,6 +70,8 @@ declare -A arguments=(
   [bench_extract]="$(( runs < 3 ? runs : 3 ))"
   [bench_compact_database]="$([ "$quick" = 1 ] && echo 50 || echo 200) $(( runs < 3 ? runs : 3 ))"
   [bench_settings_read]="$([ "$quick" = 1 ] && echo 50 || echo 200)"
+  [bench_print_pages]="$(( runs < 5 ? 5 : (runs < 9 ? runs : 9) ))"
+  [bench_html_report]="$(( runs < 5 ? 5 : (runs < 9 ? runs : 9) ))"
 )
 # Helpers of this command, not benchmarks of their own.
 helpers=" bench_startup_timer bench_bare_window bench_make_plant_database "
