@@ -196,6 +196,7 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
     std::size_t lineStart = 0;
     std::size_t fitsUpTo = 0;  // the line from lineStart up to here is known to fit
     std::size_t restTriedFrom = std::string::npos;  // the line start whose whole rest was measured
+    std::size_t tooWideWordEnd = 0, tooWideFrom = std::string::npos;  // a word measured not to fit from a line start
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\n') {
@@ -233,21 +234,33 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
                     else
                         high = middle;
                 }
-                if (low > 0)
-                    fitsUpTo = wordEnds[low - 1];
+                if (low > 0) {
+                    // The line overflows within the word after that end, and every word ends after
+                    // a space or hyphen: the line breaks there, wherever in the word it overflows.
+                    const std::size_t end = wordEnds[low - 1];
+                    result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+                    lineStart = i = end;
+                    continue;
+                }
             }
         }
         if (i > lineStart && next > fitsUpTo) {
             const std::size_t wordEnd = std::max(next, EndOfWord(text, i));
-            if (wordEnd > next && measure(text.substr(lineStart, wordEnd - lineStart)) <= width) {
+            const bool wordTooWide = wordEnd == tooWideWordEnd && lineStart == tooWideFrom;
+            if (wordEnd > next && !wordTooWide && measure(text.substr(lineStart, wordEnd - lineStart)) <= width) {
                 fitsUpTo = wordEnd;
-            } else if (measure(text.substr(lineStart, next - lineStart)) > width) {
-                const std::size_t breakAt = text.find_last_of(" -", i - 1);
-                const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
-                result.endedLines.push_back(text.substr(lineStart, end - lineStart));
-                lineStart = i = end;
-                continue;
             } else {
+                if (wordEnd > next) {
+                    tooWideWordEnd = wordEnd;
+                    tooWideFrom = lineStart;
+                }
+                if (measure(text.substr(lineStart, next - lineStart)) > width) {
+                    const std::size_t breakAt = text.find_last_of(" -", i - 1);
+                    const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
+                    result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+                    lineStart = i = end;
+                    continue;
+                }
                 fitsUpTo = next;
             }
         }

@@ -148,8 +148,9 @@ TEST(PrintWrappedText, MeasuringOncePerWordBreaksWhereMeasuringEveryCharacterDoe
 }
 
 // A line that fits its column, the last line of a wrapped text and each paragraph of one are
-// measured once as a whole, not word by word; the breaks stay those of the rule.
-TEST(PrintWrappedText, TheRestOfAParagraphThatFitsIsMeasuredOnce)
+// measured once as a whole, and a line that overflows a few times more; the breaks stay those of
+// the rule.
+TEST(PrintWrappedText, LinesAreMeasuredAFewTimesEachNotOncePerCharacter)
 {
     const struct {
         const char* text;
@@ -158,7 +159,13 @@ TEST(PrintWrappedText, TheRestOfAParagraphThatFitsIsMeasuredOnce)
     } cases[] = {
         {"Rhododendron yakushimanum 'Golden Torch'", 1000, 1},
         {"Acer palmatum\nvar. dissectum\r\nAtropurpureum", 1000, 3},
-        {"Salix alba Salix alba Salix alba", 120, 11},  // the first line word by word, then its rest at once
+        // A line that overflows: its rest, then its word ends by halving, then the next line's rest;
+        // never each character of the word that overflows.
+        {"Salix alba Salix alba Salix alba", 120, 5},
+        {"Rhododendron yakushimanum 'Bench 5' x Rhododendron degronianum subsp. heptamerum 'Golden Torch' gx", 500, 5},
+        {"Rhododendron yakushimanum 'Bench 5' x Rhododendron degronianum subsp. heptamerum 'Golden Torch' gx", 200, 12},
+        // A word wider than the column is broken character by character, each measured once.
+        {"Rhododendronyakushimanum", 60, 29},
     };
     for (const auto& c : cases) {
         measureCalls = 0;
