@@ -63,11 +63,22 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
         std::to_string(copiesNeeded) + ") "
         "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
         " FROM k CROSS JOIN temp.SamplePlants AS Plant_Master LIMIT " + std::to_string(std::max(0LL, plants - sample)) + ";";
+    // The table's own indexes are dropped for the copying and made again after it (one sort each
+    // instead of an insert per row).
+    std::string dropIndexes, makeIndexes;
+    if (!RunDatabaseQuery(DbMain, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = 'Plant_Master' AND sql IS NOT NULL;"))
+        return false;
+    while (NextDatabaseRow(DbMain)) {
+        dropIndexes += "DROP INDEX [" + DatabaseColumnText(DbMain, 0) + "]; ";
+        makeIndexes += DatabaseColumnText(DbMain, 1) + "; ";
+    }
+    FinishDatabaseQuery(DbMain);
     // The copies come from a small copy of the sample (a table that reads itself while it grows
     // would be copied whole first), with room in the cache for the name index.
     return RunDatabaseUpdate(DbMain, "PRAGMA cache_size = -262144; CREATE TEMP TABLE SamplePlants AS SELECT * FROM "
-                                     "Plant_Master; BEGIN; " + fill + " COMMIT; DROP TABLE temp.SamplePlants;"
-                                     " PRAGMA cache_size = -2000;") == 1;
+                                     "Plant_Master; BEGIN; " + dropIndexes + fill + " " + makeIndexes +
+                                     " COMMIT; DROP TABLE temp.SamplePlants; PRAGMA cache_size = -2000;") == 1;
 }
 
 int StartPlantBench(int argc, char** argv, long long plants)
