@@ -6,7 +6,8 @@
 # mapped on a private X server (splash skipped), against a bare Qt window, with the peak memory of
 # each until then, and once more at 1,000,000 plants.
 # Usage: bash bench/run_all.sh [--quick]
-#   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
+#   --quick  each figure a few times on the smaller database (50,000 plants), to check the command;
+#            the second start-up at 250,000 plants instead of 1,000,000.
 # BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -123,9 +124,10 @@ XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME
   "$bench/bench_startup_timer" "$startups" Florivane "$folder/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
 "$bench/bench_startup_timer" "$startups" "Bare window" "$bench/bench_bare_window" >>"$out/startup.txt" 2>>"$out/startup.err"
 
-# Start-up and its peak memory at 1,000,000 plants (the smaller database removed first: the file
-# of a million plants takes about 600 MB).
+# Start-up and its peak memory at 1,000,000 plants (250,000 with --quick, whose run stays short);
+# the smaller database is removed first, as the file of a million plants takes about 600 MB.
 million=1000000
+[ "$quick" = 1 ] && million=250000
 rm -f "$folder/bin/Florivane.gvb2"
 echo "making the start-up database of $million plants..." >&2
 if "$bench/bench_make_plant_database" "$folder/bin/Florivane.gvb2" "$million" 2>"$out/startup_million.err"; then
