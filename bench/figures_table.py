@@ -12,7 +12,7 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 # (program, pattern of the figure, program or file of the reference, pattern of the reference line,
 #  the reference's name in the table)
 PAIRS = [
-    ("bench_all_records", r"one scan ordered in memory", "bench_all_records", r"ORDER BY SortName in SQLite$",
+    ("bench_all_records", r"the program's read", "bench_all_records", r"ORDER BY SortName in SQLite$",
      "ORDER BY SortName, libsqlite3"),
     ("bench_show_plant_record", r"^ShowPlantRecord", "bench_show_plant_record", r"plant query alone",
      "the joined plant query, libsqlite3"),
@@ -23,13 +23,20 @@ PAIRS = [
     ("bench_find_from_memory", r"from memory at 200000 plants", "bench_find_from_memory",
      r"query through SQLite at 200000 plants", "the finder's query, libsqlite3"),
     ("bench_picture_display", r"^thumbnail strip|^plant record shown", "djpeg", r"djpeg", "djpeg -scale 1/8, 10 pictures"),
+    ("bench_print_pages", r"100 pages to a PDF", "bench_print_pages", r"bare QPdfWriter",
+     "the same names, a bare QPdfWriter"),
+    ("bench_html_report", r"^HTML report", "bench_html_report", r"^sqlite3 \.mode html",
+     "sqlite3 .mode html + writefile()"),
     ("startup", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
+    ("startup_million", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
 ]
 
 MEDIAN = re.compile(r"median:?\s*(?:program\s+)?([\d.]+)\s*(ns|us|ms|s)\b")
 TRANSFER = re.compile(r"^(.*?): (import|extract) ([\d.]+) s\b.*?sqlite3 INSERT \.\.\. SELECT[^\d]*([\d.]+) s")
 COMPACT = re.compile(r"^median: program ([\d.]+) s, sqlite3 ([\d.]+) s")
 GOOGLE = re.compile(r"^(\S+)_median\s+([\d.]+)\s*(ns|us|ms|s)\b")
+PEAK = re.compile(r"^peak memory of (\S+) until its window is mapped: ([\d.]+) MB, largest ([\d.]+) MB")
+PLANTS = re.compile(r"^plants: (\d+)$", re.M)
 ONCE = re.compile(r"^(held in memory|each reader on its own):\s+([\d.]+) s\b")
 
 
@@ -61,12 +68,31 @@ def figures(program, text):
         match = MEDIAN.search(line)
         if match:
             name = line[:line.find("median")].rstrip(" ,:")
-            if program == "startup":
+            if program.startswith("startup"):
                 path = line.split(" until ")[0]
                 name = "start-up of " + path.rsplit("/", 1)[-1] + " until its window is mapped"
                 if "/startup-pictures/" in path:
                     name += ", ten 4000 x 3000 pictures on the plant shown"
+                plants = PLANTS.search(text)
+                if plants and "bench_bare_window" not in line:
+                    name += f" ({int(plants.group(1)):,} plants)"
             rows.append([name, float(match.group(1)) * UNIT_MS[match.group(2)], "", None])
+    return rows
+
+
+def peak_memory(outputs):
+    """The peak memory lines of the start-up outputs: (program, plants or None, median MB, largest MB)."""
+    rows = []
+    for program, text in outputs.items():
+        if not program.startswith("startup"):
+            continue
+        plants = PLANTS.search(text)
+        for line in text.splitlines():
+            match = PEAK.match(line.strip())
+            if match:
+                reference = "bench_bare_window" in match.group(1)
+                rows.append((match.group(1).rsplit("/", 1)[-1], int(plants.group(1)) if plants and not reference else None,
+                             float(match.group(2)), float(match.group(3))))
     return rows
 
 
@@ -98,6 +124,13 @@ def main():
         r = f"{reference:.2f} ms" if reference is not None else "-"
         ratio = f"{median / reference:.2f}" if median is not None and reference else "-"
         print(f"{name:<{width}}  {m:>11}  {r:>11}  {ratio:>6}  {label}")
+    peaks = peak_memory(outputs)
+    if peaks:
+        print()
+        print("peak memory until the window is mapped (VmHWM): median, largest")
+        for name, plants, median, largest in peaks:
+            at = f" at {plants:,} plants" if plants else ""
+            print(f"  {name}{at}: {median:.1f} MB, {largest:.1f} MB")
     return 0
 
 

@@ -3,10 +3,12 @@
 # every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
 # beside each figure, a reference in the same run, and prints one table: figure, median,
 # reference, ratio. Start-up is timed as a whole process from exec until the main window is
-# mapped on a private X server (splash skipped), against a bare Qt window, also with ten generated
-# 4000 x 3000 pictures on the plant it shows first.
+# mapped on a private X server (splash skipped), against a bare Qt window, with the peak memory of
+# each until then, also with ten generated 4000 x 3000 pictures on the plant it shows first, and
+# once more at 1,000,000 plants.
 # Usage: bash bench/run_all.sh [--quick]
-#   --quick  each figure a few times on the smaller database (50,000 plants), to check the command.
+#   --quick  each figure a few times on the smaller database (50,000 plants), to check the command;
+#            the second start-up at 250,000 plants instead of 1,000,000.
 # BUILD_DIR (default build/) and JOBS (default 3) change where and how wide it builds.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -72,6 +74,8 @@ declare -A arguments=(
   [bench_extract]="$(( runs < 3 ? runs : 3 ))"
   [bench_compact_database]="$([ "$quick" = 1 ] && echo 50 || echo 200) $(( runs < 3 ? runs : 3 ))"
   [bench_settings_read]="$([ "$quick" = 1 ] && echo 50 || echo 200)"
+  [bench_print_pages]="$(( runs < 5 ? 5 : (runs < 9 ? runs : 9) ))"
+  [bench_html_report]="$(( runs < 5 ? 5 : (runs < 9 ? runs : 9) ))"
 )
 # Helpers of this command, not benchmarks of their own.
 helpers=" bench_startup_timer bench_bare_window bench_make_plant_database "
@@ -118,6 +122,7 @@ echo "making the start-up database of $big plants..." >&2
   echo "FAILED: the start-up database" >"$out/startup.txt"
 printf '\xef\xbb\xbf\r\n[Config]\r\nSkipSplash = 1\r\n' >"$folder/bin/Florivane.prefs"
 echo "running start-up..." >&2
+echo "plants: $big" >>"$out/startup.txt"
 XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
   "$bench/bench_startup_timer" "$startups" Florivane "$folder/bin/Florivane2" >>"$out/startup.txt" 2>>"$out/startup.err"
 # Start-up when the plant shown first has the strip's ten generated pictures: the window is mapped
@@ -136,4 +141,21 @@ if [ -f "$photo" ]; then
   fi
 fi
 "$bench/bench_startup_timer" "$startups" "Bare window" "$bench/bench_bare_window" >>"$out/startup.txt" 2>>"$out/startup.err"
+
+# Start-up and its peak memory at 1,000,000 plants (250,000 with --quick, whose run stays short);
+# the smaller database is removed first, as the file of a million plants takes about 600 MB.
+million=1000000
+[ "$quick" = 1 ] && million=250000
+rm -f "$folder/bin/Florivane.gvb2"
+echo "making the start-up database of $million plants..." >&2
+if "$bench/bench_make_plant_database" "$folder/bin/Florivane.gvb2" "$million" 2>"$out/startup_million.err"; then
+  echo "plants: $million" >"$out/startup_million.txt"
+  echo "running start-up at $million plants..." >&2
+  XDG_CONFIG_HOME=$folder/config XDG_CONFIG_DIRS=$folder/config-common XDG_RUNTIME_DIR=$folder/run \
+    "$bench/bench_startup_timer" "$(( startups < 5 ? startups : 5 ))" Florivane "$folder/bin/Florivane2" \
+    >>"$out/startup_million.txt" 2>>"$out/startup_million.err"
+else
+  echo "FAILED: the start-up database of $million plants" >"$out/startup_million.txt"
+fi
+rm -f "$folder/bin/Florivane.gvb2"
 exit 0

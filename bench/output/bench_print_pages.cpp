@@ -1,7 +1,10 @@
 // Times the printed pages on Qt's offscreen platform: one preview page of a plant list drawn
 // onto a page image of the size a maximised preview has on a 1280 x 1024 desktop (page 1, and
 // page 5, which draws pages 1 to 4 first), and a plant list of 100 pages written to a PDF file
-// at 300 dots per inch. Prints the median, fastest and slowest of the runs in milliseconds.
+// at 300 dots per inch through the program's print job; and, as the reference, a bare QPdfWriter
+// drawing the same names on as many A4 pages at 300 dots per inch, in the same fonts, with Qt's
+// own word wrap and the same title, header, rule and footer. Prints the median, fastest and
+// slowest of the runs in milliseconds.
 // Usage: bench_print_pages [runs]   (QT_QPA_PLATFORM=offscreen when unset)
 #include "frame/language_table.h"
 #include "frame/program_state.h"
@@ -11,15 +14,25 @@
 #include "output/print_job.h"
 #include "runtime/application.h"
 #include "runtime/control_items.h"
+#include "runtime/fonts.h"
+#include "runtime/graphics_objects.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/print_pages.h"
 #include "runtime/windows.h"
 
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRect>
+#include <QString>
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +71,59 @@ void Time(const char* what, int runs, const std::function<void()>& work)
     std::sort(times.begin(), times.end());
     std::printf("%-52s median %9.1f ms  fastest %9.1f ms  slowest %9.1f ms  (%d runs)\n", what, times[times.size() / 2],
                 times.front(), times.back(), runs);
+}
+
+// The reference: `names` drawn with a bare QPdfWriter on A4 pages at 300 dots per inch to `path`,
+// `rowsPerPage` names a page, each wrapped by Qt over the text width in the print face at the
+// program's text size, the title on the first page, and a header line, a rule and "Page n" on
+// every page. Returns the pages.
+int WritePdfWithQt(const std::string& path, const std::vector<std::string>& names, int rowsPerPage)
+{
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    const int width = writer.width(), height = writer.height();
+    const int margin = width * 17 / 210;
+    const double scale = static_cast<double>(width) / PrintLayoutWidth;
+    QFont font(QString::fromStdString(runtime::ResolveFontFace("times new roman")));
+    font.setPixelSize(runtime::PointsToPixels(std::round(11 * scale)));
+    painter.setFont(font);
+    const int lineSpacing = painter.fontMetrics().lineSpacing();
+    QFont title = font;
+    title.setPixelSize(runtime::PointsToPixels(std::round(20 * scale)));
+    title.setBold(true);
+    const QString header = QStringLiteral("Marrowick Florivane  2024-01-01 12:00:00");
+    int pages = 0;
+    int y = margin;
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        if (row % static_cast<std::size_t>(rowsPerPage) == 0) {
+            if (pages > 0) {
+                painter.drawText(QRect(margin, height - margin, width - 2 * margin, margin), Qt::AlignRight,
+                                 QStringLiteral("Page ") + QString::number(pages));
+                writer.newPage();
+            }
+            ++pages;
+            painter.drawText(QRect(margin, margin * 4 / 10, width - 2 * margin, margin), Qt::AlignRight, header);
+            painter.fillRect(margin, margin * 4 / 10 + static_cast<int>(20 * scale), width - 2 * margin,
+                             static_cast<int>(2 * scale), Qt::black);
+            y = margin;
+        }
+        if (row == 0) {
+            painter.setFont(title);
+            painter.drawText(QRect(margin, margin, width - 2 * margin, margin), Qt::AlignLeft, QStringLiteral("Bench"));
+            painter.setFont(font);
+            y = margin + static_cast<int>(50 * scale);
+        }
+        const QRect box(margin, y, width - 2 * margin, height - margin - y);
+        QRect used;
+        painter.drawText(box, Qt::TextWordWrap, QString::fromStdString(names[row]), &used);
+        y += used.height() - lineSpacing + static_cast<int>(25 * scale);
+    }
+    painter.drawText(QRect(margin, height - margin, width - 2 * margin, margin), Qt::AlignRight,
+                     QStringLiteral("Page ") + QString::number(pages));
+    painter.end();
+    return pages;
 }
 
 }  // namespace
@@ -116,6 +182,11 @@ int main(int argc, char** argv)
         pages = PrintJob.PageNumber;
     });
     std::printf("the PDF job had %d pages of %d rows, %lld bytes\n", pages, rowsPerPage * 100,
+                static_cast<long long>(std::filesystem::file_size(pdf)));
+    const std::vector<std::string> names = PlantNames(rowsPerPage * 100);
+    int referencePages = 0;
+    Time("the same names by a bare QPdfWriter", runs, [&] { referencePages = WritePdfWithQt(pdf, names, rowsPerPage); });
+    std::printf("the bare QPdfWriter wrote %d pages, %lld bytes\n", referencePages,
                 static_cast<long long>(std::filesystem::file_size(pdf)));
     std::filesystem::remove(pdf);
     runtime::CloseWindow(WindowMain);

@@ -1,8 +1,9 @@
 // A timing tool: builds the main window offscreen on a database of 200,000 plants, then loads the
-// all-records set the program's way (one scan, ordered in memory) and, as references, runs
+// all-records set the program's way (SQLite's sorter with worker threads), by one scan ordered in
+// memory (the program's way when that query fails) and, as references, runs
 // "SELECT ROWID FROM Plant_Master ORDER BY SortName" through SQLite with its default sort memory
 // and with a cache large enough to sort without a temporary file; prints the median of each and
-// checks that all three give the same order.
+// checks that all four give the same order.
 // Usage: bench_all_records [plants] [runs]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "bench_plant_database.h"
 
@@ -75,13 +76,16 @@ int main(int argc, char** argv)
     std::vector<std::vector<std::int64_t>> ids;
     const std::vector<double> ms = MedianMs(runs, ids,
                                             {[] { return ReadRecordIdsBySortName(); },
+                                             [] { return ReadRecordIdsByScan(); },
                                              [] { return QueryRecordIds(0); },
                                              [] { return QueryRecordIds(262144); }});
     const std::vector<std::int64_t>& program = ids[0];
-    const bool same = ids[0] == ids[1] && ids[1] == ids[2] && static_cast<long long>(program.size()) == plants;
-    const double programMs = ms[0], sortedMs = ms[1], inMemoryMs = ms[2];
+    const bool same = ids[0] == ids[1] && ids[1] == ids[2] && ids[2] == ids[3] &&
+                      static_cast<long long>(program.size()) == plants;
+    const double programMs = ms[0], scanMs = ms[1], sortedMs = ms[2], inMemoryMs = ms[3];
     std::printf("plants: %zu\n", program.size());
-    std::printf("all-records set, one scan ordered in memory: median %.1f ms\n", programMs);
+    std::printf("all-records set, the program's read (SQLite's sorter, worker threads): median %.1f ms\n", programMs);
+    std::printf("all-records set, one scan ordered in memory: median %.1f ms\n", scanMs);
     std::printf("all-records set, ORDER BY SortName in SQLite: median %.1f ms\n", sortedMs);
     std::printf("all-records set, ORDER BY SortName with 256 MB of cache: median %.1f ms\n", inMemoryMs);
     std::printf("same order: %s\n", same ? "yes" : "no");

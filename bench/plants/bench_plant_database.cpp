@@ -50,13 +50,35 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
         copies += (copies.empty() ? "" : ", ") + copy;
     }
     FinishDatabaseQuery(DbMain);
+    // Enough copies of the sample plants for `plants` rows, however few the sample has.
+    long long sample = 0;
+    if (!RunDatabaseQuery(DbMain, "SELECT count(*) FROM Plant_Master;"))
+        return false;
+    if (NextDatabaseRow(DbMain))
+        sample = DatabaseColumnQuad(DbMain, 0);
+    FinishDatabaseQuery(DbMain);
+    const long long copiesNeeded = sample > 0 ? std::max(1LL, plants / sample + 1) : 1;
     const std::string fill =
         "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < " +
-        std::to_string(std::max(1000LL, plants / 100 + 1)) + ") "
+        std::to_string(copiesNeeded) + ") "
         "INSERT INTO Plant_Master (" + columns + ") SELECT " + copies +
-        " FROM k, (SELECT * FROM Plant_Master) AS Plant_Master ORDER BY k.n LIMIT " +
-        std::to_string(plants) + " - (SELECT count(*) FROM Plant_Master);";
-    return RunDatabaseUpdate(DbMain, "BEGIN; " + fill + " COMMIT;") == 1;
+        " FROM k CROSS JOIN temp.SamplePlants AS Plant_Master LIMIT " + std::to_string(std::max(0LL, plants - sample)) + ";";
+    // The table's own indexes are dropped for the copying and made again after it (one sort each
+    // instead of an insert per row).
+    std::string dropIndexes, makeIndexes;
+    if (!RunDatabaseQuery(DbMain, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = 'Plant_Master' AND sql IS NOT NULL;"))
+        return false;
+    while (NextDatabaseRow(DbMain)) {
+        dropIndexes += "DROP INDEX [" + DatabaseColumnText(DbMain, 0) + "]; ";
+        makeIndexes += DatabaseColumnText(DbMain, 1) + "; ";
+    }
+    FinishDatabaseQuery(DbMain);
+    // The copies come from a small copy of the sample (a table that reads itself while it grows
+    // would be copied whole first), with room in the cache for the name index.
+    return RunDatabaseUpdate(DbMain, "PRAGMA cache_size = -262144; CREATE TEMP TABLE SamplePlants AS SELECT * FROM "
+                                     "Plant_Master; BEGIN; " + dropIndexes + fill + " " + makeIndexes +
+                                     " COMMIT; DROP TABLE temp.SamplePlants; PRAGMA cache_size = -2000;") == 1;
 }
 
 int StartPlantBench(int argc, char** argv, long long plants)
@@ -79,6 +101,7 @@ int StartPlantBench(int argc, char** argv, long long plants)
     std::ofstream(DatabaseFiles.PrefsFile).close();
     if (!MakePlantBenchDatabase(database, plants)) {
         std::fprintf(stderr, "cannot make the database: %s\n", DatabaseErrorText(DbMain).c_str());
+        FinishPlantBench();
         return 0;
     }
     BuildMainWindow();

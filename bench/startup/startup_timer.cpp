@@ -1,7 +1,8 @@
 // A timing tool for start-up on X: starts a program (its arguments as given, no shell) and waits
 // until a top-level window of that process whose title begins with the given text is mapped,
 // then ends the process; repeats and prints the median and the fastest time from the start of
-// the process to the window mapped.
+// the process to the window mapped, and the median and the largest peak memory (VmHWM of
+// /proc/<pid>/status) the process had reached when its window was mapped.
 // Usage: bench_startup_timer <runs> <title prefix> <program> [arguments...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,17 @@ int MappedWindowOf(Display* display, Window parent, long pid, const std::string&
     return found;
 }
 
+// The peak resident memory of process `pid` in kB (VmHWM of /proc/<pid>/status), or -1.
+long PeakMemoryKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
 // An error handler that ignores X errors of windows that vanish while they are looked at.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
@@ -110,6 +123,7 @@ int main(int argc, char** argv)
     XSetErrorHandler(IgnoreXError);
     const Window root = DefaultRootWindow(display);
     std::vector<double> times;
+    std::vector<long> peaks;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
@@ -125,6 +139,7 @@ int main(int argc, char** argv)
             if (!mapped)
                 usleep(500);
         }
+        peaks.push_back(mapped ? PeakMemoryKb(pid) : -1);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         if (!mapped) {
@@ -135,7 +150,11 @@ int main(int argc, char** argv)
     }
     XCloseDisplay(display);
     std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
     std::printf("start-up of %s until its window is mapped: median %.1f ms, fastest %.1f ms (%d runs)\n", argv[3],
                 times[times.size() / 2], times.front(), runs);
+    if (peaks.front() >= 0)
+        std::printf("peak memory of %s until its window is mapped: %.1f MB, largest %.1f MB (%d runs)\n", argv[3],
+                    peaks[peaks.size() / 2] / 1024.0, peaks.back() / 1024.0, runs);
     return 0;
 }

@@ -419,7 +419,10 @@ int CountReportPlants(const std::string& query, const ReportRequest& request)
 int PutReportInPlace(const ReportText& out, platform::JobTempFile& temporary, ReportPictureRun& pictures,
                      const std::string& path)
 {
-    if (!platform::WriteJobFile(temporary.path, out.bytes, 1) || !PutReportPicturesInPlace(pictures))
+    // With pictures, the one sync of their file system that puts them in place covers the report
+    // file beside them too; without, the report file is synced on its own.
+    const int sync = pictures.written.empty() ? platform::JobFileSync : platform::JobFileStartWriteback;
+    if (!platform::WriteJobFile(temporary.path, out.bytes, sync) || !PutReportPicturesInPlace(pictures))
         return 0;
     const std::string folderName = ReportPicturesFolderName(path);
     const std::string earlierReport = ReadReportFile(path);

@@ -195,6 +195,8 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
     WrappedLines result;
     std::size_t lineStart = 0;
     std::size_t fitsUpTo = 0;  // the line from lineStart up to here is known to fit
+    std::size_t restTriedFrom = std::string::npos;  // the line start whose whole rest was measured
+    std::size_t tooWideWordEnd = 0, tooWideFrom = std::string::npos;  // a word measured not to fit from a line start
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\n') {
@@ -210,17 +212,55 @@ WrappedLines BreakWrappedLines(const std::string& text, int width, const TextMea
             continue;
         }
         const std::size_t next = std::min(text.size(), i + Utf8Length(static_cast<unsigned char>(text[i])));
+        if (i > lineStart && next > fitsUpTo && restTriedFrom != lineStart) {
+            // Most lines end where their paragraph does: one measure of the whole rest settles them.
+            restTriedFrom = lineStart;
+            std::size_t restEnd = text.find_first_of("\r\n", lineStart);
+            restEnd = restEnd == std::string::npos ? text.size() : restEnd;
+            if (restEnd > next && measure(text.substr(lineStart, restEnd - lineStart)) <= width) {
+                fitsUpTo = restEnd;
+            } else {
+                // Else the last word end that fits, found by halving (a line is no narrower than
+                // its beginning), where measuring word after word would measure the line each time.
+                std::vector<std::size_t> wordEnds;
+                for (std::size_t end = std::max(next, EndOfWord(text, i)); end < restEnd && end > fitsUpTo;
+                     end = std::max(end + 1, EndOfWord(text, end)))
+                    wordEnds.push_back(end);
+                std::size_t low = 0, high = wordEnds.size();  // wordEnds[0 … low) fit, [high …) do not
+                while (low < high) {
+                    const std::size_t middle = (low + high) / 2;
+                    if (measure(text.substr(lineStart, wordEnds[middle] - lineStart)) <= width)
+                        low = middle + 1;
+                    else
+                        high = middle;
+                }
+                if (low > 0) {
+                    // The line overflows within the word after that end, and every word ends after
+                    // a space or hyphen: the line breaks there, wherever in the word it overflows.
+                    const std::size_t end = wordEnds[low - 1];
+                    result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+                    lineStart = i = end;
+                    continue;
+                }
+            }
+        }
         if (i > lineStart && next > fitsUpTo) {
             const std::size_t wordEnd = std::max(next, EndOfWord(text, i));
-            if (wordEnd > next && measure(text.substr(lineStart, wordEnd - lineStart)) <= width) {
+            const bool wordTooWide = wordEnd == tooWideWordEnd && lineStart == tooWideFrom;
+            if (wordEnd > next && !wordTooWide && measure(text.substr(lineStart, wordEnd - lineStart)) <= width) {
                 fitsUpTo = wordEnd;
-            } else if (measure(text.substr(lineStart, next - lineStart)) > width) {
-                const std::size_t breakAt = text.find_last_of(" -", i - 1);
-                const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
-                result.endedLines.push_back(text.substr(lineStart, end - lineStart));
-                lineStart = i = end;
-                continue;
             } else {
+                if (wordEnd > next) {
+                    tooWideWordEnd = wordEnd;
+                    tooWideFrom = lineStart;
+                }
+                if (measure(text.substr(lineStart, next - lineStart)) > width) {
+                    const std::size_t breakAt = text.find_last_of(" -", i - 1);
+                    const std::size_t end = (breakAt != std::string::npos && breakAt >= lineStart) ? breakAt + 1 : i;
+                    result.endedLines.push_back(text.substr(lineStart, end - lineStart));
+                    lineStart = i = end;
+                    continue;
+                }
                 fitsUpTo = next;
             }
         }

@@ -80,20 +80,23 @@ std::string UniquePictureName(ReportPictureRun& run, const std::string& name)
 }
 
 // Writes one picture of the current row of `statement` (library `library`) into the new file
-// `temporary`, without a sync (the run syncs all its pictures at once). Returns 1 when the file
+// `temporary`, its write-back started but not waited for (the run syncs all its pictures at once,
+// and finds them mostly written by then). Returns 1 when the file
 // holds the picture, 0 when it was left out.
 int WritePictureFile(int statement, int library, const std::string& temporary)
 {
     if (library == 3) {
         const std::string source = ReportLinkedPictureFile(StatementColumnText(statement, PictureColumnPath));
         const std::int64_t size = platform::FileSize(source);
-        return size >= 0 && size <= MaxReportPictureBytes && platform::CopyIntoJobFile(source, temporary);
+        return size >= 0 && size <= MaxReportPictureBytes &&
+               platform::CopyIntoJobFile(source, temporary, platform::JobFileStartWriteback);
     }
     const long long length = StatementColumnInteger(statement, PictureColumnLength);
     if (IsStatementColumnNull(statement, PictureColumnBytes) || length > MaxReportPictureBytes)
         return 0;
     const std::vector<unsigned char> bytes = StatementColumnBlob(statement, PictureColumnBytes);
-    return platform::WriteJobFile(temporary, std::string(bytes.begin(), bytes.end()), 0);
+    return platform::WriteJobFile(temporary, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                  platform::JobFileStartWriteback);
 }
 
 // Writes one picture of the current row of `statement` under a temporary name beside

@@ -213,12 +213,9 @@ int CompareSortNames(int kindA, std::string_view a, int kindB, std::string_view 
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-// The rowids of Plant_Master in the order of "ORDER BY SortName", read in one scan of the table
-// and ordered in memory (the file has no index on SortName, and sorting in SQLite spills a large
-// table to a temporary file) by CompareSortNames; equal sort names keep the order of the scan,
-// which is rowid order, as SQLite keeps them. The names are read in place from SQLite's row, so
-// no text is copied but into one buffer. Returns the rowids; none when the table cannot be read.
-std::vector<std::int64_t> ReadRecordIdsBySortName()
+// The rowids in SortName order from one scan ordered in memory; the names are read in place from
+// SQLite's row into one buffer. Returns the rowids; none when the table cannot be read.
+std::vector<std::int64_t> ReadRecordIdsByScan()
 {
     struct Row {
         std::int64_t rowid;
@@ -253,6 +250,48 @@ std::vector<std::int64_t> ReadRecordIdsBySortName()
     for (const Row& row : rows)
         ids.push_back(row.rowid);
     return ids;
+}
+
+namespace {
+
+// The sorter threads SQLite may use for the all-records query.
+constexpr int SortThreads = 4;
+
+// The rowids of "SELECT ROWID FROM Plant_Master ORDER BY SortName, ROWID" read straight into
+// `ids`: SQLite sorts in parts of bounded memory (spilling to temporary files) and merges them,
+// so neither the scan's rows nor the names are held here. The connection's sorter threads are
+// raised for the query and put back after. Returns SQLITE_DONE, or the error that stopped it (a
+// full temporary folder among them).
+int ReadRecordIdsSortedBySqlite(sqlite3* handle, std::vector<std::int64_t>& ids)
+{
+    const int threads = sqlite3_limit(handle, SQLITE_LIMIT_WORKER_THREADS, SortThreads);
+    sqlite3_stmt* query = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "SELECT ROWID FROM Plant_Master ORDER BY SortName, ROWID", -1, &query,
+                                nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int64(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_limit(handle, SQLITE_LIMIT_WORKER_THREADS, threads);
+    return rc;
+}
+
+}  // namespace
+
+// The rowids in SortName order as SQLite sorts them, else from the scan. Returns the rowids; none
+// when the table cannot be read.
+std::vector<std::int64_t> ReadRecordIdsBySortName()
+{
+    sqlite3* handle = DatabaseHandle(DbMain);
+    if (!handle)
+        return {};
+    std::vector<std::int64_t> ids;
+    if (ReadRecordIdsSortedBySqlite(handle, ids) == SQLITE_DONE) {
+        ids.shrink_to_fit();
+        return ids;
+    }
+    std::vector<std::int64_t>().swap(ids);
+    return ReadRecordIdsByScan();
 }
 
 void LoadAllRecordIds()

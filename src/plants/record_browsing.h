@@ -35,9 +35,15 @@ constexpr int SortNameBlob = 2;
 int CompareSortNames(int kindA, std::string_view a, int kindB, std::string_view b);
 
 // The rowids of Plant_Master in the order of "SELECT ROWID FROM Plant_Master ORDER BY SortName"
-// (equal sort names in rowid order), read in one scan and ordered in memory. None when the table
-// cannot be read.
+// (equal sort names in rowid order). SQLite sorts them within its bounded sorter memory; when
+// that query fails (say, no room for its temporary files) they are read by ReadRecordIdsByScan.
+// None when the table cannot be read.
 std::vector<std::int64_t> ReadRecordIdsBySortName();
+
+// The same rowids in the same order, read in one scan of the table and ordered in memory by
+// CompareSortNames (equal sort names keep the scan's rowid order); it holds every sort name at
+// once. None when the table cannot be read.
+std::vector<std::int64_t> ReadRecordIdsByScan();
 
 // Reloads AllRecordIds in SortName order with its count and shows "available records: n" in the
 // status bar. The position of All is left to the caller.

@@ -30,6 +30,13 @@ std::string RandomDigits()
 
 // Opens the existing file at `path` for writing from its start, cut to nothing, never through a
 // link. Returns the descriptor or -1.
+// Asks the kernel to start writing the dirty pages of `fd` to the disk, without waiting for
+// them (a hint: a file system that cannot do it writes them at the next sync).
+void StartWriteback(int fd)
+{
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int OpenForWriting(const std::string& path)
 {
     return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -121,18 +128,22 @@ int WriteJobFile(const std::string& path, const std::string& bytes, int sync)
     if (fd < 0)
         return 0;
     int ok = WriteAllBytes(fd, bytes.data(), bytes.size());
-    if (ok && sync)
+    if (ok && sync == JobFileSync)
         ok = fsync(fd) == 0;
+    else if (ok && sync == JobFileStartWriteback)
+        StartWriteback(fd);
     ok = close(fd) == 0 && ok;
     return ok ? 1 : 0;
 }
 
-int CopyIntoJobFile(const std::string& from, const std::string& to)
+int CopyIntoJobFile(const std::string& from, const std::string& to, int sync)
 {
     const int out = OpenForWriting(to);
     if (out < 0)
         return 0;
     int ok = CopyFileInto(from, out);
+    if (ok && sync == JobFileStartWriteback)
+        StartWriteback(out);
     if (close(out) != 0)
         ok = 0;
     return ok ? 1 : 0;

@@ -41,13 +41,21 @@ int IsJobTempFileLocked(const std::string& path);
 std::vector<std::string> LeftoverJobTempFiles(const std::string& folder, const std::string& tag,
                                               const std::string& targetName = "");
 
+// How WriteJobFile and CopyIntoJobFile leave the written bytes: in the page cache, on the disk
+// before returning, or on their way to the disk (written back meanwhile without a wait, so that
+// one later sync of the whole file system finds little left to write).
+constexpr int JobFileNoSync = 0;
+constexpr int JobFileSync = 1;
+constexpr int JobFileStartWriteback = 2;
+
 // Writes `bytes` as the whole content of the existing file at `path` (never through a link),
-// with `sync` also to the disk before returning. Returns 1, or 0 when not all of it was written.
+// as `sync` says (JobFile…). Returns 1, or 0 when not all of it was written.
 int WriteJobFile(const std::string& path, const std::string& bytes, int sync);
 
 // Copies the file at `from` into the existing file at `to` (never through a link), without a
-// sync. Returns 1, or 0 when it could not be read or not all of it was written.
-int CopyIntoJobFile(const std::string& from, const std::string& to);
+// sync, with JobFileStartWriteback as `sync` its write-back started. Returns 1, or 0 when it
+// could not be read or not all of it was written.
+int CopyIntoJobFile(const std::string& from, const std::string& to, int sync = JobFileNoSync);
 
 // Writes to the disk what this system holds in memory for the file or folder at `path` (the file
 // itself, or the folder's list of names). Returns 1, or 0.

@@ -147,6 +147,36 @@ TEST(PrintWrappedText, MeasuringOncePerWordBreaksWhereMeasuringEveryCharacterDoe
         << "800 words should take about one measure each, not one per character (4,400)";
 }
 
+// A line that fits its column, the last line of a wrapped text and each paragraph of one are
+// measured once as a whole, and a line that overflows a few times more; the breaks stay those of
+// the rule.
+TEST(PrintWrappedText, LinesAreMeasuredAFewTimesEachNotOncePerCharacter)
+{
+    const struct {
+        const char* text;
+        int width;
+        int measures;  // at most
+    } cases[] = {
+        {"Rhododendron yakushimanum 'Golden Torch'", 1000, 1},
+        {"Acer palmatum\nvar. dissectum\r\nAtropurpureum", 1000, 3},
+        // A line that overflows: its rest, then its word ends by halving, then the next line's rest;
+        // never each character of the word that overflows.
+        {"Salix alba Salix alba Salix alba", 120, 5},
+        {"Rhododendron yakushimanum 'Bench 5' x Rhododendron degronianum subsp. heptamerum 'Golden Torch' gx", 500, 5},
+        {"Rhododendron yakushimanum 'Bench 5' x Rhododendron degronianum subsp. heptamerum 'Golden Torch' gx", 200, 12},
+        // A word wider than the column is broken character by character, each measured once.
+        {"Rhododendronyakushimanum", 60, 29},
+    };
+    for (const auto& c : cases) {
+        measureCalls = 0;
+        const WrappedLines lines = BreakWrappedLines(c.text, c.width, VaryingWidth);
+        EXPECT_LE(measureCalls, c.measures) << c.text;
+        const WrappedLines expected = BreakMeasuringEveryCharacter(c.text, c.width);
+        EXPECT_EQ(lines.endedLines, expected.endedLines) << c.text;
+        EXPECT_EQ(lines.lastLine, expected.lastLine) << c.text;
+    }
+}
+
 // A preview rendering onto an 850 x 1200 image at one pixel per layout unit (margin 68).
 class PrintPageTest : public ::testing::Test {
 protected:

@@ -66,6 +66,23 @@ TEST_F(RecordBrowsing, TheAllRecordsOrderIsSqlitesOrderBySortNameWithTiesEmptyNu
     EXPECT_EQ(RecordSetCounts[RecordSetAll], 298);
 }
 
+TEST_F(RecordBrowsing, TheSortedReadAndTheScanGiveOneOrderWhenTheSortSpillsToTemporaryFiles)
+{
+    // 30,000 more plants on a few sort names each (long runs of ties), NULL and blob names among
+    // them, and a page cache of ten pages, so that SQLite's sorter works in many parts and merges.
+    database_->Sql("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 30000) "
+                   "INSERT INTO Plant_Master (Name, SortName) SELECT 'Bench ' || n, CASE n % 7 "
+                   "WHEN 0 THEN NULL WHEN 1 THEN X'726f7361' WHEN 2 THEN 'rosa' || char(233) "
+                   "ELSE 'name ' || (n % 13) END FROM k;");
+    ASSERT_EQ(RunDatabaseUpdate(DbMain, "PRAGMA cache_size = 10"), 1);
+    const std::vector<std::int64_t> sorted = ReadRecordIdsBySortName();
+    const std::vector<std::int64_t> scanned = ReadRecordIdsByScan();
+    ASSERT_EQ(sorted.size(), 30298u);
+    ASSERT_EQ(scanned.size(), sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        ASSERT_EQ(sorted[i], scanned[i]) << i;
+}
+
 TEST_F(RecordBrowsing, NextPreviousFirstAndLastVisitEveryRecordInSortNameOrder)
 {
     StartRecordBrowsing();
