@@ -265,13 +265,16 @@ constexpr int SortThreads = 4;
 int ReadRecordIdsSortedBySqlite(sqlite3* handle, std::vector<std::int64_t>& ids)
 {
     const int threads = sqlite3_limit(handle, SQLITE_LIMIT_WORKER_THREADS, SortThreads);
-    sqlite3_stmt* query = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "SELECT ROWID FROM Plant_Master ORDER BY SortName, ROWID", -1, &query,
+    int rc = SQLITE_ERROR;
+    {
+        sqlite3_stmt* prepared = nullptr;
+        rc = sqlite3_prepare_v2(handle, "SELECT ROWID FROM Plant_Master ORDER BY SortName, ROWID", -1, &prepared,
                                 nullptr);
-    if (rc == SQLITE_OK)
-        while ((rc = sqlite3_step(query)) == SQLITE_ROW)
-            ids.push_back(sqlite3_column_int64(query, 0));
-    sqlite3_finalize(query);
+        const SqliteStatement query(prepared);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(query.get())) == SQLITE_ROW)
+                ids.push_back(sqlite3_column_int64(query.get(), 0));
+    }
     sqlite3_limit(handle, SQLITE_LIMIT_WORKER_THREADS, threads);
     return rc;
 }
