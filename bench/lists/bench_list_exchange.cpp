@@ -53,27 +53,6 @@ int WriteBenchFile(const std::string& path, long long plants, long long lines)
     return out.good() && written == lines;
 }
 
-// The median, mean and slowest of a set of times in milliseconds.
-struct Figures {
-    double median, mean, slowest;
-};
-
-// The figures of `times` (at least one).
-Figures Summarise(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
-}
-
-// Milliseconds since `start`.
-double MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)

@@ -41,21 +41,6 @@ int MakeBenchList(long long plants, long long entries)
     return RunDatabaseUpdate(DbMain, fill);
 }
 
-// The median, mean and slowest of a set of times in milliseconds.
-struct Figures {
-    double median, mean, slowest;
-};
-
-// The figures of `times` (at least one).
-Figures Summarise(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
-}
-
 // The milliseconds that one call of `fill` takes.
 double MillisecondsOf(void (*fill)())
 {

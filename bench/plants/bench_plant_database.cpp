@@ -134,3 +134,17 @@ int AddBenchPicture(const std::string& name, const std::vector<unsigned char>& b
     BindDatabaseBlob(DbMain, 0, bytes);
     return RunDatabaseUpdate(DbMain, "INSERT INTO PicBlob1 (Counter, Picture) VALUES (last_insert_rowid(), ?);") ? 1 : 0;
 }
+
+Figures Summarise(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

@@ -3,6 +3,7 @@
 // started.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,14 @@ void FinishPlantBench();
 // Adds a picture of plant `name` to library 1 of the main connection: its row (`width` x
 // `height`, the bytes' length as its file size) and `bytes` as its stored picture. Returns 1 or 0.
 int AddBenchPicture(const std::string& name, const std::vector<unsigned char>& bytes, int width, int height);
+
+// The median, mean and slowest of a set of times in milliseconds.
+struct Figures {
+    double median, mean, slowest;
+};
+
+// The figures of `times` (at least one).
+Figures Summarise(std::vector<double> times);
+
+// The milliseconds since `start`.
+double MillisecondsSince(std::chrono::steady_clock::time_point start);
