@@ -71,6 +71,21 @@ protected:
         PrintPdfTest::TearDown();
     }
 
+    // Prints the picture sheet of `input` to the PDF file at `path`. Returns false when the print
+    // job could not start.
+    static bool PrintSheetToPdf(const PictureSheetInput& input, const std::string& path)
+    {
+        runtime::SelectPdfPrinter(path);
+        PrintJob.PrintPreview = 0;
+        PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
+        if (runtime::StartPrintJob("picture") != 1)
+            return false;
+        PrintJob.PrintOutput = runtime::PrinterOutput();
+        PrintPictureSheetOf(input);
+        runtime::StopPrintJob();
+        return true;
+    }
+
     // A JPEG file of `width` x `height` in the scratch folder.
     std::string PictureFile(const std::string& name, int width, int height)
     {
@@ -184,13 +199,7 @@ TEST_F(PrintSheetPictureTest, PictureSheetPrintsThePictureUnderItsTitleWithItsDe
     input.originalFile = "/photos/abelia.jpg";
     input.fileSize = "48 KB";
     const std::string path = folder_ / "picture.pdf";
-    runtime::SelectPdfPrinter(path);
-    PrintJob.PrintPreview = 0;
-    PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
-    ASSERT_EQ(runtime::StartPrintJob("picture"), 1);
-    PrintJob.PrintOutput = runtime::PrinterOutput();
-    PrintPictureSheetOf(input);
-    runtime::StopPrintJob();
+    ASSERT_TRUE(PrintSheetToPdf(input, path));
     runtime::FreeImage(kImage);
     EXPECT_EQ(PdfPages(path), 1);
     EXPECT_EQ(PicturePages(path), std::vector<int>{1});
@@ -211,13 +220,7 @@ TEST_F(PrintSheetPictureTest, ASheetWithoutAPictureShowsNoPictureAndNoSize)
     input.width = 640;
     input.height = 480;
     const std::string path = folder_ / "nopicture.pdf";
-    runtime::SelectPdfPrinter(path);
-    PrintJob.PrintPreview = 0;
-    PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
-    ASSERT_EQ(runtime::StartPrintJob("picture"), 1);
-    PrintJob.PrintOutput = runtime::PrinterOutput();
-    PrintPictureSheetOf(input);
-    runtime::StopPrintJob();
+    ASSERT_TRUE(PrintSheetToPdf(input, path));
     EXPECT_EQ(PdfPages(path), 1);
     EXPECT_EQ(PicturePages(path), std::vector<int>{});
     const std::vector<std::string> lines = Lines(PdfText(path, 1, 1));
