@@ -149,9 +149,9 @@ PictureSize ProposePictureResize(int width, int height, int landscapeWidth, int 
     return {width, height};
 }
 
-int LinkedResizeSide(int typed, int side, int otherSide)
+int LinkedResizeSide(double typed, int side, int otherSide)
 {
     if (side <= 0)
         return 0;
-    return RoundHalfAway(otherSide * (static_cast<double>(typed) / side));
+    return RoundHalfAway(otherSide * (typed / side));
 }

@@ -76,4 +76,4 @@ PictureSize ProposePictureResize(int width, int height, int landscapeWidth, int 
 
 // `otherSide` x (`typed` / `side`), rounded: the linked field's value when one field of the
 // resize window is typed. 0 when `side` is not positive.
-int LinkedResizeSide(int typed, int side, int otherSide);
+int LinkedResizeSide(double typed, int side, int otherSide);

@@ -4,7 +4,9 @@
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
+#include "frame/number_fields.h"
 #include "frame/preferences_file.h"
+#include "frame/program_state.h"
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -25,6 +27,7 @@
 #include "runtime/windows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -35,20 +38,23 @@ constexpr int MaxQualityStep = 10;
 constexpr const char* ResizedMark = "(rs)";
 const int kAltC = runtime::ModifierAlt | (runtime::KeyA + ('C' - 'A'));
 
-// The whole number typed into `field`: 0 when it holds anything but digits (blanks around them
-// allowed) or nothing; at most MaxTypedPictureSide + 1, so that a larger number stays too large.
+// The number typed into `field`, read as the program reads every number field (the user's
+// decimal separator, "." or ","): 0 when it is empty, no number or not positive; at most
+// MaxTypedPictureSide + 1, so that a larger number stays too large.
+double TypedSideValue(int field)
+{
+    double value = 0;
+    const platform::LocaleSeparators separators{SessionState.DecimalSeparator, SessionState.ThousandSeparator};
+    if (ReadTypedNumber(runtime::GetControlText(field), separators, value) != TypedNumberRead || !(value > 0))
+        return 0;
+    return std::min(value, static_cast<double>(MaxTypedPictureSide + 1));
+}
+
+// The typed number of `field` rounded to a whole number of pixels (halves away from zero), as
+// TypedSideValue limits it.
 int TypedSide(int field)
 {
-    const std::string text = platform::TrimBlanks(runtime::GetControlText(field));
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    long long value = 0;
-    for (char c : text) {
-        value = value * 10 + (c - '0');
-        if (value > MaxTypedPictureSide)
-            return MaxTypedPictureSide + 1;
-    }
-    return static_cast<int>(value);
+    return static_cast<int>(std::lround(TypedSideValue(field)));
 }
 
 // After a typed change of `typedField`: refuses a non-numeric character, caps the value and sets
@@ -56,10 +62,10 @@ int TypedSide(int field)
 void MatchLinkedField(int typedField, int linkedField, std::int64_t side, std::int64_t otherSide)
 {
     RejectNonNumericInput(typedField);
-    int typed = TypedSide(typedField);
+    double typed = TypedSideValue(typedField);
     if (typed > MaxTypedPictureSide) {
         typed = MaxTypedPictureSide;
-        runtime::SetControlText(typedField, std::to_string(typed));
+        runtime::SetControlText(typedField, std::to_string(MaxTypedPictureSide));
     }
     const int linked = LinkedResizeSide(typed, static_cast<int>(side), static_cast<int>(otherSide));
     runtime::SetControlText(linkedField, std::to_string(std::min(linked, MaxTypedPictureSide)));

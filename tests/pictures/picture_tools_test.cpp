@@ -196,6 +196,69 @@ TEST_F(ResizingPictures, TheResizedPictureIsAJpegOfTheTypedSizeAndQuality)
     platform::DeleteFile(users);
 }
 
+TEST_F(ResizingPictures, DecimalSizesAreTakenAndRoundedToWholePixels)
+{
+    struct Case {
+        const char* width;
+        const char* height;
+        int wantWidth;  // 0: the resize is refused
+        int wantHeight;
+    };
+    const Case cases[] = {
+        {"800.4", "600", 800, 600}, {"799,6", "600.5", 800, 601}, {"1.5", "1", 2, 1},
+        {" 640 . 0 ", "480", 640, 480}, {"0.4", "300", 0, 0}, {"-5", "300", 0, 0}, {"1.2.3", "300", 0, 0},
+    };
+    for (const Case& c : cases) {
+        runtime::CreateImage(ImageEditedPicture, 1600, 1200, 24, 0x3366CC);
+        PictureForm.PictureWidth = 1600;
+        PictureForm.PictureHeight = 1200;
+        PictureForm.PictureChanged = 0;
+        const std::size_t asked = requesters_->calls().size();
+        OpenResizePictureWindow();
+        runtime::SetControlText(ControlResizeWidth, c.width);
+        runtime::SetControlText(ControlResizeHeight, c.height);
+        if (c.wantWidth == 0)
+            runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        ApplyPictureResize();
+        if (c.wantWidth == 0) {
+            ASSERT_EQ(requesters_->calls().size(), asked + 1) << c.width;
+            EXPECT_EQ(requesters_->calls().back().text, "Could not resize image - an error occured!") << c.width;
+            EXPECT_EQ(PictureForm.PictureChanged, 0) << c.width;
+            continue;
+        }
+        EXPECT_EQ(requesters_->calls().size(), asked) << c.width;
+        EXPECT_EQ(PictureForm.PictureWidth, c.wantWidth) << c.width;
+        EXPECT_EQ(PictureForm.PictureHeight, c.wantHeight) << c.width;
+    }
+}
+
+TEST_F(ResizingPictures, ALinkedFieldFollowsADecimalSize)
+{
+    struct Case {
+        int typed;  // ControlResizeWidth or ControlResizeHeight
+        const char* text;
+        const char* wantLinked;
+    };
+    const Case cases[] = {
+        {ControlResizeWidth, "800.5", "600"},  {ControlResizeWidth, "2.5", "2"},
+        {ControlResizeWidth, "1.5", "1"},      {ControlResizeHeight, "300,6", "401"},
+        {ControlResizeHeight, "0.3", "0"},
+    };
+    OpenResizePictureWindow();
+    for (const Case& c : cases) {
+        runtime::SetControlText(c.typed, c.text);
+        if (c.typed == ControlResizeWidth) {
+            MatchResizeHeightToWidth();
+            EXPECT_EQ(runtime::GetControlText(ControlResizeHeight), c.wantLinked) << c.text;
+        } else {
+            MatchResizeWidthToHeight();
+            EXPECT_EQ(runtime::GetControlText(ControlResizeWidth), c.wantLinked) << c.text;
+        }
+        EXPECT_EQ(runtime::GetControlText(c.typed), c.text) << "a decimal size is kept as typed";
+    }
+    EXPECT_TRUE(requesters_->calls().empty());
+}
+
 TEST_F(ResizingPictures, ASizeOfZeroIsRefusedAndChangesNothing)
 {
     OpenResizePictureWindow();
