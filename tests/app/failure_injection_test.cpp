@@ -50,6 +50,7 @@
 #include "runtime/requesters.h"
 #include "runtime/windows.h"
 #include "support/commands.h"
+#include "support/file_size_limit.h"
 #include "support/main_window_startup.h"
 #include "support/requesters.h"
 #include "support/sample_database.h"
@@ -131,28 +132,7 @@ std::string ReleaseCopy()
     return copy;
 }
 
-// Files the process writes are limited to `bytes` while it lives (a full disk, part-way through
-// a file); the signal of an oversized write is ignored so the write fails instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 // The answer to one requester a job shows before it fails: a message result, or a path that
 // the test makes (for a file requester).
