@@ -262,6 +262,7 @@ const BuiltinText kMsgTexts[] = {
     {"PicWarnPMEdit", "Please complete your record change before adding or editing picture"},
     {"PlantNotFound", "Sorry, could not find any plant record for that name."},
     {"PMUpdate", "Plant Master Update"},
+    {"PrintFileErr", "The PDF file cannot be written! A file of that name is left as it was."},
     {"PortableCopyFailed", "The program preferences file could not be copied into the program folder; the settings file in use is unchanged."},
     {"QuitWarn", "Do you really want to quit Florivane now?"},
     {"RecAmendWarn", "A record is being amended and your changes will be lost!"},

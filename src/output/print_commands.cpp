@@ -15,6 +15,7 @@
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/print_pages.h"
+#include "runtime/requesters.h"
 #include "runtime/windows.h"
 
 #include <cmath>
@@ -148,7 +149,8 @@ void OpenPrintPreview()
 }
 
 // Prints the job's subject on the printer the user chooses. The page that an open preview shows
-// stays its page.
+// stays its page. A PDF file that could not be written whole is told with the text `PrintFileErr`
+// of group `Msg`; the file of that name stays as it was.
 void PrintSubject()
 {
     if (!runtime::PrintRequester())
@@ -156,9 +158,11 @@ void PrintSubject()
     const int shownPage = PrintJob.PageNumber;
     PrintJob.PrintPreview = 0;
     PrintJob.PrintScale = static_cast<float>(runtime::PrinterPageWidth()) / PrintLayoutWidth;
-    PrintJob.PrintOutput = runtime::StartPrintJob(kPrintJobName) ? runtime::PrinterOutput() : runtime::DrawingOutput{};
+    const int started = runtime::StartPrintJob(kPrintJobName);
+    PrintJob.PrintOutput = started ? runtime::PrinterOutput() : runtime::DrawingOutput{};
     RenderPrintSubject();
-    runtime::StopPrintJob();
+    if (!runtime::StopPrintJob() && started)
+        runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "PrintFileErr"), runtime::MessageIconError);
     if (runtime::IsWindow(WindowPrintPreview))
         PrintJob.PageNumber = shownPage;
 }

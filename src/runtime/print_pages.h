@@ -20,15 +20,17 @@ void SelectPdfPrinter(const std::string& path, int pageSize = PageSizeA4, bool l
 // requesters are scripted it takes the next answer as the PDF file to print to ("" cancels).
 int PrintRequester();
 
-// Starts a print job called `jobName` on the chosen printer. Returns 1, or 0 when it cannot
-// start (no printer, file not writable); nothing can then be drawn on the printer output.
+// Starts a print job called `jobName` on the chosen printer. A PDF file is written under a draft
+// name beside it (or in the temporary folder) while the job runs. Returns 1, or 0 when it cannot
+// start (no printer, no file can be made); nothing can then be drawn on the printer output.
 int StartPrintJob(const std::string& jobName);
 
 // Ends the current page and begins the next one. Returns 1, or 0 when no job runs.
 int NewPrinterPage();
 
-// Ends the job: the PDF file is complete or the pages go to the printer. Returns 1, or 0 when no
-// job ran. Safe to call when the job never started.
+// Ends the job: the pages go to the printer, or the whole PDF takes the place of the chosen file
+// in one step. Returns 1, or 0 when no job ran or the PDF could not be written whole (the chosen
+// file then stays as it was, and no draft is left). Safe to call when the job never started.
 int StopPrintJob();
 
 // 1 while a print job runs.

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,27 @@ TEST_F(PrintToPdf, ThePageHeaderDatesThePageWithTheMonthsAbbreviation)
     dated.erase(0, dated.find_first_not_of(' '));
     dated = dated.substr(0, dated.find(' '));
     EXPECT_TRUE(dated == before || dated == after) << dated;
+}
+
+TEST_F(PrintToPdf, APrintThatFailsPartWayKeepsTheOldFileAndTellsOnce)
+{
+    const std::string path = folder_.file("sheet.pdf");
+    testsupport::WriteBytes(path, "%PDF-1.4 the sheet printed yesterday");
+    {
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        {
+            const testsupport::FileSizeLimit limit(2048);
+            PrintDataSheet(path);
+        }
+        ASSERT_EQ(requesters.calls().size(), 2u);
+        EXPECT_EQ(requesters.calls()[1].text, "The PDF file cannot be written! A file of that name is left as it was.");
+    }
+    EXPECT_EQ(testsupport::ReadBytes(path), "%PDF-1.4 the sheet printed yesterday");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"sheet.pdf"}) << "no draft is left beside the file";
 }
 
 }  // namespace

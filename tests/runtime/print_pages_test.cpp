@@ -3,6 +3,7 @@
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/print_pages.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QImage>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 namespace {
 
@@ -68,6 +72,80 @@ TEST(PrintPages, PageWithTextAndPictureIsWrittenAsPdf)
               100);
     FreeImage(picture);
     FreeFont(font);
+}
+
+// The bytes of the file at `path` ("" when it cannot be read).
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Prints one page of text and a 600 x 600 noise picture (a PDF of some hundred kilobytes) into
+// `path`, with files limited to `limit` bytes when it is not 0. Returns what StopPrintJob gave.
+int PrintNoisePage(const std::string& path, rlim_t limit)
+{
+    const int picture = CreateImage(-1, 600, 600, 24, 0);
+    StartDrawing(ImageOutput(picture));
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x)
+            Plot(x, y, (x * 7919 + y * 104729 + x * y * 31) & 0xFFFFFF);
+    StopDrawing();
+    SelectPdfPrinter(path, PageSizeA4, false, 300);
+    int stopped = 0;
+    {
+        std::unique_ptr<testsupport::FileSizeLimit> limited;
+        if (limit)
+            limited = std::make_unique<testsupport::FileSizeLimit>(limit);
+        if (StartPrintJob("Test") != 1) {
+            FreeImage(picture);
+            return -1;
+        }
+        StartDrawing(PrinterOutput());
+        DrawText(100, 100, "Abelia x grandiflora", 0x000000, 0xFFFFFF);
+        DrawImage(picture, 100, 400, 1800, 1800);
+        StopDrawing();
+        stopped = StopPrintJob();
+    }
+    FreeImage(picture);
+    return stopped;
+}
+
+TEST(PrintPages, APdfCutShortPartWayLeavesTheChosenFileAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool existing;  // a good file of the name is there before
+        rlim_t limit;   // files limited to this many bytes; 0 for no limit
+        int wantStopped;
+    };
+    const Case cases[] = {
+        {"a whole PDF replaces the old file", true, 0, 1},
+        {"a whole PDF makes a new file", false, 0, 1},
+        {"a PDF cut short keeps the old file", true, 20000, 0},
+        {"a PDF cut short makes no file", false, 20000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string pdf = folder.filePath("page.pdf").toStdString();
+        const std::string old = "%PDF-1.4 the user's good file";
+        if (c.existing)
+            std::ofstream(pdf, std::ios::binary) << old;
+        EXPECT_EQ(PrintNoisePage(pdf, c.limit), c.wantStopped);
+        const std::string bytes = FileBytes(pdf);
+        if (c.wantStopped) {
+            EXPECT_GT(bytes.size(), 20000u);
+            EXPECT_EQ(bytes.substr(bytes.find_last_not_of("\r\n") - 4, 5), "%%EOF");
+        } else {
+            EXPECT_TRUE(bytes == (c.existing ? old : "")) << "the file holds " << bytes.size() << " bytes";
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), c.existing || c.wantStopped ? QStringList{"page.pdf"} : QStringList{})
+            << "no draft is left beside the file";
+    }
 }
 
 TEST(PrintPages, NothingDrawsOnThePrinterWithoutAJob)
