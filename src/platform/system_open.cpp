@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +59,9 @@ std::string FindOpener()
 }
 
 // Starts the opener with the one argument `target`, detached: an intermediate child starts it
-// and ends at once, so the opener belongs to no one here and never lingers as a zombie.
+// and ends at once, so the opener belongs to no one here and never lingers as a zombie. The
+// opener's start is reported back through a pipe that closes on a successful start, so an
+// opener that cannot be run (a broken interpreter line, no permission) counts as not started.
 // Returns OpenStarted or OpenFailed.
 int StartOpener(const std::string& target)
 {
@@ -66,15 +69,22 @@ int StartOpener(const std::string& target)
     if (opener.empty())
         return OpenFailed;
     // Everything the children use is made before forking; they call only fork, setsid,
-    // sigaction, sigprocmask, execve and _exit.
+    // sigaction, sigprocmask, execve, read, write, close and _exit.
     char* const argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(target.c_str()),
                           nullptr};
-    const pid_t middle = fork();
-    if (middle < 0)
+    int started[2] = {-1, -1};
+    if (pipe2(started, O_CLOEXEC) != 0)
         return OpenFailed;
+    const pid_t middle = fork();
+    if (middle < 0) {
+        close(started[0]);
+        close(started[1]);
+        return OpenFailed;
+    }
     if (middle == 0) {
         const pid_t opened = fork();
         if (opened == 0) {
+            close(started[0]);
             setsid();
             struct sigaction standard {};
             standard.sa_handler = SIG_DFL;
@@ -84,10 +94,21 @@ int StartOpener(const std::string& target)
             sigemptyset(&none);
             sigprocmask(SIG_SETMASK, &none, nullptr);
             execve(argv[0], argv, environ);
+            const char failed = 1;
+            (void)!write(started[1], &failed, 1);
             _exit(127);
         }
-        _exit(opened > 0 ? 0 : 1);
+        close(started[1]);
+        if (opened < 0)
+            _exit(1);
+        char failed = 0;
+        ssize_t got = 0;
+        while ((got = read(started[0], &failed, 1)) < 0 && errno == EINTR) {
+        }
+        _exit(got == 0 ? 0 : 1);
     }
+    close(started[0]);
+    close(started[1]);
     int status = 0;
     while (waitpid(middle, &status, 0) < 0) {
         if (errno != EINTR)

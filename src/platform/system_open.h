@@ -10,7 +10,7 @@ namespace platform {
 
 // Results of the open calls.
 constexpr int OpenStarted = 1;      // the opener was started (it reports its own failures)
-constexpr int OpenFailed = 0;       // nothing was started
+constexpr int OpenFailed = 0;       // nothing was started: no opener, or it could not be run
 constexpr int OpenAsksFirst = -2;   // the file would run as a program; not opened
 
 // 1 when opening the file at `path` would run a program rather than show a document: an

@@ -188,6 +188,26 @@ TEST_F(OpenerTest, MissingFileOrMissingOpenerStartsNothing)
     EXPECT_EQ(NothingOpened(), 1);
 }
 
+TEST_F(OpenerTest, AnOpenerThatCannotBeRunStartsNothing)
+{
+    struct Case {
+        const char* what;
+        const char* script;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"its interpreter is missing", "#!/nonexistent/sh\nexit 0\n", 0755},
+        {"it is no program at all", "\x7f" "ELF broken", 0755},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "bin/xdg-open", c.script);
+        chmod((folder / "bin/xdg-open").c_str(), c.mode);
+        WriteBytes(folder / "doc.txt", "text");
+        EXPECT_EQ(OpenAddressWithSystem("http://example.invalid/"), OpenFailed) << c.what;
+        EXPECT_EQ(OpenFileWithSystem(folder / "doc.txt"), OpenFailed) << c.what;
+    }
+}
+
 TEST_F(OpenerTest, OpenerIsNoChildOfTheProgram)
 {
     WriteBytes(folder / "doc.txt", "text");
