@@ -158,6 +158,7 @@ const BuiltinText kMenuTexts[] = {
 // Messages, their titles and the requester titles that go with them.
 const BuiltinText kMsgTexts[] = {
     {"add now?", "Do you want to add it now?"},
+    {"AddressNotOpened", "The address could not be opened: no program on this desktop opens it. The address is:"},
     {"AllFiles", "All files"},
     {"AlreadyRunning-1", "the program is already running."},
     {"AlreadyRunning-2", "This extra copy will end now."},

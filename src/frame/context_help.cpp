@@ -28,7 +28,7 @@ int OpenHelpFileBySystem(const std::string& file, const std::string& /*topic*/)
 
 void OpenAddressBySystem(const std::string& address)
 {
-    platform::OpenAddressWithSystem(address);
+    OpenWebAddress(address);
 }
 
 HelpFileOpener helpFileOpener = OpenHelpFileBySystem;
@@ -85,6 +85,15 @@ const char* FindWindowHelpTopic(const WindowHelpTopic* table, std::size_t count,
         if (table[i].window == window)
             return table[i].topic;
     return nullptr;
+}
+
+int OpenWebAddress(const std::string& address)
+{
+    if (platform::OpenAddressWithSystem(address) == platform::OpenStarted)
+        return 1;
+    runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "AddressNotOpened") + "\r\n\r\n" + address,
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    return 0;
 }
 
 void OpenContextHelp()

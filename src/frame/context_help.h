@@ -40,6 +40,12 @@ const char* FindWindowHelpTopic(const WindowHelpTopic (&table)[N], int window)
 // Opens the help file at the topic page of the active window (menu event 26).
 void OpenContextHelp();
 
+// Hands the web or mail address `address` to the desktop's browser or mail program, as one
+// argument of the opener. When nothing can open it (no opener, or one that cannot be run, or an
+// address without a scheme) the user is told once with the text `AddressNotOpened` of group
+// `Msg`, naming the address. Returns 1 when it was handed over, else 0.
+int OpenWebAddress(const std::string& address);
+
 // Opens the maker's web site in the default browser.
 void OpenMakerWebSite();
 

@@ -231,8 +231,11 @@ void OpenKeySetMenu()
                            runtime::ControlScreenY(ControlKeySetIcon) - KeyboardState.PopupOffsetY);
 }
 
-// Hands the page's address to the system; whether it opened is not looked at.
+// Hands the page's address to the system; when nothing can open it, says so once, naming it.
 void OpenMakerWebPage()
 {
-    platform::OpenAddressWithSystem(std::string(KEYVELLA_MAKER_SITE) + WebPagePath);
+    const std::string address = std::string(KEYVELLA_MAKER_SITE) + WebPagePath;
+    if (platform::OpenAddressWithSystem(address) != platform::OpenStarted)
+        runtime::MessageRequester("Keyvella", std::string(AddressNotOpenedText) + "\r\n\r\n" + address,
+                                  runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }

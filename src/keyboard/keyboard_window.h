@@ -51,3 +51,5 @@ void ShowAbout();
 
 // The help icon's tooltip when no help file is there.
 constexpr char NoHelpFileText[] = "no helpfile available";
+// Told when no program of the desktop can open the maker's web page.
+constexpr char AddressNotOpenedText[] = "The web page could not be opened: no program on this desktop opens it. The address is:";

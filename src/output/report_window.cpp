@@ -61,10 +61,14 @@ int progressBar = -1;
 // The address opener set by the tests, or null for the system's.
 ReportOpener reportOpener = nullptr;
 
-// Opens the report file `path` with the system, through its file address.
+// Opens the report file `path` with the system, through its file address. When nothing can open
+// it, tells the user once with the text `AddressNotOpened` of group `Msg`, naming the address.
 void OpenReportWithSystem(const std::string& path, const std::string& address)
 {
-    platform::OpenFileAddressWithSystem(path, address);
+    if (platform::OpenFileAddressWithSystem(path, address) == platform::OpenStarted)
+        return;
+    runtime::MessageRequester(LookupText("Report", "WinTitle"), LookupText("Msg", "AddressNotOpened") + "\r\n\r\n" + address,
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }
 
 // The labels of the twenty field boxes, in the order of the boxes.

@@ -1,6 +1,7 @@
 // Opening reference targets (see reference_targets.h).
 #include "references/reference_targets.h"
 
+#include "frame/context_help.h"
 #include "frame/language_table.h"
 #include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -56,15 +57,19 @@ std::string WebAddressOfTarget(const std::string& target)
 int OpenFileTarget(const std::string& target)
 {
     int result = platform::OpenFileWithSystem(target);
-    if (result != platform::OpenAsksFirst)
-        return result == platform::OpenStarted ? 1 : 0;
-    const std::string question = LookupText("Ref", "LaunchableFile") + "\r\n\r\n" + target;
-    if (runtime::MessageRequester(LookupText("Ref", "PlantReference"), question,
-                                  runtime::MessageButtonsYesNo | runtime::MessageIconWarning) !=
-        runtime::MessageResultYes)
-        return 0;
-    result = platform::OpenFileWithSystem(target, 1);
-    return result == platform::OpenStarted ? 1 : 0;
+    if (result == platform::OpenAsksFirst) {
+        const std::string question = LookupText("Ref", "LaunchableFile") + "\r\n\r\n" + target;
+        if (runtime::MessageRequester(LookupText("Ref", "PlantReference"), question,
+                                      runtime::MessageButtonsYesNo | runtime::MessageIconWarning) !=
+            runtime::MessageResultYes)
+            return 0;
+        result = platform::OpenFileWithSystem(target, 1);
+    }
+    if (result == platform::OpenStarted)
+        return 1;
+    runtime::MessageRequester(LookupText("Ref", "PlantReference"), LookupText("Msg", "FileOpenErr") + "\r\n\r\n" + target,
+                              runtime::MessageButtonsOk | runtime::MessageIconWarning);
+    return 0;
 }
 
 int OpenReferenceTarget()
@@ -80,6 +85,6 @@ int OpenReferenceTarget()
     else if (typeName == ReferenceTypeNames[RefTypeFile])
         OpenFileTarget(target);
     else if (typeName == ReferenceTypeNames[RefTypeWeb])
-        platform::OpenAddressWithSystem(WebAddressOfTarget(target));
+        OpenWebAddress(WebAddressOfTarget(target));
     return 0;
 }

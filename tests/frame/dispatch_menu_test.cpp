@@ -10,6 +10,7 @@
 #include "runtime/text_fields.h"
 #include "frame/language_table.h"
 #include "runtime/requesters.h"
+#include "support/environment.h"
 #include "support/file_bytes.h"
 #include "support/requesters.h"
 #include "support/scratch_folder.h"
@@ -99,6 +100,21 @@ TEST_F(DispatchTest, MenuEventsReachTheirHandlersInTableOrder)
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_EQ(Opened()[0], "address:" + MakerWebSite());
     EXPECT_NE(MakerWebSite().find(".invalid"), std::string::npos);
+}
+
+TEST_F(DispatchTest, AWebAddressThatNothingCanOpenIsToldOnceNamingIt)
+{
+    SetHelpOpeners(RecordHelpFile, nullptr);
+    const testsupport::ScratchFolder empty;
+    {
+        const testsupport::ScopedEnvironment noOpener("PATH", empty.path().c_str());
+        testsupport::ScriptedRequesters requesters;
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        RunMenuEvent(MenuMarrowickWebSite);
+        ASSERT_EQ(requesters.calls().size(), 1u);
+        EXPECT_EQ(requesters.calls()[0].text, LookupText("Msg", "AddressNotOpened") + "\r\n\r\n" + MakerWebSite());
+    }
+    SetHelpOpeners(RecordHelpFile, RecordAddress);
 }
 
 TEST_F(DispatchTest, CopyAndPasteWithoutAFocusedFieldDoNothing)

@@ -13,6 +13,8 @@
 #include "option_groups.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
+#include "support/environment.h"
+#include "support/scratch_folder.h"
 #include "support/unscripted_requester.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +307,20 @@ TEST_F(KeyboardWindow, HelpWithoutAHelpFileOnlyChangesTheTooltip)
     OpenHelpFile();
     EXPECT_EQ(runtime::GetControlToolTip(ControlHelpIcon), "no helpfile available");
     EXPECT_TRUE(runtime::RecordedRequesterCalls().empty());
+}
+
+TEST_F(KeyboardWindow, AWebPageThatNothingCanOpenIsToldOnceNamingIt)
+{
+    Open();
+    const testsupport::ScratchFolder empty;
+    const testsupport::ScopedEnvironment noOpener("PATH", empty.path().c_str());
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    OpenMakerWebPage();
+    const auto& calls = runtime::RecordedRequesterCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].title, "Keyvella");
+    EXPECT_NE(calls[0].text.find("could not be opened"), std::string::npos) << calls[0].text;
+    EXPECT_NE(calls[0].text.find("/keyvella.html"), std::string::npos) << calls[0].text;
 }
 
 TEST_F(KeyboardWindow, AboutNamesTheVersion)

@@ -21,6 +21,8 @@
 #include "runtime/requesters.h"
 #include "runtime/registry.h"
 #include "runtime/windows.h"
+#include "support/environment.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +243,22 @@ TEST_F(ReportWindow, ARunWritesTheReportShowsTheCountOpensItsAddressAndStoresAll
     EXPECT_EQ(StoredValue("Caution"), "0");
     EXPECT_EQ(StoredValue("Synonyms"), "1");
     EXPECT_TRUE(requesters_->calls().empty());
+}
+
+TEST_F(ReportWindow, AFinishedReportThatNothingCanOpenIsToldOnceNamingItsAddress)
+{
+    SetReportOpener(nullptr);
+    const testsupport::ScratchFolder empty;
+    const testsupport::ScopedEnvironment noOpener("PATH", empty.path().c_str());
+    OpenWithSettings("[Report]\r\nOpenBrowser = 1\r\n");
+    const std::string path = folder_ / "garden.html";
+    runtime::SetControlText(ControlReportFile, path);
+    DispatchControlEvent(WindowReport, ControlReportFile, runtime::EventTypeChange);
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Click(ControlReportRun);
+    EXPECT_EQ(AskedTexts(), std::vector<std::string>{LookupText("Msg", "AddressNotOpened") + "\r\n\r\n" +
+                                                     "file://" + PercentEncodePath(path)});
+    EXPECT_NE(ReadBytes(path).find("<h2>"), std::string::npos) << "the report itself is written";
 }
 
 TEST_F(ReportWindow, ATypedPathOfTheMainDatabaseIsRefusedWhenTheReportIsWritten)

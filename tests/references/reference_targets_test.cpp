@@ -139,6 +139,41 @@ TEST_F(ReferenceTargets, AWebTargetOpensItsAddressAndPlainTextTargetsOpenNothing
     EXPECT_EQ(Opened(1), "http://www.example.invalid/roses\nEND\n");
 }
 
+TEST_F(ReferenceTargets, ATargetThatNothingCanOpenIsToldOnceNamingIt)
+{
+    const std::string notes = folder_ / "notes.txt";
+    testsupport::WriteBytes(notes, "notes");
+    struct Case {
+        int type;
+        std::string target;
+        std::string told;   // the text key of group Msg
+        std::string named;  // what the message names
+    };
+    const Case cases[] = {
+        {3, " www.example.invalid/roses ", "AddressNotOpened", "http://www.example.invalid/roses"},
+        {3, "mailto:someone@example.invalid", "AddressNotOpened", "mailto:someone@example.invalid"},
+        {2, notes, "FileOpenErr", notes},
+        {2, folder_ / "missing.txt", "FileOpenErr", folder_ / "missing.txt"},
+    };
+    const testsupport::ScratchFolder empty;
+    for (const Case& c : cases) {
+        Sql("DELETE FROM Reference;");
+        AddRow(kFirst, c.type, c.target);
+        ShowPlant(kFirst);
+        ShowReferencesPanel();
+        SelectRow(0);
+        const std::size_t before = Calls().size();
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        {
+            const testsupport::ScopedEnvironment noOpener("PATH", empty.path().c_str());
+            Control(WindowMain, ControlReferencesList, runtime::EventTypeLeftClick);
+        }
+        ASSERT_EQ(Calls().size(), before + 1) << c.target;
+        EXPECT_NE(Calls().back().text.find(LookupText("Msg", c.told)), std::string::npos) << Calls().back().text;
+        EXPECT_NE(Calls().back().text.find(c.named), std::string::npos) << Calls().back().text;
+    }
+}
+
 TEST_F(ReferenceTargets, APlantTargetShowsThatPlantFromAllRecords)
 {
     SelectedRecordIds = {AllRecordIds[0], AllRecordIds[5]};
