@@ -196,7 +196,8 @@ std::string LoadEmbeddedFont(const std::string& path)
     return runtime::RegisterFontFile(path);
 }
 
-// Looks at the help file's size: none, empty or a folder only changes the tooltip.
+// Looks at the help file's size: none, empty or a folder only changes the tooltip; a help file
+// that nothing on the desktop can open is told once, naming it.
 void OpenHelpFile()
 {
     const std::string path = platform::ProgramFolder() + HelpFileName;
@@ -204,8 +205,10 @@ void OpenHelpFile()
         runtime::SetControlToolTip(ControlHelpIcon, NoHelpFileText);
         return;
     }
-    platform::OpenFileWithSystem(path);
     runtime::SetControlToolTip(ControlHelpIcon, "");
+    if (platform::OpenFileWithSystem(path) != platform::OpenStarted)
+        runtime::MessageRequester("Keyvella", std::string(HelpNotOpenedText) + "\r\n\r\n" + path,
+                                  runtime::MessageButtonsOk | runtime::MessageIconWarning);
 }
 
 // The About box: the version and three lines about the maker.

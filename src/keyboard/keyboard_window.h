@@ -43,7 +43,8 @@ void DrawCanvasIcon(int canvas, int image);
 std::string LoadEmbeddedFont(const std::string& path);
 
 // Opens the help file "keyvella.chm" beside the program; without one (missing, empty or a
-// folder) only the help icon's tooltip changes to "no helpfile available".
+// folder) only the help icon's tooltip changes to "no helpfile available"; one that no program
+// of the desktop opens is told once with HelpNotOpenedText, naming it.
 void OpenHelpFile();
 
 // Shows the About box.
@@ -51,5 +52,7 @@ void ShowAbout();
 
 // The help icon's tooltip when no help file is there.
 constexpr char NoHelpFileText[] = "no helpfile available";
+// Told when no program of the desktop can open the help file.
+constexpr char HelpNotOpenedText[] = "The help file could not be opened: no program on this desktop opens it. The file is:";
 // Told when no program of the desktop can open the maker's web page.
 constexpr char AddressNotOpenedText[] = "The web page could not be opened: no program on this desktop opens it. The address is:";

@@ -13,12 +13,15 @@
 #include "option_groups.h"
 #include "runtime/runtime.h"
 #include "runtime/tray_icon.h"
+#include "platform/special_folders.h"
 #include "support/environment.h"
+#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/unscripted_requester.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -321,6 +324,24 @@ TEST_F(KeyboardWindow, AWebPageThatNothingCanOpenIsToldOnceNamingIt)
     EXPECT_EQ(calls[0].title, "Keyvella");
     EXPECT_NE(calls[0].text.find("could not be opened"), std::string::npos) << calls[0].text;
     EXPECT_NE(calls[0].text.find("/keyvella.html"), std::string::npos) << calls[0].text;
+}
+
+TEST_F(KeyboardWindow, AHelpFileThatNothingCanOpenIsToldOnceNamingIt)
+{
+    Open();
+    const std::string help = platform::ProgramFolder() + "keyvella.chm";
+    ASSERT_FALSE(std::filesystem::exists(help));
+    testsupport::WriteBytes(help, "ITSF");
+    const testsupport::ScratchFolder empty;
+    {
+        const testsupport::ScopedEnvironment noOpener("PATH", empty.path().c_str());
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        OpenHelpFile();
+    }
+    std::filesystem::remove(help);
+    const auto& calls = runtime::RecordedRequesterCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, std::string(HelpNotOpenedText) + "\r\n\r\n" + help);
 }
 
 TEST_F(KeyboardWindow, AboutNamesTheVersion)
