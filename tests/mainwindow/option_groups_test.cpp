@@ -24,11 +24,15 @@
 #include "lists/list_import_window.h"
 #include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
+#include "lookup/lookup_numbers.h"
+#include "lookup/lookup_panel.h"
 #include "output/output_numbers.h"
 #include "output/print_commands.h"
 #include "output/report_window.h"
 #include "pictures/picture_find_window.h"
+#include "pictures/picture_maintenance.h"
 #include "pictures/pictures_numbers.h"
+#include "pictures/slide_show.h"
 #include "runtime/windows.h"
 #include "support/main_window_startup.h"
 #include "support/requesters.h"
@@ -75,6 +79,13 @@ TEST(OptionGroups, ChoosingAnOptionUnchecksTheOthersOfItsGroupInEveryWindow)
         {"options", WindowConfigOptions, OpenConfigWindow, {}},
         {"compact", WindowCompactDatabase, OpenCompactDatabaseWindow, {}},
         {"deletions journal", WindowDeletesLog, OpenDeletesLogWindow, {}},
+        {"lookup maintenance panel", WindowMain, [] { ShowLookupMaintenanceTable(ControlMaintColourButton); },
+         {{ControlMaintByCode, ControlMaintAlphabetic}}},
+        {"picture maintenance view", WindowMain, OpenPictureMaintenance,
+         {{ControlMaintByCode, ControlMaintAlphabetic},
+          {ControlPicMaintLibPrimary, ControlPicMaintLibSecondary, ControlPicMaintLibLink}}},
+        {"slide show control", WindowSlideShowControl, OpenSlideShowWindows,
+         {{ControlSlideLibrary1, ControlSlideLibrary1 + 1, ControlSlideLibrary1 + 2}}},
     };
     for (const WindowOptions& w : windows) {
         w.open();
@@ -85,7 +96,8 @@ TEST(OptionGroups, ChoosingAnOptionUnchecksTheOthersOfItsGroupInEveryWindow)
         const auto faults = optiongroups::OptionGroupFaults(w.window, w.groups);
         EXPECT_TRUE(faults.empty()) << w.name << ":" << optiongroups::Joined(faults);
         runtime::DisableWindow(WindowMain, 0);
-        runtime::CloseWindow(w.window);
+        if (w.window != WindowMain)
+            runtime::CloseWindow(w.window);
     }
 }
 
