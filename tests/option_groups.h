@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ inline std::vector<int> OptionsOf(int window)
 // option of the window that no group names, a group's option that the window lacks, and for
 // each option clicked in turn, every option of its group that is not unchecked and every option
 // of the other groups that changed. Disabled options are enabled for the click and disabled again.
-inline std::vector<std::string> OptionGroupFaults(int window, const std::vector<Group>& groups)
+// `afterClick`, when given, runs after each click (the program's handlers of the click), before
+// the states are read.
+inline std::vector<std::string> OptionGroupFaults(int window, const std::vector<Group>& groups,
+                                                  const std::function<void()>& afterClick = {})
 {
     std::vector<std::string> faults;
     std::set<int> listed;
@@ -62,6 +66,8 @@ inline std::vector<std::string> OptionGroupFaults(int window, const std::vector<
             button->setEnabled(true);
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
             QApplication::processEvents();
+            if (afterClick)
+                afterClick();
             button->setEnabled(!disabled);
             for (size_t i = 0; i < options.size(); ++i) {
                 const int option = options[i];

@@ -16,6 +16,10 @@
 #include "find/free_text_window.h"
 #include "frame/about_window.h"
 #include "frame/compact_window.h"
+#include "frame/control_dispatch.h"
+#include "frame/event_loop.h"
+#include "frame/menu_dispatch.h"
+#include "frame/subsystem.h"
 #include "frame/options_window.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
@@ -33,6 +37,7 @@
 #include "pictures/picture_maintenance.h"
 #include "pictures/pictures_numbers.h"
 #include "pictures/slide_show.h"
+#include "runtime/events.h"
 #include "runtime/windows.h"
 #include "support/main_window_startup.h"
 #include "support/requesters.h"
@@ -44,11 +49,23 @@ struct WindowOptions {
     int window;
     std::function<void()> open;
     std::vector<optiongroups::Group> groups;
+    bool handled = false;  // the program's handlers of each click run before the states are read
 };
+
+// Runs the handlers of the events that waited on the queue.
+void RunWaitingHandlers()
+{
+    while (DispatchNextEvent(0) != runtime::EventKindNone) {
+    }
+}
 
 TEST(OptionGroups, ChoosingAnOptionUnchecksTheOthersOfItsGroupInEveryWindow)
 {
     ASSERT_EQ(testsupport::BuildMainWindowOnSampleCopy("[Config]\r\nToolbar = 1\r\nStatusbar = 1\r\n"), 1);
+    ClearMenuDispatchRows();
+    ClearControlDispatchRows();
+    ClearWindowDispatchRows();
+    AddSubsystemDispatchRows();
     testsupport::ScriptedRequesters requesters;
     const WindowOptions windows[] = {
         {"find plant", WindowFindPlant, OpenFindPlantWindow,
@@ -80,12 +97,12 @@ TEST(OptionGroups, ChoosingAnOptionUnchecksTheOthersOfItsGroupInEveryWindow)
         {"compact", WindowCompactDatabase, OpenCompactDatabaseWindow, {}},
         {"deletions journal", WindowDeletesLog, OpenDeletesLogWindow, {}},
         {"lookup maintenance panel", WindowMain, [] { ShowLookupMaintenanceTable(ControlMaintColourButton); },
-         {{ControlMaintByCode, ControlMaintAlphabetic}}},
+         {{ControlMaintByCode, ControlMaintAlphabetic}}, true},
         {"picture maintenance view", WindowMain, OpenPictureMaintenance,
          {{ControlMaintByCode, ControlMaintAlphabetic},
-          {ControlPicMaintLibPrimary, ControlPicMaintLibSecondary, ControlPicMaintLibLink}}},
+          {ControlPicMaintLibPrimary, ControlPicMaintLibSecondary, ControlPicMaintLibLink}}, true},
         {"slide show control", WindowSlideShowControl, OpenSlideShowWindows,
-         {{ControlSlideLibrary1, ControlSlideLibrary1 + 1, ControlSlideLibrary1 + 2}}},
+         {{ControlSlideLibrary1, ControlSlideLibrary1 + 1, ControlSlideLibrary1 + 2}}, true},
     };
     for (const WindowOptions& w : windows) {
         w.open();
@@ -93,7 +110,8 @@ TEST(OptionGroups, ChoosingAnOptionUnchecksTheOthersOfItsGroupInEveryWindow)
             ADD_FAILURE() << w.name << ": the window did not open";
             continue;
         }
-        const auto faults = optiongroups::OptionGroupFaults(w.window, w.groups);
+        const auto faults =
+            optiongroups::OptionGroupFaults(w.window, w.groups, w.handled ? RunWaitingHandlers : std::function<void()>{});
         EXPECT_TRUE(faults.empty()) << w.name << ":" << optiongroups::Joined(faults);
         runtime::DisableWindow(WindowMain, 0);
         if (w.window != WindowMain)
