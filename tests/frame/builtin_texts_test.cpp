@@ -80,7 +80,7 @@ struct GroupCountCase { const char* group; int count; const char* firstKey; cons
 const GroupCountCase kGroups[] = {
     {"Btn", 49, "addnew1", "ZoomOut"},
     {"Menu", 92, "About", "Window"},
-    {"Msg", 135, "add now?", "WrongEncoding"},
+    {"Msg", 137, "add now?", "WrongEncoding"},
     {"TT", 22, "AddNewRecord", "Stop"},
     {"DB", 17, "AlsoChangePics", "SelectDatabase"},
     {"PM", 113, "all", "zone"},
@@ -124,7 +124,7 @@ TEST(BuiltinTexts, EachGroupHoldsItsKeysFromFirstToLast)
         EXPECT_STREQ(group.texts[0].key, expected.firstKey) << group.name;
         EXPECT_STREQ(group.texts[group.count - 1].key, expected.lastKey) << group.name;
     }
-    EXPECT_EQ(total, 785);
+    EXPECT_EQ(total, 787);
 }
 
 TEST(BuiltinTexts, CodeGroupsKeepTheCodesInTableOrder)
