@@ -17,7 +17,6 @@
 #include "platform/file_paths.h"
 #include "platform/files.h"
 #include "platform/temp_files.h"
-#include "platform/text_utf8.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "runtime/keys.h"
