@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,11 +131,11 @@ double TimeCommandLine(const fs::path& own, const fs::path& release, const std::
     return rc == 0 ? seconds : -1;
 }
 
-// The median of `values`.
-double Median(std::vector<double> values)
+// The median, fastest and slowest of `values` (at least one), in that order.
+std::array<double, 3> Spread(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 // Runs one comparison `runs` times and prints it.
@@ -147,13 +148,14 @@ void Compare(const char* what, const fs::path& own, const fs::path& release, con
         imports.push_back(TimeImport(own, release, counts));
         lines.push_back(TimeCommandLine(own, release, tables));
     }
-    const double import = Median(imports), line = Median(lines);
-    std::printf("%s: import %.3f s (plants %lld, lookup %lld, pictures %lld), sqlite3 INSERT ... SELECT %.3f s, "
-                "ratio %.2f\n",
-                what, import, static_cast<long long>(counts.PlantRows),
+    const std::array<double, 3> import = Spread(imports), line = Spread(lines);
+    std::printf("%s: import median %.3f s, fastest %.3f s, slowest %.3f s (plants %lld, lookup %lld, pictures %lld), "
+                "sqlite3 INSERT ... SELECT median %.3f s, fastest %.3f s, slowest %.3f s, ratio %.2f\n",
+                what, import[0], import[1], import[2], static_cast<long long>(counts.PlantRows),
                 static_cast<long long>(counts.LeafRows + counts.OriginAreaRows + counts.PlantFamilyRows +
                                        counts.PlantTypeRows + counts.ShapeRows + counts.ColourRows),
-                static_cast<long long>(counts.PictureRows[1]), line, line > 0 ? import / line : 0.0);
+                static_cast<long long>(counts.PictureRows[1]), line[0], line[1], line[2],
+                line[0] > 0 ? import[0] / line[0] : 0.0);
 }
 
 }  // namespace

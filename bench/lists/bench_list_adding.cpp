@@ -135,13 +135,14 @@ int main(int argc, char** argv)
             reference.push_back(SqliteReferenceAdd(file, list, plant));
         const Figures f = Summarise(adds);
         const Figures r = Summarise(reference);
-        std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, slowest "
-                    "%.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a refill of the panel "
-                    "median %.2f ms); sqlite3 count + "
-                    "insert + panel query median %.2f ms, mean %.2f ms\n",
-                    entries, before, after, rounds, f.median, f.mean, f.slowest, Summarise(writes).median,
-                    Summarise(updates).median, Summarise(refills).median, r.median, r.mean);
-        if (after != before + rounds)
+        std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, fastest "
+                    "%.2f ms, slowest %.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a "
+                    "refill of the panel median %.2f ms); sqlite3 count + "
+                    "insert + panel query median %.2f ms, mean %.2f ms, fastest %.2f ms, slowest %.2f ms\n",
+                    entries, before, after, rounds, f.median, f.mean, f.fastest, f.slowest, Summarise(writes).median,
+                    Summarise(updates).median, Summarise(refills).median, r.median, r.mean, r.fastest, r.slowest);
+        // Each round adds the viewed plant once through the command and once through the write.
+        if (after != before + 2 * rounds)
             failed = 1;
     }
     FinishPlantBench();
