@@ -138,8 +138,8 @@ std::array<double, 3> Spread(std::vector<double> values)
     return {values[values.size() / 2], values.front(), values.back()};
 }
 
-// Runs one comparison `runs` times and prints it.
-void Compare(const char* what, const fs::path& own, const fs::path& release, const std::vector<std::string>& tables,
+// Runs one comparison `runs` times and prints it. Returns false when a run failed.
+bool Compare(const char* what, const fs::path& own, const fs::path& release, const std::vector<std::string>& tables,
              int runs)
 {
     std::vector<double> imports, lines;
@@ -156,6 +156,7 @@ void Compare(const char* what, const fs::path& own, const fs::path& release, con
                                        counts.PlantTypeRows + counts.ShapeRows + counts.ColourRows),
                 static_cast<long long>(counts.PictureRows[1]), line[0], line[1], line[2],
                 line[0] > 0 ? import[0] / line[0] : 0.0);
+    return import[1] > 0 && line[1] > 0;
 }
 
 }  // namespace
@@ -172,13 +173,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_import: the plant files could not be made\n");
         return 1;
     }
-    Compare("50,000 plants into 50,000", own, release,
-            {"Leaf", "OriginArea", "Plant_Family", "Plant_Type", "Shape", "Colour", "Plant_Master"}, runs);
+    bool compared = Compare("50,000 plants into 50,000", own, release,
+                            {"Leaf", "OriginArea", "Plant_Family", "Plant_Type", "Shape", "Colour", "Plant_Master"}, runs);
     if (!MakePictureFiles(own, release)) {
         std::fprintf(stderr, "bench_import: the picture files could not be made\n");
         return 1;
     }
-    Compare("1,000 pictures of 200 KB", own, release, {"PictureLib1", "PicBlob1"}, runs);
+    compared = Compare("1,000 pictures of 200 KB", own, release, {"PictureLib1", "PicBlob1"}, runs) && compared;
     fs::remove_all(folder);
-    return 0;
+    return compared ? 0 : 1;
 }

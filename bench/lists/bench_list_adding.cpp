@@ -49,7 +49,8 @@ std::string Quoted(const std::string& text)
 }
 
 // The milliseconds of one add done with the sqlite3 command line on `file`: the duplicate count,
-// the insert and the panel's query (its rows read into the pipe and dropped).
+// the insert and the panel's query (its rows read into the pipe and dropped); -1 when the command
+// could not be started or failed.
 double SqliteReferenceAdd(const std::string& file, const std::string& list, const std::string& plant)
 {
     const std::string sql =
@@ -66,8 +67,9 @@ double SqliteReferenceAdd(const std::string& file, const std::string& list, cons
     if (!pipe)
         return -1;
     std::fputs(sql.c_str(), pipe);
-    pclose(pipe);
-    return MillisecondsSince(start);
+    const int status = pclose(pipe);
+    const double ms = MillisecondsSince(start);
+    return status == 0 ? ms : -1;
 }
 
 // The path of the main connection's file, or "" when it cannot be read.
@@ -131,8 +133,11 @@ int main(int argc, char** argv)
         const int after = runtime::CountControlItems(ControlListPlants);
         std::vector<double> reference;
         const std::string file = MainFilePath();
-        for (int i = 0; i < rounds; ++i)
+        for (int i = 0; i < rounds; ++i) {
             reference.push_back(SqliteReferenceAdd(file, list, plant));
+            if (reference.back() < 0)
+                failed = 1;
+        }
         const Figures f = Summarise(adds);
         const Figures r = Summarise(reference);
         std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, fastest "
