@@ -2,10 +2,10 @@
 # Measures the program's speed: builds what the benchmarks need, generates their databases, runs
 # every benchmark program of bench/ (each bench_* program the build puts into build/bench) and,
 # beside each figure, a reference in the same run, and prints one table: figure, its fastest /
-# median / slowest run, the same of its reference, the ratio of the medians. Start-up is timed as a whole process from exec until the main window is
-# mapped on a private X server (splash skipped), against a bare Qt window, with the peak memory of
-# each until then, also with ten generated 4000 x 3000 pictures on the plant it shows first, and
-# once more at 1,000,000 plants.
+# median / slowest run, the same of its reference, the ratio of the medians. Start-up is timed as
+# a whole process from exec until the main window is mapped on a private X server (splash
+# skipped), against a bare Qt window, with the peak memory of each until then, also with ten
+# generated 4000 x 3000 pictures on the plant it shows first, and once more at 1,000,000 plants.
 # Above the table: the date, the commit, the machine's load, processors and free memory at the
 # start; below it, the wall time of each step. The generated plant databases are kept in
 # build/bench/databases by their plant count and used again while the sample database and the
