@@ -1,7 +1,16 @@
 """Reads the outputs that bench/run_all.sh kept (one <program>.txt each) and prints one table:
-figure, median, reference, ratio. Every line with a median is a figure; a figure whose reference
-ran in the same run (a line of the same program, or a reference command of run_all.sh) gets it
-beside it, and the reference line is not listed again.
+figure, fastest / median / slowest, the same of its reference, and the ratio of the medians.
+Every line with a median is a figure; a figure whose reference ran in the same run (a line of the
+same program, or a reference command of run_all.sh) gets it beside it, and the reference line is
+not listed again. A file machine.state in the folder (the machine at the start) is printed above
+the table.
+
+A benchmark line is read as "<figure>: median <value> <unit>" (unit ns, us, ms or s), with the
+fastest and the slowest of its runs read from ", fastest <value> <unit>" (or "min") and
+", slowest <value> <unit>" (or "max", "worst") after that median and before any further median of
+the line; other words between them (mean, percentiles, run counts) are passed over. A reference
+measured in the same line follows "; " with a median of its own. A figure without fastest or
+slowest shows "-" in their place.
 Usage: python3 figures_table.py <folder of the outputs>"""
 import pathlib
 import re
@@ -31,18 +40,51 @@ PAIRS = [
     ("startup_million", r"Florivane2", "startup", r"bench_bare_window", "a bare Qt window"),
 ]
 
-MEDIAN = re.compile(r"median:?\s*(?:program\s+)?([\d.]+)\s*(ns|us|ms|s)\b")
-TRANSFER = re.compile(r"^(.*?): (import|extract) ([\d.]+) s\b.*?sqlite3 INSERT \.\.\. SELECT[^\d]*([\d.]+) s")
+NUMBER = r"([\d.]+)\s*(ns|us|ms|s)\b"
+MEDIAN = re.compile(r"median:?\s*(?:program\s+)?" + NUMBER)
+FASTEST = re.compile(r"\b(?:fastest|min)\s*" + NUMBER)
+SLOWEST = re.compile(r"\b(?:slowest|worst|max)\s*" + NUMBER)
+TRANSFER = re.compile(r"^(.*?): (import|extract) (?:median\s+)?([\d.]+) s\b")
+TRANSFER_REFERENCE = re.compile(r"sqlite3 INSERT \.\.\. SELECT[^\d;]*?(?:median\s+)?([\d.]+) s\b")
 COMPACT = re.compile(r"^median: program ([\d.]+) s, sqlite3 ([\d.]+) s")
-GOOGLE = re.compile(r"^(\S+)_median\s+([\d.]+)\s*(ns|us|ms|s)\b")
+COMPACT_RUN = re.compile(r"^run \d+: program ([\d.]+) s, sqlite3 ([\d.]+) s")
+GOOGLE = re.compile(r"^(\S+)_(median|min|max)\s+([\d.]+)\s*(ns|us|ms|s)\b")
 PEAK = re.compile(r"^peak memory of (\S+) until its window is mapped: ([\d.]+) MB, largest ([\d.]+) MB")
 PLANTS = re.compile(r"^plants: (\d+)$", re.M)
 ONCE = re.compile(r"^(held in memory|each reader on its own):\s+([\d.]+) s\b")
+LANGUAGE_SIZE = re.compile(r"^language file of (\d+) MB$", re.M)
+LANGUAGE = re.compile(r"^loaded in ([\d.]+) s\b")
+
+
+def ms(match, group=1):
+    """The value of a number-and-unit match in milliseconds."""
+    return float(match.group(group)) * UNIT_MS[match.group(group + 1)]
+
+
+def spread(segment, median):
+    """(fastest, median, slowest) in ms from the text that follows one median; None where absent."""
+    fastest, slowest = FASTEST.search(segment), SLOWEST.search(segment)
+    return (ms(fastest) if fastest else None, median, ms(slowest) if slowest else None)
+
+
+def measured(text):
+    """The first median of `text` and its spread: (name before the median, (fastest, median,
+    slowest)), or None when the text holds no median."""
+    match = MEDIAN.search(text)
+    if not match:
+        return None
+    rest = text[match.end():]
+    following = re.search(r"\bmedian\b", rest)
+    segment = rest[:following.start()] if following else rest
+    return text[:match.start()].rstrip(" ,:"), spread(segment, ms(match))
 
 
 def figures(program, text):
-    """The figures of one program's output: (name, median ms, reference name, reference ms)."""
+    """The figures of one program's output: [name, (fastest, median, slowest) in ms, reference
+    name, (fastest, median, slowest) or None]."""
     rows = []
+    google = {}
+    compact_runs = []
     for line in text.splitlines():
         line = line.strip()
         if line.startswith("FAILED"):
@@ -50,24 +92,49 @@ def figures(program, text):
             continue
         match = TRANSFER.match(line)
         if match:
-            rows.append([f"{match.group(1)}: {match.group(2)}", float(match.group(3)) * 1000,
-                         "INSERT ... SELECT, sqlite3", float(match.group(4)) * 1000])
+            own_part, _, reference_part = line.partition("sqlite3 INSERT")
+            reference = TRANSFER_REFERENCE.search("sqlite3 INSERT" + reference_part)
+            own = spread(own_part[match.end():], float(match.group(3)) * 1000)
+            other = None
+            if reference:
+                other = spread(reference_part[reference.end() - len("sqlite3 INSERT"):], float(reference.group(1)) * 1000)
+            rows.append([f"{match.group(1)}: {match.group(2)}", own, "INSERT ... SELECT, sqlite3", other])
+            continue
+        match = COMPACT_RUN.match(line)
+        if match:
+            compact_runs.append((float(match.group(1)) * 1000, float(match.group(2)) * 1000))
             continue
         match = COMPACT.match(line)
         if match:
-            rows.append(["compaction", float(match.group(1)) * 1000, "VACUUM, sqlite3", float(match.group(2)) * 1000])
+            programs, clis = [r[0] for r in compact_runs], [r[1] for r in compact_runs]
+            own = (min(programs, default=None), float(match.group(1)) * 1000, max(programs, default=None))
+            other = (min(clis, default=None), float(match.group(2)) * 1000, max(clis, default=None))
+            rows.append(["compaction", own, "VACUUM, sqlite3", other])
             continue
         match = GOOGLE.match(line)
         if match:
-            rows.append([match.group(1), float(match.group(2)) * UNIT_MS[match.group(3)], "", None])
+            if match.group(1) not in google:
+                google[match.group(1)] = {}
+                rows.append([match.group(1), google[match.group(1)], "", None])
+            google[match.group(1)][match.group(2)] = ms(match, 3)
             continue
         match = ONCE.match(line)
         if match:
-            rows.append([f"settings read, {match.group(1)} (one run)", float(match.group(2)) * 1000, "", None])
+            once = float(match.group(2)) * 1000
+            rows.append([f"settings read, {match.group(1)} (one run)", (once, once, once), "", None])
             continue
-        match = MEDIAN.search(line)
+        match = LANGUAGE.match(line)
         if match:
-            name = line[:line.find("median")].rstrip(" ,:")
+            once = float(match.group(1)) * 1000
+            size = LANGUAGE_SIZE.search(text)
+            of = f" of {size.group(1)} MB" if size else ""
+            rows.append([f"language file{of} read (one run)", (once, once, once), "", None])
+            continue
+        head, _, tail = line.rpartition("; ")
+        inline = measured(tail) if head and measured(head) else None
+        found = measured(head) if inline else measured(line)
+        if found:
+            name, values = found
             if program.startswith("startup"):
                 path = line.split(" until ")[0]
                 name = "start-up of " + path.rsplit("/", 1)[-1] + " until its window is mapped"
@@ -76,7 +143,10 @@ def figures(program, text):
                 plants = PLANTS.search(text)
                 if plants and "bench_bare_window" not in line:
                     name += f" ({int(plants.group(1)):,} plants)"
-            rows.append([name, float(match.group(1)) * UNIT_MS[match.group(2)], "", None])
+            rows.append([name, values, inline[0] if inline else "", inline[1] if inline else None])
+    for row in rows:
+        if isinstance(row[1], dict):
+            row[1] = (row[1].get("min"), row[1].get("median"), row[1].get("max"))
     return rows
 
 
@@ -94,6 +164,13 @@ def peak_memory(outputs):
                 rows.append((match.group(1).rsplit("/", 1)[-1], int(plants.group(1)) if plants and not reference else None,
                              float(match.group(2)), float(match.group(3))))
     return rows
+
+
+def shown(values):
+    """The cell of (fastest, median, slowest): "fastest / median / slowest ms", "-" where absent."""
+    if values is None or values[1] is None:
+        return "-"
+    return " / ".join("-" if v is None else f"{v:.2f}" for v in values) + " ms"
 
 
 def main():
@@ -117,13 +194,21 @@ def main():
         for row in rows:
             if len(row) == 4:
                 lines.append(tuple(row))
+    state = folder / "machine.state"
+    if state.exists():
+        print(state.read_text(errors="replace").rstrip())
+        print()
     width = max(len(name) for name, *_ in lines)
-    print(f"{'figure':<{width}}  {'median':>11}  {'reference':>11}  {'ratio':>6}  reference run")
-    for name, median, label, reference in lines:
-        m = f"{median:.2f} ms" if median is not None else "-"
-        r = f"{reference:.2f} ms" if reference is not None else "-"
-        ratio = f"{median / reference:.2f}" if median is not None and reference else "-"
-        print(f"{name:<{width}}  {m:>11}  {r:>11}  {ratio:>6}  {label}")
+    cells = [(shown(median), shown(reference)) for _, median, _, reference in lines]
+    own_width = max([len("fastest / median / slowest")] + [len(c[0]) for c in cells])
+    reference_width = max([len("reference")] + [len(c[1]) for c in cells])
+    print(f"{'figure':<{width}}  {'fastest / median / slowest':>{own_width}}  {'reference':>{reference_width}}  "
+          f"{'ratio':>6}  reference run")
+    for (name, median, label, reference), (own_cell, reference_cell) in zip(lines, cells):
+        ratio = "-"
+        if median is not None and median[1] is not None and reference and reference[1]:
+            ratio = f"{median[1] / reference[1]:.2f}"
+        print(f"{name:<{width}}  {own_cell:>{own_width}}  {reference_cell:>{reference_width}}  {ratio:>6}  {label}")
     peaks = peak_memory(outputs)
     if peaks:
         print()

@@ -132,10 +132,34 @@ void EncodeQuality85(benchmark::State& state)
     }
 }
 
-BENCHMARK(DecodeFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeEighth)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeFullThenResize)->Unit(benchmark::kMillisecond);
-BENCHMARK(EncodeQuality85)->Unit(benchmark::kMillisecond);
+// The fastest of the repetitions' times, reported beside their median.
+double FastestOf(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+// The slowest of the repetitions' times, reported beside their median.
+double SlowestOf(const std::vector<double>& times)
+{
+    return *std::max_element(times.begin(), times.end());
+}
+
+BENCHMARK(DecodeFull)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
+BENCHMARK(DecodeEighth)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
+BENCHMARK(DecodeFullThenResize)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
+BENCHMARK(EncodeQuality85)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
 
 }  // namespace
 

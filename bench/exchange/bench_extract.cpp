@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,11 +92,11 @@ double TimeCommandLine(const fs::path& main, const fs::path& empty, const fs::pa
     return rc == 0 ? seconds : -1;
 }
 
-// The median of `values`.
-double Median(std::vector<double> values)
+// The median, fastest and slowest of `values` (at least one), in that order.
+std::array<double, 3> Spread(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values[values.size() / 2], values.front(), values.back()};
 }
 
 }  // namespace
@@ -126,14 +127,15 @@ int main(int argc, char** argv)
         lines.push_back(TimeCommandLine(main, empty, cliOutput));
     }
     CloseDatabaseConnection(DbMain);
-    const double extract = Median(extracts), line = Median(lines);
-    std::printf("50,000 own plants with lookups: extract %.3f s (plants %lld, lookup %lld, all rows %lld), "
-                "sqlite3 INSERT ... SELECT into a new file %.3f s, ratio %.2f\n",
-                extract, static_cast<long long>(ExtractCounts.PlantRows),
+    const std::array<double, 3> extract = Spread(extracts), line = Spread(lines);
+    std::printf("50,000 own plants with lookups: extract median %.3f s, fastest %.3f s, slowest %.3f s (plants %lld, "
+                "lookup %lld, all rows %lld), sqlite3 INSERT ... SELECT into a new file median %.3f s, fastest %.3f s, "
+                "slowest %.3f s, ratio %.2f\n",
+                extract[0], extract[1], extract[2], static_cast<long long>(ExtractCounts.PlantRows),
                 static_cast<long long>(ExtractCounts.LeafRows + ExtractCounts.OriginAreaRows +
                                        ExtractCounts.PlantFamilyRows + ExtractCounts.PlantTypeRows +
                                        ExtractCounts.ShapeRows + ExtractCounts.ColourRows),
-                ExtractedRowTotal(), line, line > 0 ? extract / line : 0.0);
+                ExtractedRowTotal(), line[0], line[1], line[2], line[0] > 0 ? extract[0] / line[0] : 0.0);
     fs::remove_all(folder);
-    return extract > 0 && line > 0 ? 0 : 1;
+    return extract[1] > 0 && line[1] > 0 ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,15 +131,15 @@ double TimeCommandLine(const fs::path& own, const fs::path& release, const std::
     return rc == 0 ? seconds : -1;
 }
 
-// The median of `values`.
-double Median(std::vector<double> values)
+// The median, fastest and slowest of `values` (at least one), in that order.
+std::array<double, 3> Spread(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {values[values.size() / 2], values.front(), values.back()};
 }
 
-// Runs one comparison `runs` times and prints it.
-void Compare(const char* what, const fs::path& own, const fs::path& release, const std::vector<std::string>& tables,
+// Runs one comparison `runs` times and prints it. Returns false when a run failed.
+bool Compare(const char* what, const fs::path& own, const fs::path& release, const std::vector<std::string>& tables,
              int runs)
 {
     std::vector<double> imports, lines;
@@ -147,13 +148,15 @@ void Compare(const char* what, const fs::path& own, const fs::path& release, con
         imports.push_back(TimeImport(own, release, counts));
         lines.push_back(TimeCommandLine(own, release, tables));
     }
-    const double import = Median(imports), line = Median(lines);
-    std::printf("%s: import %.3f s (plants %lld, lookup %lld, pictures %lld), sqlite3 INSERT ... SELECT %.3f s, "
-                "ratio %.2f\n",
-                what, import, static_cast<long long>(counts.PlantRows),
+    const std::array<double, 3> import = Spread(imports), line = Spread(lines);
+    std::printf("%s: import median %.3f s, fastest %.3f s, slowest %.3f s (plants %lld, lookup %lld, pictures %lld), "
+                "sqlite3 INSERT ... SELECT median %.3f s, fastest %.3f s, slowest %.3f s, ratio %.2f\n",
+                what, import[0], import[1], import[2], static_cast<long long>(counts.PlantRows),
                 static_cast<long long>(counts.LeafRows + counts.OriginAreaRows + counts.PlantFamilyRows +
                                        counts.PlantTypeRows + counts.ShapeRows + counts.ColourRows),
-                static_cast<long long>(counts.PictureRows[1]), line, line > 0 ? import / line : 0.0);
+                static_cast<long long>(counts.PictureRows[1]), line[0], line[1], line[2],
+                line[0] > 0 ? import[0] / line[0] : 0.0);
+    return import[1] > 0 && line[1] > 0;
 }
 
 }  // namespace
@@ -170,13 +173,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_import: the plant files could not be made\n");
         return 1;
     }
-    Compare("50,000 plants into 50,000", own, release,
-            {"Leaf", "OriginArea", "Plant_Family", "Plant_Type", "Shape", "Colour", "Plant_Master"}, runs);
+    bool compared = Compare("50,000 plants into 50,000", own, release,
+                            {"Leaf", "OriginArea", "Plant_Family", "Plant_Type", "Shape", "Colour", "Plant_Master"}, runs);
     if (!MakePictureFiles(own, release)) {
         std::fprintf(stderr, "bench_import: the picture files could not be made\n");
         return 1;
     }
-    Compare("1,000 pictures of 200 KB", own, release, {"PictureLib1", "PicBlob1"}, runs);
+    compared = Compare("1,000 pictures of 200 KB", own, release, {"PictureLib1", "PicBlob1"}, runs) && compared;
     fs::remove_all(folder);
-    return 0;
+    return compared ? 0 : 1;
 }

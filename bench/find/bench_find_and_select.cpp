@@ -61,8 +61,8 @@ void Report(const char* what, const std::vector<double>& times)
 {
     if (times.empty())
         return;
-    std::printf("%s: median %.1f ms, slowest %.1f ms (%zu runs)\n", what, times[times.size() / 2], times.back(),
-                times.size());
+    std::printf("%s: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%zu runs)\n", what, times[times.size() / 2],
+                times.front(), times.back(), times.size());
 }
 
 // The process's peak resident memory so far (VmHWM) in MB, or -1 when it cannot be read.

@@ -56,8 +56,8 @@ std::vector<double> Time(long long runs, const std::function<void()>& before, co
 
 void Report(const std::string& what, const std::vector<double>& times)
 {
-    std::printf("%s: median %.2f ms, slowest %.2f ms (%zu runs)\n", what.c_str(), times[times.size() / 2],
-                times.back(), times.size());
+    std::printf("%s: median %.2f ms, fastest %.2f ms, slowest %.2f ms (%zu runs)\n", what.c_str(),
+                times[times.size() / 2], times.front(), times.back(), times.size());
 }
 
 // The rowids of the finder's query through SQLite.

@@ -49,7 +49,8 @@ std::string Quoted(const std::string& text)
 }
 
 // The milliseconds of one add done with the sqlite3 command line on `file`: the duplicate count,
-// the insert and the panel's query (its rows read into the pipe and dropped).
+// the insert and the panel's query (its rows read into the pipe and dropped); -1 when the command
+// could not be started or failed.
 double SqliteReferenceAdd(const std::string& file, const std::string& list, const std::string& plant)
 {
     const std::string sql =
@@ -66,8 +67,9 @@ double SqliteReferenceAdd(const std::string& file, const std::string& list, cons
     if (!pipe)
         return -1;
     std::fputs(sql.c_str(), pipe);
-    pclose(pipe);
-    return MillisecondsSince(start);
+    const int status = pclose(pipe);
+    const double ms = MillisecondsSince(start);
+    return status == 0 ? ms : -1;
 }
 
 // The path of the main connection's file, or "" when it cannot be read.
@@ -131,17 +133,21 @@ int main(int argc, char** argv)
         const int after = runtime::CountControlItems(ControlListPlants);
         std::vector<double> reference;
         const std::string file = MainFilePath();
-        for (int i = 0; i < rounds; ++i)
+        for (int i = 0; i < rounds; ++i) {
             reference.push_back(SqliteReferenceAdd(file, list, plant));
+            if (reference.back() < 0)
+                failed = 1;
+        }
         const Figures f = Summarise(adds);
         const Figures r = Summarise(reference);
-        std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, slowest "
-                    "%.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a refill of the panel "
-                    "median %.2f ms); sqlite3 count + "
-                    "insert + panel query median %.2f ms, mean %.2f ms\n",
-                    entries, before, after, rounds, f.median, f.mean, f.slowest, Summarise(writes).median,
-                    Summarise(updates).median, Summarise(refills).median, r.median, r.mean);
-        if (after != before + rounds)
+        std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, fastest "
+                    "%.2f ms, slowest %.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a "
+                    "refill of the panel median %.2f ms); sqlite3 count + "
+                    "insert + panel query median %.2f ms, mean %.2f ms, fastest %.2f ms, slowest %.2f ms\n",
+                    entries, before, after, rounds, f.median, f.mean, f.fastest, f.slowest, Summarise(writes).median,
+                    Summarise(updates).median, Summarise(refills).median, r.median, r.mean, r.fastest, r.slowest);
+        // Each round adds the viewed plant once through the command and once through the write.
+        if (after != before + 2 * rounds)
             failed = 1;
     }
     FinishPlantBench();

@@ -97,8 +97,8 @@ int main(int argc, char** argv)
         Figures f;
     } rows[] = {{"import of the CSV file", Summarise(imports)}, {"export of the list", Summarise(exports)}};
     for (const auto& row : rows)
-        std::printf("%s: median %.2f ms, mean %.2f ms, slowest %.2f ms\n", row.what, row.f.median, row.f.mean,
-                    row.f.slowest);
+        std::printf("%s: median %.2f ms, mean %.2f ms, fastest %.2f ms, slowest %.2f ms\n", row.what, row.f.median,
+                    row.f.mean, row.f.fastest, row.f.slowest);
     platform::DeleteFile(source);
     platform::DeleteFile(exported);
     FinishPlantBench();

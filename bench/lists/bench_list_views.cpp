@@ -90,8 +90,8 @@ int main(int argc, char** argv)
         Figures f;
     } rows[] = {{"panel and grid", Summarise(both)}, {"panel", Summarise(panel)}, {"grid", Summarise(grid)}};
     for (const auto& row : rows)
-        std::printf("%s: median %.2f ms, mean %.2f ms, slowest %.2f ms\n", row.what, row.f.median, row.f.mean,
-                    row.f.slowest);
+        std::printf("%s: median %.2f ms, mean %.2f ms, fastest %.2f ms, slowest %.2f ms\n", row.what, row.f.median,
+                    row.f.mean, row.f.fastest, row.f.slowest);
     FinishPlantBench();
     return shownPanel == entries && shownGrid == entries ? 0 : 1;
 }

@@ -33,8 +33,8 @@ void PrintTimes(const char* what, std::vector<double> times)
     if (times.empty())
         return;
     std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, 95th percentile %.3f ms, slowest %.3f ms\n", what, times[times.size() / 2],
-                times[times.size() * 95 / 100], times.back());
+    std::printf("%s: median %.3f ms, 95th percentile %.3f ms, fastest %.3f ms, slowest %.3f ms\n", what,
+                times[times.size() / 2], times[times.size() * 95 / 100], times.front(), times.back());
 }
 
 // Milliseconds that `run` takes.

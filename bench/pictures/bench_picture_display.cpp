@@ -32,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,17 +77,16 @@ int StorePictures(const std::string& plant, const std::vector<unsigned char>& by
     return 1;
 }
 
-// The median time in milliseconds of `runs` calls of `work`.
-double MedianMs(int runs, const std::function<void()>& work)
+// The figures in milliseconds of `runs` calls of `work`.
+Figures TimeMs(int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(MillisecondsSince(start));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Summarise(times);
 }
 
 // The strip's thumbnails of `plant` loaded afresh, with their pictures.
@@ -117,24 +117,23 @@ int ShowNamedPlant(const std::string& name)
     return 1;
 }
 
-// The median times in milliseconds of showing `plant` `runs` times: until its record is shown
-// (ShowPlantRecord returns to the loop) and until its thumbnail strip is complete.
-std::pair<double, double> MedianShowTimes(int runs, const std::string& plant)
+// The figures in milliseconds of showing `plant` `runs` times: until its record is shown
+// (ShowPlantRecord returns to the loop) and until its thumbnail strip is complete; none when the
+// plant is not in the set.
+std::optional<std::pair<Figures, Figures>> ShowTimes(int runs, const std::string& plant)
 {
     std::vector<double> shown, complete;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         if (!ShowNamedPlant(plant))
-            return {-1, -1};
+            return std::nullopt;
         const auto recordShown = std::chrono::steady_clock::now();
         WaitForThumbnails();
         const auto end = std::chrono::steady_clock::now();
         shown.push_back(std::chrono::duration<double, std::milli>(recordShown - start).count());
         complete.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::sort(shown.begin(), shown.end());
-    std::sort(complete.begin(), complete.end());
-    return {shown[shown.size() / 2], complete[complete.size() / 2]};
+    return std::make_pair(Summarise(shown), Summarise(complete));
 }
 
 // The shown plant's stored pictures decoded in full and resized to their thumbnail size.
@@ -169,31 +168,41 @@ int main(int argc, char** argv)
         FinishPlantBench();
         return 1;
     }
-    const auto [shown, strip] = MedianShowTimes(runs, kStripPlant);
+    const std::optional<std::pair<Figures, Figures>> showTimes = ShowTimes(runs, kStripPlant);
+    if (!showTimes) {
+        std::fprintf(stderr, "the set does not hold %s\n", kStripPlant.c_str());
+        FinishPlantBench();
+        return 1;
+    }
+    const auto [shown, strip] = *showTimes;
     int loaded = 0;
     for (std::int64_t i = 0; i <= PictureState.LastThumbnail; ++i)
         loaded += Thumbnails[static_cast<size_t>(i)].ImageControl ? 1 : 0;
-    const double full = MedianMs(runs, DecodeInFullAndResize);
+    const Figures full = TimeMs(runs, DecodeInFullAndResize);
     ReloadStripOf(kWindowPlant);
-    const double window = MedianMs(runs, [] {
+    const Figures window = TimeMs(runs, [] {
         OpenPictureWindow(0);
         CloseAllPictureWindows();
     });
     OpenPictureWindow(0);
-    const double opened = MedianMs(runs, [] {
+    const Figures opened = TimeMs(runs, [] {
         CloseAllPictureWindows();
         OpenPictureWindow(0);
     });
     CloseAllPictureWindows();
-    std::printf("thumbnail strip of %d pictures of 4000 x 3000 (JPEG, %zu bytes each) complete: median %.1f ms over %d runs\n",
-                loaded, twelve.size(), strip, runs);
-    std::printf("plant record shown, its strip of %d pictures started: median %.1f ms over %d runs\n", loaded, shown,
-                runs);
-    std::printf("the same pictures decoded in full and resized: median %.1f ms (%.1f times the strip's time)\n", full,
-                full / strip);
-    std::printf("picture window of 6000 x 4000 (JPEG, %zu bytes): open and close median %.1f ms, "
-                "close and open median %.1f ms over %d runs\n",
-                twentyFour.size(), window, opened, runs);
+    std::printf("thumbnail strip of %d pictures of 4000 x 3000 (JPEG, %zu bytes each) complete: median %.1f ms, "
+                "fastest %.1f ms, slowest %.1f ms over %d runs\n",
+                loaded, twelve.size(), strip.median, strip.fastest, strip.slowest, runs);
+    std::printf("plant record shown, its strip of %d pictures started: median %.1f ms, fastest %.1f ms, slowest %.1f ms "
+                "over %d runs\n",
+                loaded, shown.median, shown.fastest, shown.slowest, runs);
+    std::printf("the same pictures decoded in full and resized: median %.1f ms, fastest %.1f ms, slowest %.1f ms "
+                "(%.1f times the strip's time)\n",
+                full.median, full.fastest, full.slowest, full.median / strip.median);
+    std::printf("picture window of 6000 x 4000 (JPEG, %zu bytes): open and close median %.1f ms, fastest %.1f ms, "
+                "slowest %.1f ms, close and open median %.1f ms, fastest %.1f ms, slowest %.1f ms over %d runs\n",
+                twentyFour.size(), window.median, window.fastest, window.slowest, opened.median, opened.fastest,
+                opened.slowest, runs);
     FinishPlantBench();
     return loaded == StripPictures ? 0 : 1;
 }

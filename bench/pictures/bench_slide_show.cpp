@@ -64,12 +64,6 @@ double TimeMs(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
-}
-
 // One step of the show, shown and painted at once.
 void StepAndPaint(int step)
 {
@@ -114,10 +108,15 @@ int main(int argc, char** argv)
     CloseSlideShow();
     std::printf("slide show of %d pictures of 4000 x 3000 (JPEG, %zu bytes each) on a 1920 x 1080 desktop:\n",
                 ShowPictures, bytes.size());
-    std::printf("  step with the next slide decoded ahead: median %.1f ms, worst %.1f ms over %zu steps\n",
-                Median(steps), *std::max_element(steps.begin(), steps.end()), steps.size());
-    std::printf("  decode ahead between two steps: median %.1f ms\n", Median(ahead));
-    std::printf("  step without the decode ahead: median %.1f ms\n", Median(cold));
+    const struct {
+        const char* what;
+        Figures f;
+    } rows[] = {{"step with the next slide decoded ahead", Summarise(steps)},
+                {"decode ahead between two steps", Summarise(ahead)},
+                {"step without the decode ahead", Summarise(cold)}};
+    for (const auto& row : rows)
+        std::printf("  %s: median %.1f ms, fastest %.1f ms, slowest %.1f ms over %zu steps\n", row.what, row.f.median,
+                    row.f.fastest, row.f.slowest, steps.size());
     FinishPlantBench();
     return shownWidth == PictureWidth && last == ShowPictures - 1 ? 0 : 1;
 }

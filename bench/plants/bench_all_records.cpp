@@ -43,10 +43,10 @@ std::vector<std::int64_t> QueryRecordIds(long long cacheKib)
     return ids;
 }
 
-// The median milliseconds of `runs` calls of each of `loads` (taken in turn within each run, so
-// that all meet the same state of the machine); the last results are kept in `ids`.
-std::vector<double> MedianMs(long long runs, std::vector<std::vector<std::int64_t>>& ids,
-                             const std::vector<std::function<std::vector<std::int64_t>()>>& loads)
+// The figures in milliseconds of `runs` calls of each of `loads` (taken in turn within each run,
+// so that all meet the same state of the machine); the last results are kept in `ids`.
+std::vector<Figures> TimeLoads(long long runs, std::vector<std::vector<std::int64_t>>& ids,
+                               const std::vector<std::function<std::vector<std::int64_t>()>>& loads)
 {
     std::vector<std::vector<double>> times(loads.size());
     ids.resize(loads.size());
@@ -54,15 +54,12 @@ std::vector<double> MedianMs(long long runs, std::vector<std::vector<std::int64_
         for (size_t k = 0; k < loads.size(); ++k) {
             const auto start = std::chrono::steady_clock::now();
             ids[k] = loads[k]();
-            times[k].push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times[k].push_back(MillisecondsSince(start));
         }
-    std::vector<double> medians;
-    for (std::vector<double>& t : times) {
-        std::sort(t.begin(), t.end());
-        medians.push_back(t[t.size() / 2]);
-    }
-    return medians;
+    std::vector<Figures> figures;
+    for (const std::vector<double>& t : times)
+        figures.push_back(Summarise(t));
+    return figures;
 }
 
 }  // namespace
@@ -74,20 +71,20 @@ int main(int argc, char** argv)
     if (!StartPlantBench(argc, argv, plants))
         return 1;
     std::vector<std::vector<std::int64_t>> ids;
-    const std::vector<double> ms = MedianMs(runs, ids,
-                                            {[] { return ReadRecordIdsBySortName(); },
-                                             [] { return ReadRecordIdsByScan(); },
-                                             [] { return QueryRecordIds(0); },
-                                             [] { return QueryRecordIds(262144); }});
+    const std::vector<Figures> ms = TimeLoads(runs, ids,
+                                              {[] { return ReadRecordIdsBySortName(); },
+                                               [] { return ReadRecordIdsByScan(); },
+                                               [] { return QueryRecordIds(0); },
+                                               [] { return QueryRecordIds(262144); }});
     const std::vector<std::int64_t>& program = ids[0];
     const bool same = ids[0] == ids[1] && ids[1] == ids[2] && ids[2] == ids[3] &&
                       static_cast<long long>(program.size()) == plants;
-    const double programMs = ms[0], scanMs = ms[1], sortedMs = ms[2], inMemoryMs = ms[3];
     std::printf("plants: %zu\n", program.size());
-    std::printf("all-records set, the program's read (SQLite's sorter, worker threads): median %.1f ms\n", programMs);
-    std::printf("all-records set, one scan ordered in memory: median %.1f ms\n", scanMs);
-    std::printf("all-records set, ORDER BY SortName in SQLite: median %.1f ms\n", sortedMs);
-    std::printf("all-records set, ORDER BY SortName with 256 MB of cache: median %.1f ms\n", inMemoryMs);
+    const char* const names[] = {"the program's read (SQLite's sorter, worker threads)", "one scan ordered in memory",
+                                 "ORDER BY SortName in SQLite", "ORDER BY SortName with 256 MB of cache"};
+    for (size_t k = 0; k < ms.size(); ++k)
+        std::printf("all-records set, %s: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", names[k], ms[k].median,
+                    ms[k].fastest, ms[k].slowest);
     std::printf("same order: %s\n", same ? "yes" : "no");
     FinishPlantBench();
     return same ? 0 : 1;

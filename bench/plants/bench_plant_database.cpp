@@ -32,7 +32,11 @@ std::filesystem::path BenchFolder;
 
 }  // namespace
 
-bool MakePlantBenchDatabase(const std::string& path, long long plants)
+namespace {
+
+// Copies the sample database to `path` (unstamped) and fills it up to `plants` rows; leaves it
+// open as the main connection. Returns true, or false when a step failed.
+bool GeneratePlantBenchDatabase(const std::string& path, long long plants)
 {
     std::filesystem::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", path,
                                std::filesystem::copy_options::overwrite_existing);
@@ -79,6 +83,34 @@ bool MakePlantBenchDatabase(const std::string& path, long long plants)
     return RunDatabaseUpdate(DbMain, "PRAGMA cache_size = -262144; CREATE TEMP TABLE SamplePlants AS SELECT * FROM "
                                      "Plant_Master; BEGIN; " + dropIndexes + fill + " " + makeIndexes +
                                      " COMMIT; DROP TABLE temp.SamplePlants; PRAGMA cache_size = -2000;") == 1;
+}
+
+}  // namespace
+
+bool MakePlantBenchDatabase(const std::string& path, long long plants)
+{
+    const char* cache = std::getenv("BENCH_DATABASE_CACHE");
+    if (!cache || !*cache)
+        return GeneratePlantBenchDatabase(path, plants);
+    // A database already generated with the same count is copied from the cache folder; a new
+    // one is generated there under a name of its own and renamed once complete.
+    const std::filesystem::path cached = std::filesystem::path(cache) / ("plants-" + std::to_string(plants) + ".gvb2");
+    std::error_code error;
+    if (!std::filesystem::exists(cached, error)) {
+        std::filesystem::create_directories(cache, error);
+        const std::string made = cached.string() + ".part-" + std::to_string(getpid());
+        const bool generated = GeneratePlantBenchDatabase(made, plants);
+        CloseDatabaseConnection(DbMain);
+        if (!generated) {
+            std::filesystem::remove(made, error);
+            return false;
+        }
+        std::filesystem::rename(made, cached, error);
+        if (error)
+            return false;
+    }
+    std::filesystem::copy_file(cached, path, std::filesystem::copy_options::overwrite_existing, error);
+    return !error && OpenDatabaseConnection(DbMain, path);
 }
 
 int StartPlantBench(int argc, char** argv, long long plants)
@@ -141,7 +173,7 @@ Figures Summarise(std::vector<double> times)
     double sum = 0;
     for (double t : times)
         sum += t;
-    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back()};
+    return {times[times.size() / 2], sum / static_cast<double>(times.size()), times.back(), times.front()};
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)

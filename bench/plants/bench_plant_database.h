@@ -8,7 +8,9 @@
 #include <vector>
 
 // Copies the sample database to `path` (unstamped) and fills it up to `plants` rows with renamed
-// copies; leaves it open as the main connection. Returns true, or false when a step failed.
+// copies; leaves it open as the main connection. With BENCH_DATABASE_CACHE naming a folder, the
+// filled file is kept there by its count and copied from there the next time. Returns true, or
+// false when a step failed.
 bool MakePlantBenchDatabase(const std::string& path, long long plants);
 
 // Makes the folder, the database of `plants` plants in it and the main window on it (hidden
@@ -23,9 +25,9 @@ void FinishPlantBench();
 // `height`, the bytes' length as its file size) and `bytes` as its stored picture. Returns 1 or 0.
 int AddBenchPicture(const std::string& name, const std::vector<unsigned char>& bytes, int width, int height);
 
-// The median, mean and slowest of a set of times in milliseconds.
+// The median, mean, slowest and fastest of a set of times in milliseconds.
 struct Figures {
-    double median, mean, slowest;
+    double median, mean, slowest, fastest;
 };
 
 // The figures of `times` (at least one).

@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     std::printf("plants: %lld, saves: %lld, shown back from the file: %lld, rows holding an edit: %lld\n",
                 static_cast<long long>(count), static_cast<long long>(times.size()), written, stored);
     if (!sorted.empty())
-        std::printf("save and re-display: median %.3f ms, 95th percentile %.3f ms, slowest %.3f ms\n",
-                    sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back());
+        std::printf("save and re-display: median %.3f ms, 95th percentile %.3f ms, fastest %.3f ms, slowest %.3f ms\n",
+                    sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.front(), sorted.back());
     FinishPlantBench();
     return written == static_cast<long long>(times.size()) ? 0 : 1;
 }

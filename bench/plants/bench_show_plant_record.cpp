@@ -2,8 +2,9 @@
 // plants copied under new names) with its three picture libraries in use, as the program opens the
 // sample file, then shows every record once by stepping to the next one (the plant, its references
 // and the thumbnail strip's look-ups) and prints the median, mean and slowest time of one ShowPlantRecord; as the reference, the plant
-// query alone (the same SQL through SQLite) for every record, median per record.
-// Usage: bench_show_plant_record [plants]   (QT_QPA_PLATFORM=offscreen is set when unset)
+// query alone (the same SQL through SQLite) for every record, median per record. With a count of
+// records, only that many from the first are shown and queried.
+// Usage: bench_show_plant_record [plants] [records]   (QT_QPA_PLATFORM=offscreen is set when unset)
 #include "bench_plant_database.h"
 
 #include "database/database_connections.h"
@@ -30,7 +31,9 @@ int main(int argc, char** argv)
     // The sample file holds the three libraries; the bench opens it without the library search.
     for (int library = 1; library <= 3; ++library)
         PictureLibraryAvailable[static_cast<size_t>(library)] = 1;
-    const std::int64_t count = RecordSetCounts[RecordSetAll];
+    const long long records = argc > 2 ? std::atoll(argv[2]) : 0;
+    const std::int64_t count = records > 0 ? std::min<std::int64_t>(records, RecordSetCounts[RecordSetAll])
+                                           : RecordSetCounts[RecordSetAll];
     std::vector<double> times;
     times.reserve(static_cast<size_t>(count));
     ShowPlantRecord(RecordSetAll, StepFirst);
@@ -49,11 +52,12 @@ int main(int argc, char** argv)
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     std::printf("plants shown: %lld of %lld (reached the last: %s)\n", static_cast<long long>(times.size() + 1),
-                static_cast<long long>(count), reachedEnd ? "yes" : "no");
+                static_cast<long long>(RecordSetCounts[RecordSetAll]), reachedEnd ? "yes" : "no");
     if (!sorted.empty())
-        std::printf("ShowPlantRecord: median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, slowest %.3f ms\n",
+        std::printf("ShowPlantRecord: median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, fastest %.3f ms, "
+                    "slowest %.3f ms\n",
                     sorted[sorted.size() / 2], sum / static_cast<double>(sorted.size()),
-                    sorted[sorted.size() * 95 / 100], sorted.back());
+                    sorted[sorted.size() * 95 / 100], sorted.front(), sorted.back());
     const int query = PrepareStatement(DbMain, "SELECT " + PlantSelectClause + " WHERE Plant_Master.rowid=?");
     std::vector<double> queries;
     for (std::int64_t i = 0; query >= 0 && i < count; ++i) {
@@ -68,7 +72,8 @@ int main(int argc, char** argv)
     FinalizeStatement(query);
     std::sort(queries.begin(), queries.end());
     if (!queries.empty())
-        std::printf("the plant query alone through SQLite: median %.3f ms\n", queries[queries.size() / 2]);
+        std::printf("the plant query alone through SQLite: median %.3f ms, fastest %.3f ms, slowest %.3f ms\n",
+                    queries[queries.size() / 2], queries.front(), queries.back());
     FinishPlantBench();
     return reachedEnd && !queries.empty() ? 0 : 1;
 }

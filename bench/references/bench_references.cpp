@@ -44,9 +44,10 @@ void PrintTimes(const char* label, std::vector<double> times)
     for (double t : times)
         sum += t;
     std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, slowest %.3f ms (%zu runs)\n", label,
-                times[times.size() / 2], sum / static_cast<double>(times.size()), times[times.size() * 95 / 100],
-                times.back(), times.size());
+    std::printf("%s: median %.3f ms, mean %.3f ms, 95th percentile %.3f ms, fastest %.3f ms, slowest %.3f ms "
+                "(%zu runs)\n",
+                label, times[times.size() / 2], sum / static_cast<double>(times.size()),
+                times[times.size() * 95 / 100], times.front(), times.back(), times.size());
 }
 
 // Gives every plant `perPlant` references of the types 1 to 7 in turn.

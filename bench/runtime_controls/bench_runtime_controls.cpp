@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace runtime;
@@ -76,8 +79,28 @@ void BM_Create800ControlsShownAndPainted(benchmark::State& state)
     state.counters["controls"] = ControlCount;
 }
 
-BENCHMARK(BM_Create800Controls)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Create800ControlsShownAndPainted)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The fastest of the repetitions' times, reported beside their median.
+double FastestOf(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+// The slowest of the repetitions' times, reported beside their median.
+double SlowestOf(const std::vector<double>& times)
+{
+    return *std::max_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_Create800Controls)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
+BENCHMARK(BM_Create800ControlsShownAndPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->ComputeStatistics("min", FastestOf)
+    ->ComputeStatistics("max", SlowestOf);
 
 }  // namespace
 

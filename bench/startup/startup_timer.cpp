@@ -151,8 +151,8 @@ int main(int argc, char** argv)
     XCloseDisplay(display);
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
-    std::printf("start-up of %s until its window is mapped: median %.1f ms, fastest %.1f ms (%d runs)\n", argv[3],
-                times[times.size() / 2], times.front(), runs);
+    std::printf("start-up of %s until its window is mapped: median %.1f ms, fastest %.1f ms, slowest %.1f ms (%d runs)\n",
+                argv[3], times[times.size() / 2], times.front(), times.back(), runs);
     if (peaks.front() >= 0)
         std::printf("peak memory of %s until its window is mapped: %.1f MB, largest %.1f MB (%d runs)\n", argv[3],
                     peaks[peaks.size() / 2] / 1024.0, peaks.back() / 1024.0, runs);
