@@ -142,6 +142,27 @@ protected:
     }
 };
 
+// Shows the plant of `rowid` on the data view.
+void ShowPlant(std::int64_t rowid)
+{
+    RecordSetPositions[RecordSetAll] = FindRecordInSet(RecordSetAll, rowid);
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+}
+
+// Saves the plant of `rowid` through the edit form with `control` set to `text`; `answers` are
+// the messages' answers, one for each message expected.
+void SavePlant(std::int64_t rowid, int control, const std::string& text, std::vector<int> answers = {})
+{
+    ShowPlant(rowid);
+    ToggleEditMode();
+    runtime::SetControlText(control, text);
+    testsupport::ScriptedRequesters requesters(false);
+    for (int answer : answers)
+        runtime::ScriptRequesterAnswer(answer);
+    SaveOrDeleteRecord();
+    EXPECT_EQ(requesters.calls().size(), answers.size()) << text;
+}
+
 TEST_F(FindFromMemory, TheHitsAndTheirOrderAreThoseOfTheQueryForEveryTextAndOption)
 {
     const int found = ExpectEveryCaseAsTheQuery();
@@ -169,6 +190,16 @@ TEST_F(FindFromMemory, AFileInUtf16IsFoundInItsOwnTextOrder)
     EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
               SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name IN ('Sortorder a', 'Sortorder e') ORDER BY "
                            "Name;"));
+    // A plant renamed by the program goes to its place in the file's own order: "ē" between "ā"
+    // and "é" in UTF-16, after both in UTF-8.
+    LoadAllRecordIds();
+    const std::size_t reads = PlantNameIndexReads();
+    SavePlant(SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name = 'ÄPFEL';").at(0), ControlDataName, "Sortorder ē");
+    EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+    EXPECT_EQ(PlantNameIndexReads(), reads);
+    EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
+              SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name LIKE 'Sortorder %' ORDER BY "
+                           "Name = 'Sortorder e', Name = 'Sortorder ē';"));
     CloseDatabaseConnection(DbMain);
     std::filesystem::remove(path_);
     path_ = utf8;
@@ -207,27 +238,6 @@ TEST_F(FindFromMemory, TheNamesAreReadAgainAfterTheFileChanged)
                                          other, "SELECT count(*) FROM Plant_Master;"))));
     CloseDatabaseConnection(DbMain);
     std::filesystem::remove(other);
-}
-
-// Shows the plant of `rowid` on the data view.
-void ShowPlant(std::int64_t rowid)
-{
-    RecordSetPositions[RecordSetAll] = FindRecordInSet(RecordSetAll, rowid);
-    ShowPlantRecord(RecordSetAll, StepCurrent);
-}
-
-// Saves the plant of `rowid` through the edit form with `control` set to `text`; `answers` are
-// the messages' answers, one for each message expected.
-void SavePlant(std::int64_t rowid, int control, const std::string& text, std::vector<int> answers = {})
-{
-    ShowPlant(rowid);
-    ToggleEditMode();
-    runtime::SetControlText(control, text);
-    testsupport::ScriptedRequesters requesters(false);
-    for (int answer : answers)
-        runtime::ScriptRequesterAnswer(answer);
-    SaveOrDeleteRecord();
-    EXPECT_EQ(requesters.calls().size(), answers.size()) << text;
 }
 
 // One write, with what is done before the names are made current for it.
