@@ -475,6 +475,28 @@ int StandsBefore(std::uint32_t place, std::int64_t rowid)
     return order < 0 || (order == 0 && other < rowid) ? 1 : 0;
 }
 
+// Makes room in vector `held` for `more` elements, growing it by a 64th instead of the doubling
+// of a plain insert, so that a change in place does not double the memory the names take.
+template <typename Element>
+void MakeRoom(std::vector<Element>& held, std::size_t more)
+{
+    if (held.size() + more > held.capacity())
+        held.reserve(held.size() + more + std::max<std::size_t>(1024, held.size() / 64));
+}
+
+// Appends `added` to the keys, growing them as MakeRoom grows a vector (a string's own growth
+// doubles).
+void AppendKeys(const std::string& added)
+{
+    if (Names.keys.size() + added.size() > Names.keys.capacity()) {
+        std::string grown;
+        grown.reserve(Names.keys.size() + added.size() + std::max<std::size_t>(64 * 1024, Names.keys.size() / 64));
+        grown.append(Names.keys);
+        Names.keys.swap(grown);
+    }
+    Names.keys += added;
+}
+
 // Forgets the plant of rowid `rowid`, when the names hold it: its place, its item starts; its keys
 // stay behind as dead bytes.
 void RemovePlant(std::int64_t rowid)
@@ -510,23 +532,21 @@ int InsertPlant(std::int64_t rowid)
     int step = StepStatement(reader);
     std::uint32_t starts[StartsPerPlant] = {};
     std::uint8_t absent = 0;
-    const std::size_t keysBefore = Names.keys.size();
+    std::string added;
     if (step == 1)
         for (int column = 0; column < ColumnCount; ++column) {
-            starts[column] = static_cast<std::uint32_t>(Names.keys.size());
+            starts[column] = static_cast<std::uint32_t>(Names.keys.size() + added.size());
             if (IsStatementColumnNull(reader, column) || IsStatementColumnBlob(reader, column)) {
                 absent |= static_cast<std::uint8_t>(1u << column);
                 continue;
             }
             const std::string_view text = StatementColumnTextView(reader, column);
-            AppendKey(Names.keys, text.data(), text.size());
+            AppendKey(added, text.data(), text.size());
         }
     ResetStatement(reader);
-    if (step != 1 || Names.keys.size() > MostKeyBytes) {
-        Names.keys.resize(keysBefore);
+    if (step != 1 || Names.keys.size() + added.size() > MostKeyBytes)
         return step == 0 ? 1 : 0;
-    }
-    starts[ColumnCount] = static_cast<std::uint32_t>(Names.keys.size());
+    starts[ColumnCount] = static_cast<std::uint32_t>(Names.keys.size() + added.size());
     // The first place whose plant does not stand before the new one.
     std::uint32_t low = 0;
     std::uint32_t high = static_cast<std::uint32_t>(Names.rowids.size());
@@ -541,6 +561,10 @@ int InsertPlant(std::int64_t rowid)
             high = middle;
     }
     const std::uint32_t place = low;
+    AppendKeys(added);
+    MakeRoom(Names.rowids, 1);
+    MakeRoom(Names.absent, 1);
+    MakeRoom(Names.starts, StartsPerPlant);
     Names.rowids.insert(Names.rowids.begin() + place, rowid);
     Names.absent.insert(Names.absent.begin() + place, absent);
     Names.starts.insert(Names.starts.begin() + static_cast<std::ptrdiff_t>(place) * StartsPerPlant, starts,
@@ -552,9 +576,10 @@ int InsertPlant(std::int64_t rowid)
         for (ItemStart& item : items)
             if (item.plant >= place)
                 ++item.plant;
-        std::vector<ItemStart> added;
-        AddPlantItems(place, column, added);
-        for (const ItemStart& item : added) {
+        std::vector<ItemStart> plantItems;
+        AddPlantItems(place, column, plantItems);
+        MakeRoom(items, plantItems.size());
+        for (const ItemStart& item : plantItems) {
             const std::string_view text = ItemText(item, column);
             const auto at = std::upper_bound(items.begin(), items.end(), text,
                                              [column](std::string_view t, const ItemStart& i) {

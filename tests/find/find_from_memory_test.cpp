@@ -313,6 +313,23 @@ TEST_F(FindFromMemory, ARenameRolledBackLeavesTheNamesAsTheFileHasThem)
     ToggleEditMode();
 }
 
+TEST_F(FindFromMemory, APlantSavedInPlaceGrowsTheNamesInMemoryByLittle)
+{
+    ASSERT_EQ(testsupport::Sqlite3(path_, "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE "
+                                          "i < 60000) INSERT INTO Plant_Master (rowid, Name, SortName, Common_name) "
+                                          "SELECT i, 'Generated plant ' || i, 'generated plant ' || i, 'name ' || i FROM n;"),
+              "");
+    LoadAllRecordIds();
+    EXPECT_EQ(Find("generated plant 6000", FindWhatEither, FindHowWholeName, 1), std::vector<long long>{6000});
+    const std::size_t read = PlantNameIndexBytes();
+    const std::size_t reads = PlantNameIndexReads();
+    SavePlant(6000, ControlDataName, "Generated plant 6000 renamed");
+    EXPECT_EQ(Find("generated plant 6000 renamed", FindWhatEither, FindHowWholeName, 1), std::vector<long long>{6000});
+    EXPECT_EQ(PlantNameIndexReads(), reads);
+    EXPECT_GT(PlantNameIndexBytes(), read);
+    EXPECT_LT(PlantNameIndexBytes(), read + read / 10);
+}
+
 TEST_F(FindFromMemory, ChangesNotOnlyTheProgramsOwnSaveReadEveryNameAgain)
 {
     const WriteCase cases[] = {
