@@ -53,7 +53,7 @@ struct PlantNames {
     std::size_t reads = 0;            // how often every name was read
     // The plants in SortName order (NULL first, equal SortNames in rowid order): a plant's place
     // here is its place in that order.
-    std::string keys;                    // the keys of the plants' columns, one plant's after another
+    std::string keys;                    // the keys of the plants' columns, each plant's together (a plant changed in place has its keys at the end)
     std::vector<std::uint32_t> starts;   // per plant where each of its keys begins, then where the last ends
     std::size_t deadBytes = 0;           // bytes of keys that no plant uses any more
     std::vector<std::int64_t> rowids;

@@ -319,6 +319,8 @@ int SaveRecordInTransaction(const std::string& name, WriteTransaction& transacti
         {ControlDataOriginCombo, &PlantEditState.EditOriginalOrigin, "no origin", "OriginArea", "Origin",
          FillOriginCombos},
     };
+    // Before the lookup rows the save may add, which leave the plant names as they are.
+    NotePlantNamesBeforeWrite();
     for (const LookupOffer& offer : offers)
         if (!SettleLookupCombo(offer, transaction))
             return 0;
@@ -346,7 +348,6 @@ int SaveRecordInTransaction(const std::string& name, WriteTransaction& transacti
     for (const RowColumn& column : kRowColumns)
         job.row.push_back(ColumnValue(column, numbers));
     NoteSynonymListsBeforeSave();
-    NotePlantNamesBeforeWrite();
     if (!RunSaveJob(job, error, transaction)) {
         transaction.rollBack();
         PlantNamesWritten({job.rowid});

@@ -282,6 +282,8 @@ TEST_F(FindFromMemory, TheProgramsOwnPlantWritesAreFollowedWithoutReadingEveryNa
              DeletePlantRecord();
          }},
         {"a rename of a plant of NULL SortName", [] { SavePlant(60, ControlDataName, "Aaa first"); }},
+        {"a save adding a family on its way",
+         [] { SavePlant(11, ControlDataFamilyCombo, "Newfamilyaceae", {runtime::MessageResultYes}); }},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
