@@ -53,7 +53,9 @@ struct PlantNames {
     std::size_t reads = 0;            // how often every name was read
     // The plants in SortName order (NULL first, equal SortNames in rowid order): a plant's place
     // here is its place in that order.
-    std::string keys;                    // the keys of the plants' columns, each plant's together (a plant changed in place has its keys at the end)
+    // The keys of the plants' columns, each plant's together; a plant changed in place has its
+    // keys at the end.
+    std::string keys;
     std::vector<std::uint32_t> starts;   // per plant where each of its keys begins, then where the last ends
     std::size_t deadBytes = 0;           // bytes of keys that no plant uses any more
     std::vector<std::int64_t> rowids;
@@ -344,7 +346,8 @@ void PutInSortNameOrder(const std::vector<std::uint8_t>& kinds, const std::strin
         const std::uint32_t plant = order[place];
         const std::uint32_t from = Names.starts[plant * StartsPerPlant];
         for (int at = 0; at < StartsPerPlant; ++at)
-            starts.push_back(static_cast<std::uint32_t>(keys.size() + Names.starts[plant * StartsPerPlant + at] - from));
+            starts.push_back(
+                static_cast<std::uint32_t>(keys.size() + Names.starts[plant * StartsPerPlant + at] - from));
         keys.append(Names.keys, from, Names.starts[plant * StartsPerPlant + ColumnCount] - from);
         rowids[place] = Names.rowids[plant];
         absent[place] = Names.absent[plant];

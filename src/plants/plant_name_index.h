@@ -1,7 +1,8 @@
 // The names of every plant (botanical name, common names, synonyms), kept in memory for the
 // finder: read from the main file on first use and read again whenever anything may have written
-// the file since, except for the program's own writes of named plants, which are passed on. A name condition of LIKE terms is answered from memory with exactly the plants
-// and the order that SQLite gives for "SELECT rowid FROM Plant_Master WHERE … ORDER BY SortName".
+// the file since, except for the program's own writes of named plants, which are passed on. A name
+// condition of LIKE terms is answered from memory with exactly the plants and the order that
+// SQLite gives for "SELECT rowid FROM Plant_Master WHERE … ORDER BY SortName".
 #pragma once
 
 #include <cstddef>

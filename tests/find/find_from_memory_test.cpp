@@ -194,7 +194,8 @@ TEST_F(FindFromMemory, AFileInUtf16IsFoundInItsOwnTextOrder)
     // and "é" in UTF-16, after both in UTF-8.
     LoadAllRecordIds();
     const std::size_t reads = PlantNameIndexReads();
-    SavePlant(SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name = 'ÄPFEL';").at(0), ControlDataName, "Sortorder ē");
+    SavePlant(SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name = 'ÄPFEL';").at(0), ControlDataName,
+              "Sortorder ē");
     EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
     EXPECT_EQ(PlantNameIndexReads(), reads);
     EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
@@ -257,7 +258,8 @@ TEST_F(FindFromMemory, TheProgramsOwnPlantWritesAreFollowedWithoutReadingEveryNa
         {"a rename into equal SortNames, after them by rowid", [] { SavePlant(90, ControlDataName, "x Tie"); }},
         {"a rename to the front, out of its place",
          [] { SavePlant(40, ControlDataName, "Abelia x tie"); }},
-        {"a save changing the synonyms to none", [] { SavePlant(47, ControlDataSynonyms, "", {runtime::MessageResultYes}); }},
+        {"a save changing the synonyms to none",
+         [] { SavePlant(47, ControlDataSynonyms, "", {runtime::MessageResultYes}); }},
         {"an added plant with equal SortNames",
          [] {
              ToggleAddMode();
@@ -317,9 +319,10 @@ TEST_F(FindFromMemory, ARenameRolledBackLeavesTheNamesAsTheFileHasThem)
 
 TEST_F(FindFromMemory, APlantSavedInPlaceGrowsTheNamesInMemoryByLittle)
 {
-    ASSERT_EQ(testsupport::Sqlite3(path_, "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE "
-                                          "i < 60000) INSERT INTO Plant_Master (rowid, Name, SortName, Common_name) "
-                                          "SELECT i, 'Generated plant ' || i, 'generated plant ' || i, 'name ' || i FROM n;"),
+    ASSERT_EQ(testsupport::Sqlite3(path_, "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n "
+                                          "WHERE i < 60000) INSERT INTO Plant_Master (rowid, Name, SortName, "
+                                          "Common_name) SELECT i, 'Generated plant ' || i, 'generated plant ' || i, "
+                                          "'name ' || i FROM n;"),
               "");
     LoadAllRecordIds();
     EXPECT_EQ(Find("generated plant 6000", FindWhatEither, FindHowWholeName, 1), std::vector<long long>{6000});
@@ -347,8 +350,9 @@ TEST_F(FindFromMemory, ChangesNotOnlyTheProgramsOwnSaveReadEveryNameAgain)
          }},
         {"a save on a file whose trigger renames another plant", [] { SavePlant(8, ControlDataCommonName, "apple"); },
          [this] {
-             ASSERT_EQ(testsupport::Sqlite3(path_, "CREATE TRIGGER renames AFTER UPDATE ON Plant_Master WHEN new.rowid = 8 "
-                                                   "BEGIN UPDATE Plant_Master SET Name = 'Rosa triggered' WHERE rowid = 9; END;"),
+             ASSERT_EQ(testsupport::Sqlite3(path_, "CREATE TRIGGER renames AFTER UPDATE ON Plant_Master WHEN "
+                                                   "new.rowid = 8 BEGIN UPDATE Plant_Master SET Name = "
+                                                   "'Rosa triggered' WHERE rowid = 9; END;"),
                        "");
          }},
     };
