@@ -1,10 +1,12 @@
 // A timing tool: builds the main window offscreen on a generated database (the sample's plants
 // copied under new names) and times the finder answering from the plant names in memory: a find
 // of "rosa" (botanical names, starting with) from the click on Find Record to the first plant
-// shown, and the first find after a change of the file (the names read again) apart. As the
+// shown, the first find after a change of the file (the names read again) and the first find
+// after a plant saved through the edit form (renamed, the names kept in memory) apart. As the
 // reference, the finder's query itself ("SELECT rowid FROM Plant_Master WHERE <condition> ORDER BY
-// SortName") run through SQLite with its rows read; the hits of both are compared, also for other
-// options. Prints the medians, the slowest times and the bytes the names take per plant.
+// SortName") run through SQLite with its rows read, also after a plant save; the hits of both are
+// compared, also for other options. Prints the medians, the slowest times and the bytes the names
+// take per plant.
 // Usage: bench_find_from_memory [plants[,plants…]] [runs]   (each size runs in a process of its own)
 #include "../plants/bench_plant_database.h"
 
@@ -13,7 +15,11 @@
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
+#include "plants/plant_editing.h"
 #include "plants/plant_name_index.h"
+#include "plants/plant_state.h"
+#include "plants/plants_numbers.h"
+#include "plants/record_browsing.h"
 #include "plants/record_sets.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
@@ -106,6 +112,31 @@ int RunOneSize(int argc, char** argv, long long plants, long long runs)
         ++failures;
     std::printf("hits of \"rosa\": %zu, the same as the query's: %s\n", hits,
                 reference == FindState.FoundPlantIds ? "yes" : "NO");
+
+    // A plant spread over the set renamed through the edit form and saved: the names in memory
+    // follow it, so the find after it reads none again.
+    long long saves = 0;
+    const auto save = [&] {
+        const std::int64_t count = RecordSetCounts[RecordSetAll];
+        RecordSetPositions[RecordSetAll] = (saves * 7919) % count;
+        ShowPlantRecord(RecordSetAll, StepCurrent);
+        ToggleEditMode();
+        const std::string name = runtime::GetControlText(ControlDataName) + " " + std::to_string(++saves);
+        runtime::SetControlText(ControlDataName, name);
+        SaveRecordAndLeaveEdit();
+        if (PlantEditState.Mode != PlantFormViewing || runtime::GetControlText(ControlDataName) != name)
+            ++failures;
+    };
+    const std::size_t readsBeforeSaves = PlantNameIndexReads();
+    Report("the first find after a plant save at " + size + " plants", Time(runs, save, find));
+    const std::size_t readsAfterSaves = PlantNameIndexReads() - readsBeforeSaves;
+    Report("the finder's query through SQLite after a plant save at " + size + " plants",
+           Time(runs, save, [&] { reference = QueryHits("rosa", FindWhatBotanical, FindHowStartingWith, 0); }));
+    find();
+    if (reference != FindState.FoundPlantIds || readsAfterSaves != 0)
+        ++failures;
+    std::printf("after %lld plant saves: every name read again %zu times, the hits the same as the query's: %s\n",
+                saves, readsAfterSaves, reference == FindState.FoundPlantIds ? "yes" : "NO");
     const std::size_t botanicalBytes = PlantNameIndexBytes();
 
     // Other options, compared with the query: every column and a scan of memory.

@@ -18,6 +18,7 @@
 #include "mainwindow/record_edit_mode.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_history.h"
+#include "plants/plant_name_index.h"
 #include "plants/plant_record_display.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"
@@ -126,8 +127,8 @@ void DropFromSet(int set, std::int64_t rowid)
 }
 
 // The journal row, the plant's row and its list entries and references deleted in one
-// transaction, which takes the write lock before anything is read. Returns 1, or 0 after a
-// rollback with `error` set.
+// transaction, which takes the write lock before anything is read; the finder's names in memory
+// follow. Returns 1, or 0 after a rollback with `error` set.
 int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
 {
     WriteTransaction transaction(DbMain);
@@ -135,7 +136,10 @@ int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
         error = transaction.errorText();
         return 0;
     }
+    NotePlantNamesBeforeWrite();
     std::string ignored;
+    // The row the delete finds by its name, should it not be the record shown.
+    const std::int64_t named = QueryInteger("SELECT rowid FROM Plant_Master WHERE Name=?", {TextValue(name)}, ignored);
     const long long upd =
         std::max(0LL, QueryInteger("SELECT Upd FROM Plant_Master WHERE rowid=?", {IntegerValue(rowid)}, ignored));
     const std::vector<SqlValue> byName = {TextValue(name)};
@@ -146,12 +150,14 @@ int RunDelete(const std::string& name, std::int64_t rowid, std::string& error)
     ok = ok && RunBound("DELETE FROM Plant_Master WHERE Name=?", byName, error);
     ok = ok && RunBound("DELETE FROM Plant_List WHERE Name=?", byName, error);
     ok = ok && RunBound("DELETE FROM Reference WHERE Name=?", byName, error);
-    if (!ok)
-        return 0;
-    if (transaction.commit())
-        return 1;
-    error = transaction.errorText();
-    return 0;
+    const int deleted = ok && transaction.commit() ? 1 : 0;
+    if (!deleted) {
+        if (ok)
+            error = transaction.errorText();
+        transaction.rollBack();
+    }
+    PlantNamesWritten({rowid, named});
+    return deleted;
 }
 
 }  // namespace

@@ -20,6 +20,13 @@
 namespace {
 
 constexpr int ColumnCount = 3;
+// The offsets each plant has in `starts`: where each of its keys begins, and where its last ends.
+constexpr int StartsPerPlant = ColumnCount + 1;
+// The most bytes the keys may take (their offsets are 32-bit).
+constexpr std::size_t MostKeyBytes = 0xF0000000u;
+// The bytes of keys left behind by plants changed in place, past which the names are read again
+// (when they are also half the keys).
+constexpr std::size_t MostDeadKeyBytes = std::size_t{1} << 20;
 
 // The longest pattern SQLite's LIKE takes (its default limit, the one of the library the program
 // links); a longer one fails the statement.
@@ -42,10 +49,15 @@ struct PlantNames {
     int reader = -1;
     bool sortedBySqlite = false;  // the reader gives the rows in SortName order
     DatabaseChangeStamp stamp;
+    DatabaseChangeStamp beforeWrite;  // the stamp before a write of the program's own, when current then
+    std::size_t reads = 0;            // how often every name was read
     // The plants in SortName order (NULL first, equal SortNames in rowid order): a plant's place
     // here is its place in that order.
-    std::string keys;                    // the keys of plant 0's three columns, then plant 1's, …
-    std::vector<std::uint32_t> starts;   // where each key begins; one more at the end
+    // The keys of the plants' columns, each plant's together; a plant changed in place has its
+    // keys at the end.
+    std::string keys;
+    std::vector<std::uint32_t> starts;   // per plant where each of its keys begins, then where the last ends
+    std::size_t deadBytes = 0;           // bytes of keys that no plant uses any more
     std::vector<std::int64_t> rowids;
     std::vector<std::uint8_t> absent;    // bit c set when column c is NULL
     std::vector<ItemStart> items[ColumnCount];  // each column's item starts by their text, built on first use
@@ -212,15 +224,15 @@ bool LikeMatches(std::string_view text, std::string_view pattern)
 // The key of column `column` of plant `plant`.
 std::string_view PlantKey(std::uint32_t plant, int column)
 {
-    const std::size_t at = Names.starts[plant * ColumnCount + column];
-    return std::string_view(Names.keys).substr(at, Names.starts[plant * ColumnCount + column + 1] - at);
+    const std::size_t at = Names.starts[plant * StartsPerPlant + column];
+    return std::string_view(Names.keys).substr(at, Names.starts[plant * StartsPerPlant + column + 1] - at);
 }
 
 // The text of the keys from item start `item` to the end of its name.
 std::string_view ItemText(const ItemStart& item, int column)
 {
     return std::string_view(Names.keys)
-        .substr(item.at, Names.starts[item.plant * ColumnCount + column + 1] - item.at);
+        .substr(item.at, Names.starts[item.plant * StartsPerPlant + column + 1] - item.at);
 }
 
 // The first eight bytes of `text` as a number that sorts as the bytes do (zeros after its end).
@@ -253,6 +265,19 @@ void SortByText(std::vector<std::uint32_t>& places, const TextOf& textOf)
     places.swap(sorted);
 }
 
+// Adds to `found` the item starts of column `column` of `plant`: the start of its name and each
+// place after a ", " in it; nothing when the column holds no name.
+void AddPlantItems(std::uint32_t plant, int column, std::vector<ItemStart>& found)
+{
+    if (Names.absent[plant] & (1u << column))
+        return;
+    const std::string_view key = PlantKey(plant, column);
+    const std::uint32_t start = Names.starts[plant * StartsPerPlant + column];
+    found.push_back({start, plant});
+    for (std::size_t at = key.find(", "); at != std::string_view::npos; at = key.find(", ", at + 1))
+        found.push_back({static_cast<std::uint32_t>(start + at + 2), plant});
+}
+
 // Sorts the item starts of `column` by their text, once per reading of the names.
 void BuildItemStarts(int column)
 {
@@ -260,15 +285,8 @@ void BuildItemStarts(int column)
         return;
     std::vector<ItemStart> found;
     const auto count = static_cast<std::uint32_t>(Names.rowids.size());
-    for (std::uint32_t plant = 0; plant < count; ++plant) {
-        if (Names.absent[plant] & (1u << column))
-            continue;
-        const std::string_view key = PlantKey(plant, column);
-        const std::uint32_t start = Names.starts[plant * ColumnCount + column];
-        found.push_back({start, plant});
-        for (std::size_t at = key.find(", "); at != std::string_view::npos; at = key.find(", ", at + 1))
-            found.push_back({static_cast<std::uint32_t>(start + at + 2), plant});
-    }
+    for (std::uint32_t plant = 0; plant < count; ++plant)
+        AddPlantItems(plant, column, found);
     std::vector<std::uint32_t> places(found.size());
     std::iota(places.begin(), places.end(), 0u);
     SortByText(places, [&](std::uint32_t i) { return ItemText(found[i], column); });
@@ -287,6 +305,7 @@ void ClearNames()
     Names.keys.clear();
     Names.keys.shrink_to_fit();
     Names.starts.clear();
+    Names.deadBytes = 0;
     Names.rowids.clear();
     Names.absent.clear();
     for (int column = 0; column < ColumnCount; ++column) {
@@ -325,14 +344,14 @@ void PutInSortNameOrder(const std::vector<std::uint8_t>& kinds, const std::strin
     std::vector<std::uint8_t> absent(count);
     for (std::uint32_t place = 0; place < count; ++place) {
         const std::uint32_t plant = order[place];
-        const std::uint32_t from = Names.starts[plant * ColumnCount];
-        for (int column = 0; column < ColumnCount; ++column)
-            starts.push_back(static_cast<std::uint32_t>(keys.size() + Names.starts[plant * ColumnCount + column] - from));
-        keys.append(Names.keys, from, Names.starts[plant * ColumnCount + ColumnCount] - from);
+        const std::uint32_t from = Names.starts[plant * StartsPerPlant];
+        for (int at = 0; at < StartsPerPlant; ++at)
+            starts.push_back(
+                static_cast<std::uint32_t>(keys.size() + Names.starts[plant * StartsPerPlant + at] - from));
+        keys.append(Names.keys, from, Names.starts[plant * StartsPerPlant + ColumnCount] - from);
         rowids[place] = Names.rowids[plant];
         absent[place] = Names.absent[plant];
     }
-    starts.push_back(static_cast<std::uint32_t>(keys.size()));
     Names.keys.swap(keys);
     Names.starts.swap(starts);
     Names.rowids.swap(rowids);
@@ -348,6 +367,7 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
         Names.reader = PrepareStatement(DbMain, std::string(ReaderColumns) + (Names.sortedBySqlite ? " ORDER BY SortName" : ""));
     }
     ClearNames();
+    ++Names.reads;
     if (!IsStatement(Names.reader)) {
         error = DatabaseErrorText(DbMain);
         return 0;
@@ -370,6 +390,7 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
             const std::string_view text = StatementColumnTextView(Names.reader, column + 1);
             AppendKey(Names.keys, text.data(), text.size());
         }
+        Names.starts.push_back(static_cast<std::uint32_t>(Names.keys.size()));
         Names.absent.push_back(absent);
         if (!sortedBySqlite) {
             sortKinds.push_back(IsStatementColumnNull(Names.reader, 4)   ? 0
@@ -378,12 +399,11 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
             sortTexts += StatementColumnTextView(Names.reader, 4);
             sortStarts.push_back(static_cast<std::uint32_t>(sortTexts.size()));
         }
-        if (Names.keys.size() > 0xF0000000u || sortTexts.size() > 0xF0000000u) {
+        if (Names.keys.size() > MostKeyBytes || sortTexts.size() > MostKeyBytes) {
             step = -2;
             break;
         }
     }
-    Names.starts.push_back(static_cast<std::uint32_t>(Names.keys.size()));
     if (step < 0) {
         error = step == -2 ? "too many plant names to hold" : StatementErrorText(Names.reader);
         ResetStatement(Names.reader);
@@ -401,14 +421,177 @@ int ReadNames(const DatabaseChangeStamp& stamp, std::string& error)
     return 1;
 }
 
+// Whether the names held are those of the main file at `stamp`.
+bool NamesCurrentAt(const DatabaseChangeStamp& stamp)
+{
+    return IsStatement(Names.reader) && IsDatabaseChangeStampKnown(stamp) && Names.stamp == stamp;
+}
+
 // Makes sure the names are those of the main file as it is now. Returns 1, or 0 with `error` set.
 int EnsureNamesCurrent(std::string& error)
 {
     // The stamp is taken before the rows are read: a change made meanwhile reads them again.
     const DatabaseChangeStamp now = ReadDatabaseChangeStamp(DbMain);
-    if (IsStatement(Names.reader) && IsDatabaseChangeStampKnown(now) && Names.stamp == now)
+    if (NamesCurrentAt(now))
         return 1;
     return ReadNames(now, error);
+}
+
+// The statements of the changes in place, kept while DbMain stays open: one plant's names, the
+// order of two plants' SortNames as ORDER BY SortName sorts them (-1, 0 or 1, NULL first), and
+// the triggers of the file and of the connection.
+ScopedStatement PlantRowReader;
+ScopedStatement SortNameComparer;
+ScopedStatement TriggerCounter;
+
+constexpr const char* PlantRowSql = "SELECT Name, Common_name, synonym FROM Plant_Master WHERE rowid = ?";
+constexpr const char* SortNameOrderSql =
+    "SELECT CASE WHEN a.SortName IS NULL THEN (b.SortName IS NOT NULL) * -1 WHEN b.SortName IS NULL THEN 1 "
+    "WHEN a.SortName < b.SortName THEN -1 WHEN a.SortName > b.SortName THEN 1 ELSE 0 END "
+    "FROM Plant_Master AS a, Plant_Master AS b WHERE a.rowid = ? AND b.rowid = ?";
+constexpr const char* TriggerCountSql = "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'trigger') + "
+                                        "(SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger')";
+
+// Whether the main file or the connection has triggers, which may change rows a write does not
+// name; also true when that cannot be read.
+bool MainFileHasTriggers()
+{
+    const int statement = KeepStatement(TriggerCounter, DbMain, TriggerCountSql);
+    const bool none = StepStatement(statement) == 1 && StatementColumnInteger(statement, 0) == 0;
+    ResetStatement(statement);
+    return !none;
+}
+
+// Whether the plant at place `place` stands before the plant of rowid `rowid` in the SortName
+// order of the file: 1 or 0, -1 when the file cannot tell (a row is missing or the query fails).
+int StandsBefore(std::uint32_t place, std::int64_t rowid)
+{
+    const std::int64_t other = Names.rowids[place];
+    const int statement = KeepStatement(SortNameComparer, DbMain, SortNameOrderSql);
+    BindStatementInteger(statement, 0, other);
+    BindStatementInteger(statement, 1, rowid);
+    const int step = StepStatement(statement);
+    const long long order = step == 1 ? StatementColumnInteger(statement, 0) : 0;
+    ResetStatement(statement);
+    if (step != 1)
+        return -1;
+    return order < 0 || (order == 0 && other < rowid) ? 1 : 0;
+}
+
+// Makes room in vector `held` for `more` elements, growing it by a 64th instead of the doubling
+// of a plain insert, so that a change in place does not double the memory the names take.
+template <typename Element>
+void MakeRoom(std::vector<Element>& held, std::size_t more)
+{
+    if (held.size() + more > held.capacity())
+        held.reserve(held.size() + more + std::max<std::size_t>(1024, held.size() / 64));
+}
+
+// Appends `added` to the keys, growing them as MakeRoom grows a vector (a string's own growth
+// doubles).
+void AppendKeys(const std::string& added)
+{
+    if (Names.keys.size() + added.size() > Names.keys.capacity()) {
+        std::string grown;
+        grown.reserve(Names.keys.size() + added.size() + std::max<std::size_t>(64 * 1024, Names.keys.size() / 64));
+        grown.append(Names.keys);
+        Names.keys.swap(grown);
+    }
+    Names.keys += added;
+}
+
+// Forgets the plant of rowid `rowid`, when the names hold it: its place, its item starts; its keys
+// stay behind as dead bytes.
+void RemovePlant(std::int64_t rowid)
+{
+    const auto found = std::find(Names.rowids.begin(), Names.rowids.end(), rowid);
+    if (found == Names.rowids.end())
+        return;
+    const auto place = static_cast<std::uint32_t>(found - Names.rowids.begin());
+    const auto first = Names.starts.begin() + static_cast<std::ptrdiff_t>(place) * StartsPerPlant;
+    Names.deadBytes += first[ColumnCount] - first[0];
+    Names.starts.erase(first, first + StartsPerPlant);
+    Names.rowids.erase(found);
+    Names.absent.erase(Names.absent.begin() + place);
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (!Names.itemsBuilt[column])
+            continue;
+        std::vector<ItemStart>& items = Names.items[column];
+        std::size_t kept = 0;
+        for (const ItemStart& item : items)
+            if (item.plant != place)
+                items[kept++] = {item.at, item.plant > place ? item.plant - 1 : item.plant};
+        items.resize(kept);
+    }
+}
+
+// Reads the names of the plant of rowid `rowid` from the file and puts them at the plant's place
+// in the SortName order; nothing when the file has no such plant. Returns 1, or 0 when the row or
+// its place cannot be read or the keys would grow too large (the names are then no longer whole).
+int InsertPlant(std::int64_t rowid)
+{
+    const int reader = KeepStatement(PlantRowReader, DbMain, PlantRowSql);
+    BindStatementInteger(reader, 0, rowid);
+    int step = StepStatement(reader);
+    std::uint32_t starts[StartsPerPlant] = {};
+    std::uint8_t absent = 0;
+    std::string added;
+    if (step == 1)
+        for (int column = 0; column < ColumnCount; ++column) {
+            starts[column] = static_cast<std::uint32_t>(Names.keys.size() + added.size());
+            if (IsStatementColumnNull(reader, column) || IsStatementColumnBlob(reader, column)) {
+                absent |= static_cast<std::uint8_t>(1u << column);
+                continue;
+            }
+            const std::string_view text = StatementColumnTextView(reader, column);
+            AppendKey(added, text.data(), text.size());
+        }
+    ResetStatement(reader);
+    if (step != 1 || Names.keys.size() + added.size() > MostKeyBytes)
+        return step == 0 ? 1 : 0;
+    starts[ColumnCount] = static_cast<std::uint32_t>(Names.keys.size() + added.size());
+    // The first place whose plant does not stand before the new one.
+    std::uint32_t low = 0;
+    std::uint32_t high = static_cast<std::uint32_t>(Names.rowids.size());
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const int before = StandsBefore(middle, rowid);
+        if (before < 0)
+            return 0;
+        if (before)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const std::uint32_t place = low;
+    AppendKeys(added);
+    MakeRoom(Names.rowids, 1);
+    MakeRoom(Names.absent, 1);
+    MakeRoom(Names.starts, StartsPerPlant);
+    Names.rowids.insert(Names.rowids.begin() + place, rowid);
+    Names.absent.insert(Names.absent.begin() + place, absent);
+    Names.starts.insert(Names.starts.begin() + static_cast<std::ptrdiff_t>(place) * StartsPerPlant, starts,
+                        starts + StartsPerPlant);
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (!Names.itemsBuilt[column])
+            continue;
+        std::vector<ItemStart>& items = Names.items[column];
+        for (ItemStart& item : items)
+            if (item.plant >= place)
+                ++item.plant;
+        std::vector<ItemStart> plantItems;
+        AddPlantItems(place, column, plantItems);
+        MakeRoom(items, plantItems.size());
+        for (const ItemStart& item : plantItems) {
+            const std::string_view text = ItemText(item, column);
+            const auto at = std::upper_bound(items.begin(), items.end(), text,
+                                             [column](std::string_view t, const ItemStart& i) {
+                                                 return t < ItemText(i, column);
+                                             });
+            items.insert(at, item);
+        }
+    }
+    return 1;
 }
 
 // A term with its patterns made into keys.
@@ -453,7 +636,7 @@ void AddItemsStartingWith(int column, std::string_view fixed, bool atStart, std:
                                    return ItemText(item, column) < text;
                                });
     for (; it != items.end() && ItemText(*it, column).substr(0, fixed.size()) == fixed; ++it)
-        if ((it->at == Names.starts[it->plant * ColumnCount + column]) == atStart)
+        if ((it->at == Names.starts[it->plant * StartsPerPlant + column]) == atStart)
             plants.push_back(it->plant);
 }
 
@@ -519,6 +702,48 @@ int FindPlantsByName(const std::vector<PlantNameTerm>& terms, std::vector<std::i
     for (std::uint32_t plant : hits)
         ids.push_back(Names.rowids[plant]);
     return 1;
+}
+
+void NotePlantNamesBeforeWrite()
+{
+    Names.beforeWrite = {};
+    if (!IsStatement(Names.reader) || !IsDatabaseChangeStampKnown(Names.stamp))
+        return;
+    const DatabaseChangeStamp now = ReadDatabaseChangeStamp(DbMain);
+    Names.beforeWrite = NamesCurrentAt(now) && !MainFileHasTriggers() ? now : DatabaseChangeStamp{};
+}
+
+void PlantNamesWritten(const std::vector<std::int64_t>& rowids)
+{
+    const DatabaseChangeStamp before = Names.beforeWrite;
+    Names.beforeWrite = {};
+    // Nothing noted: the stamp is not read (the file may be held by another program).
+    if (!NamesCurrentAt(before))
+        return;
+    const DatabaseChangeStamp now = ReadDatabaseChangeStamp(DbMain);
+    // Another connection's commit moves the data version; the connection's own writes move only
+    // its count of changes.
+    if (!IsDatabaseChangeStampKnown(now) || now.dataVersion != before.dataVersion ||
+        now.schemaVersion != before.schemaVersion)
+        return;
+    std::vector<std::int64_t> plants = rowids;
+    std::sort(plants.begin(), plants.end());
+    plants.erase(std::unique(plants.begin(), plants.end()), plants.end());
+    for (const std::int64_t rowid : plants)
+        RemovePlant(rowid);
+    for (const std::int64_t rowid : plants)
+        if (!InsertPlant(rowid)) {
+            Names.stamp = {};
+            return;
+        }
+    // Keys left behind by many changes are given back by reading the names again.
+    const bool manyDead = Names.deadBytes > MostDeadKeyBytes && Names.deadBytes * 2 > Names.keys.size();
+    Names.stamp = manyDead ? DatabaseChangeStamp{} : now;
+}
+
+std::size_t PlantNameIndexReads()
+{
+    return Names.reads;
 }
 
 std::size_t PlantNameIndexBytes()

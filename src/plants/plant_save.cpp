@@ -18,6 +18,7 @@
 #include "lookup/lookup_save.h"
 #include "plants/fahrenheit_entry_window.h"
 #include "frame/number_fields.h"
+#include "plants/plant_name_index.h"
 #include "plants/plant_names.h"
 #include "plants/plant_state.h"
 #include "plants/plant_statements.h"
@@ -296,7 +297,7 @@ void ShowNewRowInAll(std::int64_t rowid)
 // The save of the record named `name` inside `transaction`, which SavePlantRecord opened: its
 // checks and questions, its statements and the views updated after the commit. Returns 1 when
 // the record was saved, 0 when a check, the user or a statement stopped it (the user has been
-// told; the transaction is left to roll back).
+// told; a failed statement's transaction is rolled back before, any other is left to roll back).
 int SaveRecordInTransaction(const std::string& name, WriteTransaction& transaction)
 {
     const std::string& original = PlantEditState.EditOriginalName;
@@ -318,6 +319,8 @@ int SaveRecordInTransaction(const std::string& name, WriteTransaction& transacti
         {ControlDataOriginCombo, &PlantEditState.EditOriginalOrigin, "no origin", "OriginArea", "Origin",
          FillOriginCombos},
     };
+    // Before the lookup rows the save may add, which leave the plant names as they are.
+    NotePlantNamesBeforeWrite();
     for (const LookupOffer& offer : offers)
         if (!SettleLookupCombo(offer, transaction))
             return 0;
@@ -346,10 +349,13 @@ int SaveRecordInTransaction(const std::string& name, WriteTransaction& transacti
         job.row.push_back(ColumnValue(column, numbers));
     NoteSynonymListsBeforeSave();
     if (!RunSaveJob(job, error, transaction)) {
+        transaction.rollBack();
+        PlantNamesWritten({job.rowid});
         ReportFailedStatement(error);
         return 0;
     }
     SynonymListSaved(job.oldName, job.name);
+    PlantNamesWritten({job.rowid});
     if (job.adding)
         ShowNewRowInAll(job.rowid);
     NotifySubsystemsOfPlantRecordsChanged(job.rowid, job.oldName.empty() ? 0 : 1);

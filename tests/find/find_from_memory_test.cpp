@@ -1,14 +1,18 @@
 // The finder answers from the plant names in memory: its hits and their order against sqlite3
 // running the finder's condition on the same file, for a table of typed texts across every option
 // combination; the names read again after the file changed (by the program or another process, or
-// another file opened); a pattern longer than SQLite takes failing as the query does.
+// another file opened), but followed in place after the program's own plant saves, adds and
+// deletes; a pattern longer than SQLite takes failing as the query does.
 #include "find_fixture.h"
 
 #include "find/find_conditions.h"
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
+#include "plants/plant_delete_copy.h"
+#include "plants/plant_editing.h"
 #include "plants/plant_name_index.h"
+#include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_browsing.h"
 #include "plants/record_sets.h"
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace findtest {
@@ -137,6 +142,27 @@ protected:
     }
 };
 
+// Shows the plant of `rowid` on the data view.
+void ShowPlant(std::int64_t rowid)
+{
+    RecordSetPositions[RecordSetAll] = FindRecordInSet(RecordSetAll, rowid);
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+}
+
+// Saves the plant of `rowid` through the edit form with `control` set to `text`; `answers` are
+// the messages' answers, one for each message expected.
+void SavePlant(std::int64_t rowid, int control, const std::string& text, std::vector<int> answers = {})
+{
+    ShowPlant(rowid);
+    ToggleEditMode();
+    runtime::SetControlText(control, text);
+    testsupport::ScriptedRequesters requesters(false);
+    for (int answer : answers)
+        runtime::ScriptRequesterAnswer(answer);
+    SaveOrDeleteRecord();
+    EXPECT_EQ(requesters.calls().size(), answers.size()) << text;
+}
+
 TEST_F(FindFromMemory, TheHitsAndTheirOrderAreThoseOfTheQueryForEveryTextAndOption)
 {
     const int found = ExpectEveryCaseAsTheQuery();
@@ -164,6 +190,17 @@ TEST_F(FindFromMemory, AFileInUtf16IsFoundInItsOwnTextOrder)
     EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
               SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name IN ('Sortorder a', 'Sortorder e') ORDER BY "
                            "Name;"));
+    // A plant renamed by the program goes to its place in the file's own order: "ē" between "ā"
+    // and "é" in UTF-16, after both in UTF-8.
+    LoadAllRecordIds();
+    const std::size_t reads = PlantNameIndexReads();
+    SavePlant(SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name = 'ÄPFEL';").at(0), ControlDataName,
+              "Sortorder ē");
+    EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+    EXPECT_EQ(PlantNameIndexReads(), reads);
+    EXPECT_EQ(Find("sortorder", FindWhatBotanical, FindHowStartingWith, 0),
+              SqliteRowIds("SELECT rowid FROM Plant_Master WHERE Name LIKE 'Sortorder %' ORDER BY "
+                           "Name = 'Sortorder e', Name = 'Sortorder ē';"));
     CloseDatabaseConnection(DbMain);
     std::filesystem::remove(path_);
     path_ = utf8;
@@ -202,6 +239,133 @@ TEST_F(FindFromMemory, TheNamesAreReadAgainAfterTheFileChanged)
                                          other, "SELECT count(*) FROM Plant_Master;"))));
     CloseDatabaseConnection(DbMain);
     std::filesystem::remove(other);
+}
+
+// One write, with what is done before the names are made current for it.
+struct WriteCase {
+    const char* what;
+    std::function<void()> write;
+    std::function<void()> prepare = [] {};
+};
+
+TEST_F(FindFromMemory, TheProgramsOwnPlantWritesAreFollowedWithoutReadingEveryName)
+{
+    // Every column's list items are sorted before the writes, so that they are followed too.
+    ExpectEveryCaseAsTheQuery();
+    const WriteCase cases[] = {
+        {"a save changing the common names",
+         [] { SavePlant(6, ControlDataCommonName, "ivy, tie ivy, rosa ivy"); }},
+        {"a rename into equal SortNames, after them by rowid", [] { SavePlant(90, ControlDataName, "x Tie"); }},
+        {"a rename to the front, out of its place",
+         [] { SavePlant(40, ControlDataName, "Abelia x tie"); }},
+        {"a save changing the synonyms to none",
+         [] { SavePlant(47, ControlDataSynonyms, "", {runtime::MessageResultYes}); }},
+        {"an added plant with equal SortNames",
+         [] {
+             ToggleAddMode();
+             runtime::SetControlText(ControlDataName, "+ Tie");
+             runtime::SetControlText(ControlDataCommonName, "added tie, rose");
+             runtime::SetControlText(ControlDataSynonyms, "Rosa addita");
+             SaveOrDeleteRecord();
+             EXPECT_EQ(PlantEditState.Mode, PlantFormViewing);
+         }},
+        {"a deleted plant",
+         [] {
+             ShowPlant(1);
+             testsupport::ScriptedRequesters requesters(false);
+             runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+             DeletePlantRecord();
+         }},
+        {"a deleted plant of NULL SortName",
+         [] {
+             ShowPlant(55);
+             testsupport::ScriptedRequesters requesters(false);
+             runtime::ScriptRequesterAnswer(runtime::MessageResultYes);
+             DeletePlantRecord();
+         }},
+        {"a rename of a plant of NULL SortName", [] { SavePlant(60, ControlDataName, "Aaa first"); }},
+        {"a save adding a family on its way",
+         [] { SavePlant(11, ControlDataFamilyCombo, "Newfamilyaceae", {runtime::MessageResultYes}); }},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t reads = PlantNameIndexReads();
+        c.write();
+        EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+        EXPECT_EQ(PlantNameIndexReads(), reads);
+        EXPECT_EQ(PlantNameIndexCount(), static_cast<std::size_t>(std::stoll(
+                                             testsupport::Sqlite3(path_, "SELECT count(*) FROM Plant_Master;"))));
+    }
+    // Equal SortNames in rowid order; the saved "Tie c" has its own SortName now.
+    EXPECT_EQ(Find("tie", FindWhatBotanical, FindHowStartingWith, 0), (std::vector<long long>{45, 50, 90, 100, 47}));
+    EXPECT_EQ(Find("abelia", FindWhatBotanical, FindHowStartingWith, 0), std::vector<long long>{40});
+    EXPECT_EQ(Find("rosa canina", FindWhatBotanical, FindHowWholeName, 0), std::vector<long long>{});
+}
+
+TEST_F(FindFromMemory, ARenameRolledBackLeavesTheNamesAsTheFileHasThem)
+{
+    // The journal of renamed plants is gone: a rename fails after its row was written.
+    ASSERT_EQ(testsupport::Sqlite3(path_, "DROP TABLE PM_Deletes;"), "");
+    ExpectEveryCaseAsTheQuery();
+    const std::size_t reads = PlantNameIndexReads();
+    SavePlant(45, ControlDataName, "Renamed tie", {runtime::MessageResultOk});
+    EXPECT_EQ(testsupport::Sqlite3(path_, "SELECT Name FROM Plant_Master WHERE rowid = 45;"), "Tie a\n");
+    EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+    EXPECT_EQ(PlantNameIndexReads(), reads);
+    EXPECT_EQ(Find("renamed", FindWhatBotanical, FindHowStartingWith, 0), std::vector<long long>{});
+    EXPECT_EQ(Find("tie a", FindWhatBotanical, FindHowWholeName, 0), std::vector<long long>{45});
+    ToggleEditMode();
+}
+
+TEST_F(FindFromMemory, APlantSavedInPlaceGrowsTheNamesInMemoryByLittle)
+{
+    ASSERT_EQ(testsupport::Sqlite3(path_, "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n "
+                                          "WHERE i < 60000) INSERT INTO Plant_Master (rowid, Name, SortName, "
+                                          "Common_name) SELECT i, 'Generated plant ' || i, 'generated plant ' || i, "
+                                          "'name ' || i FROM n;"),
+              "");
+    LoadAllRecordIds();
+    EXPECT_EQ(Find("generated plant 6000", FindWhatEither, FindHowWholeName, 1), std::vector<long long>{6000});
+    const std::size_t read = PlantNameIndexBytes();
+    const std::size_t reads = PlantNameIndexReads();
+    SavePlant(6000, ControlDataName, "Generated plant 6000 renamed");
+    EXPECT_EQ(Find("generated plant 6000 renamed", FindWhatEither, FindHowWholeName, 1), std::vector<long long>{6000});
+    EXPECT_EQ(PlantNameIndexReads(), reads);
+    EXPECT_GT(PlantNameIndexBytes(), read);
+    EXPECT_LT(PlantNameIndexBytes(), read + read / 10);
+}
+
+TEST_F(FindFromMemory, ChangesNotOnlyTheProgramsOwnSaveReadEveryNameAgain)
+{
+    const WriteCase cases[] = {
+        {"another connection's change",
+         [this] {
+             ASSERT_EQ(testsupport::Sqlite3(path_, "UPDATE Plant_Master SET Name = 'Other tie' WHERE rowid = 50;"), "");
+         }},
+        {"another connection's change, then a save of the program",
+         [this] {
+             ASSERT_EQ(testsupport::Sqlite3(path_, "UPDATE Plant_Master SET synonym = 'Rosa other' WHERE rowid = 11;"),
+                       "");
+             SavePlant(6, ControlDataCommonName, "ivy, other ivy");
+         }},
+        {"a save on a file whose trigger renames another plant", [] { SavePlant(8, ControlDataCommonName, "apple"); },
+         [this] {
+             ASSERT_EQ(testsupport::Sqlite3(path_, "CREATE TRIGGER renames AFTER UPDATE ON Plant_Master WHEN "
+                                                   "new.rowid = 8 BEGIN UPDATE Plant_Master SET Name = "
+                                                   "'Rosa triggered' WHERE rowid = 9; END;"),
+                       "");
+         }},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        ExpectEveryCaseAsTheQuery();
+        const std::size_t reads = PlantNameIndexReads();
+        c.write();
+        EXPECT_GT(ExpectEveryCaseAsTheQuery(), 0);
+        EXPECT_EQ(PlantNameIndexReads(), reads + 1);
+    }
+    EXPECT_EQ(Find("rosa triggered", FindWhatBotanical, FindHowWholeName, 0), std::vector<long long>{9});
 }
 
 TEST_F(FindFromMemory, TheWindowShowsTheFirstHitInTheOrderAfterAChange)
