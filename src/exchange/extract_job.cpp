@@ -70,6 +70,15 @@ void BindCopiedValue(int source, int target, int column, int kind)
     }
 }
 
+// SQLite machine steps between two paints of the windows while one statement copies a table.
+constexpr int StepsBetweenPaints = 200000;
+
+// Paints the windows while one statement copies a table (the bar moves when the table is done).
+void PaintDuringCopy()
+{
+    runtime::RepaintNow();
+}
+
 // Writes the rows of "SELECT <the columns> " + `query` into `table` of the attached extract file
 // with one INSERT ... SELECT on the open database, in one transaction. Returns 1 when they were
 // written (counted in `written` and the running count), -1 when a row broke a rule of the table
@@ -94,7 +103,10 @@ int CopyExtractRowsAtOnce(const std::string& query, const std::string& parameter
         FailExtract(transaction.failedStatement() + ": " + transaction.errorText());
         return 0;
     }
-    if (StepStatement(insert) != 0) {
+    SetDatabaseProgressCallback(DbMain, StepsBetweenPaints, PaintDuringCopy);
+    const int step = StepStatement(insert);
+    SetDatabaseProgressCallback(DbMain, 0, nullptr);
+    if (step != 0) {
         const int refused = IsStatementConstraintError(insert);
         if (!refused)
             FailExtract(table + ": " + StatementErrorText(insert));
