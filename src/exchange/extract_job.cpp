@@ -70,6 +70,25 @@ void BindCopiedValue(int source, int target, int column, int kind)
     }
 }
 
+// The SQL expression that reads `source` of the open database as `kind` writes it into the
+// extract file: the value that BindCopiedValue binds for a row copied one by one.
+std::string CopiedValueExpression(const char* source, int kind)
+{
+    const std::string text = "CAST(" + std::string(source) + " AS TEXT)";
+    switch (kind) {
+    case CopyText:
+        return "coalesce(" + text + ",'')";
+    case CopyTrimmedText:
+        return "trim(coalesce(" + text + ",''),' '||char(9))";
+    case CopyFlag:
+        return "coalesce(CAST(" + std::string(source) + " AS INTEGER),0)";
+    case CopyNumber:
+        return "CAST(" + std::string(source) + " AS INTEGER)";
+    default:
+        return "CAST(" + std::string(source) + " AS REAL)";
+    }
+}
+
 // SQLite machine steps between two paints of the windows while one statement copies a table.
 constexpr int StepsBetweenPaints = 200000;
 
@@ -125,23 +144,6 @@ int CopyExtractRowsAtOnce(const std::string& query, const std::string& parameter
 }
 
 }  // namespace
-
-std::string CopiedValueExpression(const char* source, int kind)
-{
-    const std::string text = "CAST(" + std::string(source) + " AS TEXT)";
-    switch (kind) {
-    case CopyText:
-        return "coalesce(" + text + ",'')";
-    case CopyTrimmedText:
-        return "trim(coalesce(" + text + ",''),' '||char(9))";
-    case CopyFlag:
-        return "coalesce(CAST(" + std::string(source) + " AS INTEGER),0)";
-    case CopyNumber:
-        return "CAST(" + std::string(source) + " AS INTEGER)";
-    default:
-        return "CAST(" + std::string(source) + " AS REAL)";
-    }
-}
 
 int CopyExtractRows(const std::string& query, const std::string& parameter, const std::string& table,
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,

@@ -77,11 +77,8 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
                     int interval, const std::function<void(int, WriteTransaction&)>& afterRow = {});
 
-// The SQL expression that reads `source` of the open database as `kind` writes it into the
-// extract file, the value each row copied one by one is bound with.
-std::string CopiedValueExpression(const char* source, int kind);
-
-// The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column) whose
+// The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column, named
+// with its schema where it must be the open database's own, as "main.Reference") whose
 // plant the selection covers, each once: with copyNew those of a plant in the open database that
 // the user changed, or changed themselves; else those of the plants named in the chosen list
 // (the list name is the one "?").

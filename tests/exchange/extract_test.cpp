@@ -4,7 +4,8 @@
 // output file choice and the refusal of the program's own files; a file that cannot be made; a row
 // that cannot be written; a picture library kept in a file of its own; a round trip through the
 // import into a fresh database; an extract that fills the disk and one killed mid-way, each in a
-// process of its own, leave nothing under the chosen name.
+// process of its own, leave nothing under the chosen name; the file written with one statement
+// per table the same as the one written row by row.
 #include "import_fixture.h"
 #include "sql_output.h"
 
