@@ -93,6 +93,15 @@ double TimeCommandLine(const fs::path& main, const fs::path& empty, const fs::pa
     return rc == 0 ? seconds : -1;
 }
 
+// `count` written with "," between groups of three digits, as "200,000".
+std::string WithThousands(long long count)
+{
+    std::string digits = std::to_string(count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 // The median of `values`.
 double Median(std::vector<double> values)
 {
@@ -130,9 +139,9 @@ int main(int argc, char** argv)
     }
     CloseDatabaseConnection(DbMain);
     const double extract = Median(extracts), line = Median(lines);
-    std::printf("%lld own plants with lookups: extract %.3f s (plants %lld, lookup %lld, all rows %lld), "
+    std::printf("%s own plants with lookups: extract %.3f s (plants %lld, lookup %lld, all rows %lld), "
                 "sqlite3 INSERT ... SELECT into a new file %.3f s, ratio %.2f\n",
-                static_cast<long long>(ExtractCounts.PlantRows), extract,
+                WithThousands(ExtractCounts.PlantRows).c_str(), extract,
                 static_cast<long long>(ExtractCounts.PlantRows),
                 static_cast<long long>(ExtractCounts.LeafRows + ExtractCounts.OriginAreaRows +
                                        ExtractCounts.PlantFamilyRows + ExtractCounts.PlantTypeRows +
