@@ -124,7 +124,7 @@ declare -A arguments=(
   [bench_lookup_maintenance]="$small 2000 $(( runs * 10 ))"
   [bench_picture_display]="$runs"
   [bench_import]="$transfers"
-  [bench_extract]="$transfers"
+  [bench_extract]="$transfers $big"
   [bench_compact_database]="$([ "$quick" = 1 ] && echo 50 || echo 200) $transfers"
   [bench_settings_read]="$([ "$quick" = 1 ] && echo 50 || echo 200)"
   [bench_print_pages]="$outputs"

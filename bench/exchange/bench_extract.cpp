@@ -1,14 +1,15 @@
 // bench_extract: how long the extract of the user's own plants takes on a large database, beside
 // the sqlite3 command line copying the same rows into a new main file.
 //
-//     bench_extract [runs]
+//     bench_extract [runs] [plants] [keep-folder]
 //
-// The main database is the sample filled up with renamed copies to 50,000 plants, every one
+// The main database is the sample filled up with renamed copies to `plants` plants (default
+// 50,000; fewer than the sample holds leaves the sample as it is), every one
 // marked as changed by the user. The extract copies the lookup tables and the plants (no
 // pictures, references, lists or journals) into a new file that it makes and stamps; the command
 // line copies the same rows with INSERT ... SELECT from the attached main file into a copy of an
 // empty main file made beforehand. Each is run `runs` times (default 3); the medians and their
-// ratio are printed.
+// ratio are printed. With `keep-folder`, the last extract file is left there as "extract.gvb2".
 #include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "database/kind_stamp.h"
@@ -40,8 +41,8 @@ int Sqlite3(const fs::path& file, const std::string& sql)
     return std::system(command.c_str());
 }
 
-// The main database of 50,000 plants changed by the user, made from the sample at `file`.
-bool MakeMainFile(const fs::path& file)
+// The main database of `plants` plants changed by the user, made from the sample at `file`.
+bool MakeMainFile(const fs::path& file, long long plants)
 {
     fs::copy_file(std::string(PROGRAM_FOLDER) + "Florivane.gvb2", file, fs::copy_options::overwrite_existing);
     if (UnstampDatabaseHeader(file.string()) != DatabaseKindMain)
@@ -52,10 +53,11 @@ bool MakeMainFile(const fs::path& file)
         columns += (columns.empty() ? "" : ",") +
                    (name == "[Name]" || name == "[SortName]" ? name + " || ' copy ' || k.n" : name);
     }
-    const std::string fill = "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 200) "
-                             "INSERT INTO Plant_Master SELECT " + columns +
-                             " FROM k, (SELECT * FROM Plant_Master) ORDER BY k.n LIMIT 50000 - (SELECT count(*) FROM "
-                             "Plant_Master);";
+    const std::string count = std::to_string(plants);
+    const std::string fill = "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n <= " + count +
+                             " / (SELECT max(1, count(*)) FROM Plant_Master)) INSERT INTO Plant_Master SELECT " + columns +
+                             " FROM k, (SELECT * FROM Plant_Master) ORDER BY k.n LIMIT max(0, " + count +
+                             " - (SELECT count(*) FROM Plant_Master));";
     return Sqlite3(file, "BEGIN; " + fill + " UPDATE Plant_Master SET Upd = 9999; COMMIT;") == 0;
 }
 
@@ -92,6 +94,15 @@ double TimeCommandLine(const fs::path& main, const fs::path& empty, const fs::pa
     return rc == 0 ? seconds : -1;
 }
 
+// `count` written with "," between groups of three digits, as "200,000".
+std::string WithThousands(long long count)
+{
+    std::string digits = std::to_string(count);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 // The median, fastest and slowest of `values` (at least one), in that order.
 std::array<double, 3> Spread(std::vector<double> values)
 {
@@ -104,6 +115,7 @@ std::array<double, 3> Spread(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const long long plants = argc > 2 ? std::max(0LL, std::atoll(argv[2])) : 50000;
     char pattern[] = "/tmp/bench-extract-XXXXXX";
     if (!mkdtemp(pattern))
         return 1;
@@ -112,7 +124,7 @@ int main(int argc, char** argv)
     const fs::path output = folder / "extract.gvb2", cliOutput = folder / "cli.gvb2";
     ResetProgramState();
     LoadLanguage("");
-    if (!MakeMainFile(main) || !CreateDatabaseFile(DbExtractOutput, empty.string())) {
+    if (!MakeMainFile(main, plants) || !CreateDatabaseFile(DbExtractOutput, empty.string())) {
         std::fprintf(stderr, "bench_extract: the database files could not be made\n");
         return 1;
     }
@@ -128,14 +140,17 @@ int main(int argc, char** argv)
     }
     CloseDatabaseConnection(DbMain);
     const std::array<double, 3> extract = Spread(extracts), line = Spread(lines);
-    std::printf("50,000 own plants with lookups: extract median %.3f s, fastest %.3f s, slowest %.3f s (plants %lld, "
+    std::printf("%s own plants with lookups: extract median %.3f s, fastest %.3f s, slowest %.3f s (plants %lld, "
                 "lookup %lld, all rows %lld), sqlite3 INSERT ... SELECT into a new file median %.3f s, fastest %.3f s, "
                 "slowest %.3f s, ratio %.2f\n",
-                extract[0], extract[1], extract[2], static_cast<long long>(ExtractCounts.PlantRows),
+                WithThousands(ExtractCounts.PlantRows).c_str(), extract[0], extract[1], extract[2],
+                static_cast<long long>(ExtractCounts.PlantRows),
                 static_cast<long long>(ExtractCounts.LeafRows + ExtractCounts.OriginAreaRows +
                                        ExtractCounts.PlantFamilyRows + ExtractCounts.PlantTypeRows +
                                        ExtractCounts.ShapeRows + ExtractCounts.ColourRows),
                 ExtractedRowTotal(), line[0], line[1], line[2], line[0] > 0 ? extract[0] / line[0] : 0.0);
+    if (argc > 3)
+        fs::copy_file(output, fs::path(argv[3]) / "extract.gvb2", fs::copy_options::overwrite_existing);
     fs::remove_all(folder);
     return extract[1] > 0 && line[1] > 0 ? 0 : 1;
 }

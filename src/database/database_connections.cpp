@@ -23,6 +23,7 @@ struct DatabaseConnection {
     bool busyError = false;
     long long changedRows = 0;
     std::vector<std::pair<int, BoundValue>> bindings;
+    void (*progress)() = nullptr;
 };
 
 DatabaseConnection connections[DatabaseConnectionCount];
@@ -171,7 +172,28 @@ void CloseDatabaseConnection(int connection)
     FinishDatabaseQuery(connection);
     sqlite3_close_v2(c->handle);
     c->handle = nullptr;
+    c->progress = nullptr;
     c->bindings.clear();
+}
+
+// Runs the progress callback of the connection `data`; the statement goes on.
+int RunProgressCallback(void* data)
+{
+    if (void (*progress)() = static_cast<DatabaseConnection*>(data)->progress)
+        progress();
+    return 0;
+}
+
+void SetDatabaseProgressCallback(int connection, int instructions, void (*callback)())
+{
+    DatabaseConnection* c = OpenConnectionOf(connection);
+    if (!c)
+        return;
+    c->progress = callback;
+    if (callback && instructions > 0)
+        sqlite3_progress_handler(c->handle, instructions, RunProgressCallback, c);
+    else
+        sqlite3_progress_handler(c->handle, 0, nullptr, nullptr);
 }
 
 int IsDatabaseConnectionOpen(int connection)

@@ -52,6 +52,12 @@ void CloseDatabaseConnection(int connection);
 // same hook again does nothing.
 void AddDatabaseCloseHook(void (*hook)(int connection));
 
+// Calls `callback` about every `instructions` steps of SQLite's machine while a statement of
+// `connection` runs, so that one long statement can keep the windows painted; a null callback
+// (or `instructions` 0) removes it. The callback cannot stop the statement and must not use the
+// connection. Nothing happens for a connection that is not open.
+void SetDatabaseProgressCallback(int connection, int instructions, void (*callback)());
+
 // 1 when `connection` is open, else 0.
 int IsDatabaseConnectionOpen(int connection);
 

@@ -17,6 +17,7 @@ struct PreparedStatement {
     bool rowCurrent = false;
     bool busyError = false;
     bool constraintError = false;
+    long long changedRows = 0;
     std::string errorText;
 };
 
@@ -86,7 +87,7 @@ int PrepareStatement(int connection, const std::string& sql)
     }
     AddDatabaseCloseHook(FinalizeStatementsOf);
     const int number = nextStatementNumber++;
-    statements[number] = PreparedStatement{connection, handle, false, false, false, std::string()};
+    statements[number] = PreparedStatement{connection, handle, false, false, false, 0, std::string()};
     return number;
 }
 
@@ -174,16 +175,25 @@ int StepStatement(int statement)
     PreparedStatement* s = StatementOf(statement);
     if (!s)
         return -1;
+    s->changedRows = 0;
     const int rc = sqlite3_step(s->handle);
     s->rowCurrent = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW)
         return 1;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        s->changedRows = sqlite3_changes64(sqlite3_db_handle(s->handle));
         return 0;
+    }
     s->busyError = IsBusyResultCode(rc) != 0;
     s->constraintError = (rc & 0xFF) == SQLITE_CONSTRAINT;
     s->errorText = sqlite3_errmsg(sqlite3_db_handle(s->handle));
     return -1;
+}
+
+long long StatementChangedRows(int statement)
+{
+    const PreparedStatement* s = StatementOf(statement);
+    return s ? s->changedRows : 0;
 }
 
 void ResetStatement(int statement)

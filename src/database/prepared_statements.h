@@ -40,6 +40,11 @@ int StatementParameterPosition(int statement, const std::string& name);
 // whether another connection held the file). After the end or a failure, ResetStatement runs it again.
 int StepStatement(int statement);
 
+// The rows that the last run of the statement to its end inserted, changed or deleted (an
+// INSERT ... SELECT counts every row it wrote); 0 for an unknown statement or one never run to
+// its end.
+long long StatementChangedRows(int statement);
+
 // Ends the current run of the statement so that it can run again with its bindings; it then holds
 // no lock on the file. Nothing happens for an unknown statement.
 void ResetStatement(int statement);

@@ -1,6 +1,7 @@
 // The driver of an extract.
 #include "exchange/extract_driver.h"
 
+#include "database/attached_database.h"
 #include "database/database_connections.h"
 #include "database/database_schema.h"
 #include "database/files_in_use.h"
@@ -24,6 +25,7 @@
 #include "runtime/cursors.h"
 #include "runtime/requesters.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -59,7 +61,7 @@ long long CountRowsToWrite()
                                          : "FROM Plant_Master WHERE Name IN (SELECT Name FROM Plant_List WHERE "
                                            "List_Name = ?)");
         if (s.references)
-            total += CountSelected(ExtractSelectionJoin("Reference", s.copyNew));
+            total += CountSelected(ExtractSelectionJoin("main.Reference", s.copyNew));
         if (s.pictures)
             for (int n = 1; n <= 3; ++n)
                 if (PictureLibraryAvailable[n])
@@ -183,6 +185,23 @@ void RunExtractSteps()
         ExtractCopyDeleteLogs();
 }
 
+// Runs the copy steps with the extract file at `path` attached to the open database, so that a
+// table whose values need no change in C++ is copied with one statement; when the file cannot be
+// attached the rows are copied one by one. The file is detached after the steps, whatever their
+// result; a file that cannot be detached gives up the extract.
+void RunAttachedExtractSteps(const std::string& path)
+{
+    AttachedDatabase target(DbMain, path, ExtractSchema);
+    if (!target.attached())
+        std::fprintf(stderr, "extract: rows copied one by one, the extract file is not attached: %s\n",
+                     target.errorText().c_str());
+    ExtractJob.attached = target.attached();
+    RunExtractSteps();
+    ExtractJob.attached = 0;
+    if (!target.detach())
+        FailExtract("the extract file could not be detached: " + target.errorText());
+}
+
 // Tells once the rows that could not be written and the pictures written without their bytes.
 void ReportExtractProblems()
 {
@@ -226,7 +245,7 @@ int ExtractDatabaseFile(const std::string& path, const ExtractSelection& selecti
     if (temp.path.empty())
         return 0;
     if (OpenDatabaseConnection(DbExtractOutput, temp.path)) {
-        RunExtractSteps();
+        RunAttachedExtractSteps(temp.path);
         CloseDatabaseConnection(DbExtractOutput);
     } else {
         FailExtract(LookupText("Msg", "DatabaseCreateErr") + " " + DatabaseErrorText(DbExtractOutput));

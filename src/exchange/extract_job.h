@@ -28,11 +28,15 @@ struct ExtractJobRecord {
     std::int64_t maximum = 0;       // rows counted before the output was made
     std::int64_t failedRows = 0;    // rows refused by a rule of their table (told once at the end)
     std::int64_t unreadPictures = 0;  // picture records written without their picture bytes
+    int attached = 0;               // the extract file is attached to the open database as ExtractSchema
     int failed = 0;                 // a step could not be done whole: the extract file is given up
     std::string failure;            // why, for the one message of a failed extract
 };
 
 extern ExtractJobRecord ExtractJob;
+
+// The schema name of the extract file while it is attached to the open database.
+constexpr const char* ExtractSchema = "ext";
 
 // Gives up the running extract because of `reason` (the first reason is kept and told): the
 // steps stop and the extract file is not put in place. Logs `reason` to standard error.
@@ -60,8 +64,11 @@ struct CopyColumn {
 // Copies the rows of `query` (its columns in the order of `columns`, which has `count` entries;
 // "?" in it is bound to `parameter` when that is not empty) from the open database into
 // `table` of the extract file, under the column names `targetNames` (separated by ","), inside
-// one transaction. Each row really written adds one to `written` and to the running count; the
-// bar is set every `interval` rows and at the end. A row that a rule of its table refuses is
+// one transaction. While the extract file is attached (ExtractJob.attached) and no `afterRow` is
+// given, one INSERT ... SELECT on the open database writes them all; when a row breaks a rule of
+// the table that statement is taken back and the rows are copied one by one instead. Each row
+// really written adds one to `written` and to the running count; the bar is set every
+// `interval` rows copied one by one and at the end. A row that a rule of its table refuses is
 // logged to standard error and counted in ExtractJob.failedRows; any other failure (the query,
 // a write, the commit) gives up the extract (FailExtract), and nothing more is copied then.
 // `afterRow`, when given, runs after each row written with the number of the source statement
@@ -70,7 +77,8 @@ int CopyExtractRows(const std::string& query, const std::string& parameter, cons
                     const std::string& targetNames, const CopyColumn* columns, int count, std::int64_t& written,
                     int interval, const std::function<void(int, WriteTransaction&)>& afterRow = {});
 
-// The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column) whose
+// The " FROM … WHERE …" part that picks the rows of `table` (a table with a Name column, named
+// with its schema where it must be the open database's own, as "main.Reference") whose
 // plant the selection covers, each once: with copyNew those of a plant in the open database that
 // the user changed, or changed themselves; else those of the plants named in the chosen list
 // (the list name is the one "?").

@@ -49,7 +49,7 @@ void CopyWholeTable(const TableCopy& copy)
     std::int64_t uncounted = 0;
     std::int64_t& written = copy.counter ? ExtractCounts.*copy.counter : uncounted;
     written = 0;
-    CopyExtractRows("FROM " + std::string(copy.table), "", copy.table, copy.targetNames, copy.columns, copy.count,
+    CopyExtractRows("FROM main." + std::string(copy.table), "", copy.table, copy.targetNames, copy.columns, copy.count,
                     written, 10);
     ExtractJob.runningCount -= uncounted;
 }

@@ -91,7 +91,7 @@ void CopyLookupTable(const LookupCopy& copy)
         if (std::string(column.source) == "checktext" && !hasCheckText)
             column.source = copy.nameColumn;
     ExtractCounts.*copy.counter = 0;
-    CopyExtractRows("FROM " + std::string(copy.table) + " WHERE Upd>-1", "", copy.table, TargetNames(copy.columns),
+    CopyExtractRows("FROM main." + std::string(copy.table) + " WHERE Upd>-1", "", copy.table, TargetNames(copy.columns),
                     columns.data(), static_cast<int>(columns.size()), ExtractCounts.*copy.counter, 10);
 }
 
@@ -121,9 +121,9 @@ int ExtractPlantRecords()
         columns.push_back({names[i].c_str(), PlantColumnKind(i)});
         targets += (i ? ",[" : "[") + std::string(PlantMasterColumns[i]) + "]";
     }
-    const std::string query = s.copyNew ? "FROM Plant_Master WHERE Upd = 9999 ORDER BY SortName"
-                                        : "FROM Plant_Master WHERE Name IN (SELECT Name FROM Plant_List WHERE "
-                                          "List_Name = ?) ORDER BY SortName";
+    const std::string query = s.copyNew ? "FROM main.Plant_Master WHERE Upd = 9999 ORDER BY SortName"
+                                        : "FROM main.Plant_Master WHERE Name IN (SELECT Name FROM main.Plant_List "
+                                          "WHERE List_Name = ?) ORDER BY SortName";
     CopyExtractRows(query, s.copyNew ? "" : s.listName, "Plant_Master", targets, columns.data(),
                     PlantMasterColumnCount, ExtractCounts.PlantRows, 50);
     return 1;
@@ -138,7 +138,7 @@ void ExtractReferences()
         {"Reference.[When]", CopyText},
     };
     const ExtractSelection& s = ExtractJob.selection;
-    CopyExtractRows(ExtractSelectionJoin("Reference", s.copyNew), s.copyNew ? "" : s.listName, "Reference",
+    CopyExtractRows(ExtractSelectionJoin("main.Reference", s.copyNew), s.copyNew ? "" : s.listName, "Reference",
                     "Counter,Name,RefType,Target,Comment,Upd,[When]", columns, static_cast<int>(std::size(columns)),
                     ExtractCounts.ReferenceRows, 50);
 }

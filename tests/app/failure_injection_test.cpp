@@ -206,6 +206,39 @@ void ImportReleaseKeepingDeletedPlants()
     ImportDatabaseFile(ReleaseCopy(), ImportModeAll, 0, {});
 }
 
+// Two pictures of library 1 that the release's picture journal names, and a trigger that refuses
+// the second one's deletion, after the first picture and the second one's bytes were deleted.
+std::string PicturesNamedForDeletion()
+{
+    return "INSERT INTO PictureLib1 (Counter,Name,picwidth,picheight,filesize,path,Caption,Photo,PicNote,Upd,[When]) "
+           "VALUES (901,'Injected picture one',40,30,4,'one.jpg','','','',5,'2024-01-01 00:00:00'),"
+           "(902,'Injected picture two',40,30,4,'two.jpg','','','',5,'2024-01-01 00:00:00');"
+           "INSERT INTO PicBlob1 VALUES (901,X'FFD8FFD9'),(902,X'FFD8FFD9');" +
+           InjectFailure("BEFORE DELETE ON PictureLib1", 2);
+}
+
+// A copy of the sample data release, stamped as it was, whose picture journal names the two
+// injected pictures of library 1 and which brings no pictures of library 1 itself, so the
+// import's later steps leave that library's tables alone.
+std::string ReleaseDeletingTwoPictures()
+{
+    const std::string copy = ReleaseCopy();
+    char stamp[15] = {};
+    std::fstream(copy, std::ios::in | std::ios::binary).read(stamp, sizeof stamp);
+    std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary).write("SQLite format 3", 15);
+    testsupport::Sqlite3(copy, "DELETE FROM PictureLib1; DELETE FROM PicBlob1; DELETE FROM Pic_Deletes;"
+                               "INSERT INTO Pic_Deletes (Counter,LibNum,Name,Upd,orig_when,del_when) VALUES "
+                               "(901,1,'Injected picture one',5,'2024-01-01 00:00:00','2024-02-01 00:00:00'),"
+                               "(902,1,'Injected picture two',5,'2024-01-01 00:00:00','2024-02-01 00:00:00');");
+    std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary).write(stamp, sizeof stamp);
+    return copy;
+}
+
+void ImportReleaseDeletingPictures()
+{
+    ImportDatabaseFile(ReleaseDeletingTwoPictures(), ImportModeAll, 1, {});
+}
+
 void WriteListReport()
 {
     ReportRequest request;
@@ -502,6 +535,8 @@ const FailureCase kFailures[] = {
     {"import: reference step", [] { return InjectFailure("BEFORE INSERT ON Reference", 3); }, {}, ImportRelease,
      "SELECT * FROM Reference;", "injected"},
     {"import: picture step", [] { return InjectFailure("BEFORE INSERT ON PicBlob1", 3); }, {}, ImportRelease,
+     "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
+    {"import: picture deletions step", PicturesNamedForDeletion, {}, ImportReleaseDeletingPictures,
      "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
     {"extract onto a full disk", NoInjection, {}, ExtractOntoFullDisk, nullptr, "The extract could not be completed"},
     {"compaction onto a full disk", NoOpeningTime, {}, CompactOntoFullDisk, nullptr, "compact failed"},

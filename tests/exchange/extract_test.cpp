@@ -4,7 +4,8 @@
 // output file choice and the refusal of the program's own files; a file that cannot be made; a row
 // that cannot be written; a picture library kept in a file of its own; a round trip through the
 // import into a fresh database; an extract that fills the disk and one killed mid-way, each in a
-// process of its own, leave nothing under the chosen name.
+// process of its own, leave nothing under the chosen name; the file written with one statement
+// per table the same as the one written row by row.
 #include "import_fixture.h"
 #include "sql_output.h"
 
@@ -27,6 +28,7 @@
 #include "support/commands.h"
 #include "support/file_bytes.h"
 #include "support/main_window_startup.h"
+#include "support/sample_database.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,19 @@ const char* const kOwnRows =
     "'betula pendula');"
     "UPDATE Control SET Current_PlantName = 'Betula pendula';";
 
+// Values that the extract must write as their kinds say, not as they are stored: blanks and tabs
+// around lookup names, text and fractions in number columns, missing flags and texts, a blob in a
+// text column.
+const char* const kOddValues =
+    "INSERT INTO Colour (colour,colour_code,screen_code1,screen_code2,screen_code3,colour_note,[When],Upd) VALUES "
+    "(char(9)||' Green '||char(9),5,2.75,'12abc','x',NULL,NULL,'31x');"
+    "INSERT INTO Plant_Master (Upd,[When],Name,SortName,FamilyID,height,width,evergreen,Common_name,description) "
+    "VALUES (9999,NULL,'Odd values','odd values',2.9,'1.5m',3,'1x',NULL,X'41420043');"
+    "INSERT INTO Plant_List (Counter,List_Name,Name,SortName,Quantity,lat,Notes,[When]) VALUES "
+    "(14,'Border','Odd values','odd values',2.5,'51.5x',X'00FF',NULL);"
+    "INSERT INTO Reference (Counter,Name,RefType,Target,Comment,Upd,[When]) VALUES "
+    "(24,'Odd values',NULL,NULL,7.25,'9999',NULL);";
+
 class Extract : public ::testing::Test {
 protected:
     std::string own() const { return folder_.file("own.gvb2"); }
@@ -104,6 +119,29 @@ protected:
         requesters_ = std::make_unique<testsupport::ScriptedRequesters>();
         DatabaseFiles.PlantDataBase = own();
         ASSERT_EQ(OpenMainDatabase(), 1);
+        ReadControlRecord();
+        BuildMainWindow();
+        OpenExtractWindow();
+        ASSERT_EQ(runtime::IsWindow(WindowExtract), 1);
+    }
+
+    // The program on the own rows with the odd values added.
+    void StartOnOddValues() { StartProgram(std::string(kOwnRows) + kOddValues); }
+
+    // The program on a copy of the sample database whose every third plant, reference and
+    // picture the user changed.
+    void StartOnSample()
+    {
+        std::filesystem::copy_file(testsupport::SampleDatabaseFile(), own(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        testsupport::PrepareStartup("[Windows]\r\nWinMax = 0\r\n");
+        requesters_ = std::make_unique<testsupport::ScriptedRequesters>();
+        DatabaseFiles.PlantDataBase = own();
+        ASSERT_EQ(OpenMainDatabase(), 1);
+        ASSERT_EQ(RunDatabaseUpdate(DbMain, "UPDATE Plant_Master SET Upd = 9999 WHERE rowid % 3 = 0;"
+                                            "UPDATE Reference SET Upd = 9999 WHERE rowid % 3 = 1;"
+                                            "UPDATE PictureLib1 SET Upd = 9999 WHERE rowid % 3 = 1;"),
+                  1);
         ReadControlRecord();
         BuildMainWindow();
         OpenExtractWindow();
@@ -418,6 +456,68 @@ TEST_F(Extract, APictureLibraryOfItsOwnFileIsReadThroughItsOwnConnection)
               "3|from the library file|9");
     EXPECT_EQ(BlobSha256(file, "SELECT Picture FROM PicBlob2"), BlobSha256(library, "SELECT Picture FROM PicBlob2 WHERE Counter = 3"));
     EXPECT_EQ(ExtractCounts.PictureRows[2], 1);
+}
+
+// The sqlite3 command line's dump of the extract file `plain` (its SQLite header put back) without the line of its
+// control row, which holds the time the file was made.
+std::string DumpWithoutMakingTime(const std::string& plain)
+{
+    const std::string dump = SqlOutput(plain, ".dump");
+    std::string kept;
+    for (std::string::size_type start = 0, end; start < dump.size(); start = end + 1) {
+        end = dump.find('\n', start);
+        if (end == std::string::npos)
+            end = dump.size();
+        const std::string line = dump.substr(start, end - start);
+        if (line.rfind("INSERT INTO Control VALUES", 0) != 0)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST_F(Extract, TablesCopiedWithOneStatementGiveTheFileThatRowsCopiedOneByOneGive)
+{
+    for (const char* source : {"own rows with odd values", "the sample database, a third of its rows changed"}) {
+        SCOPED_TRACE(source);
+        if (source[0] == 'o')
+            StartOnOddValues();
+        else
+            StartOnSample();
+        for (int listed = 0; listed <= 1; ++listed) {
+            SCOPED_TRACE(listed ? "the plants of the first list" : "the user's own plants");
+            runtime::SetControlState(ControlExtractCopyNew, !listed);
+            runtime::SetControlState(ControlExtractCopyListed, listed);
+            runtime::SetControlState(ControlExtractList, listed);
+            for (int box : {ControlExtractIncludePics, ControlExtractIncludeRefs, ControlExtractIncludeLists,
+                            ControlExtractIncludeDeletes})
+                runtime::SetControlState(box, 1);
+            std::filesystem::remove(output());
+            testing::internal::CaptureStderr();
+            Start(output());
+            const std::string atOnceLog = testing::internal::GetCapturedStderr();
+            const long long atOnceTotal = ShownTotal();
+            const std::string atOnce = DumpWithoutMakingTime(Unstamped(output()));
+
+            // The schema name that the extract file is attached under is taken, so the extract
+            // copies every row one by one.
+            const std::string taken = folder_.file("taken.gvb2");
+            testsupport::WriteBytes(taken, "");
+            ASSERT_EQ(RunDatabaseUpdate(DbMain, "ATTACH DATABASE '" + taken + "' AS " + ExtractSchema + ";"), 1);
+            std::filesystem::remove(output());
+            testing::internal::CaptureStderr();
+            Start(output());
+            const std::string oneByOneLog = testing::internal::GetCapturedStderr();
+            ASSERT_EQ(RunDatabaseUpdate(DbMain, "DETACH DATABASE " + std::string(ExtractSchema) + ";"), 1);
+
+            EXPECT_TRUE(calls().empty()) << calls()[0].text;
+            EXPECT_EQ(atOnceLog.find("one by one"), std::string::npos) << atOnceLog;
+            EXPECT_NE(oneByOneLog.find("one by one"), std::string::npos) << oneByOneLog;
+            EXPECT_GT(atOnceTotal, 10);
+            EXPECT_EQ(ShownTotal(), atOnceTotal);
+            EXPECT_EQ(DumpWithoutMakingTime(Unstamped(output())), atOnce);
+        }
+        TearDown();
+    }
 }
 
 // Many plants changed by the user, with long descriptions: an extract file of some megabytes.
