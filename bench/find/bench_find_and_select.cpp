@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -65,15 +66,32 @@ void Report(const char* what, const std::vector<double>& times)
                 times.front(), times.back(), times.size());
 }
 
-// The process's peak resident memory so far (VmHWM) in MB, or -1 when it cannot be read.
-double PeakMemoryMb()
+// A line of the process's status (`field` with its colon, "VmHWM:" the peak resident memory so
+// far, "VmRSS:" the resident memory now) in MB, or -1 when it cannot be read.
+double StatusMemoryMb(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::size_t length = std::strlen(field);
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + length) / 1024.0;
     return -1;
+}
+
+double PeakMemoryMb()
+{
+    return StatusMemoryMb("VmHWM:");
+}
+
+// Starts the peak resident memory again from the memory resident now, so that the peak read
+// next is that of what runs after. Returns false when the kernel refuses it.
+bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
 }
 
 // Runs `query` on the main connection's SQLite handle and reads every column of every row as
@@ -132,9 +150,19 @@ int main(int argc, char** argv)
     }
 
     // Every plant: no criterion, cultivars included.
+    // The peak is started again from the memory resident before the runs (the database made for
+    // the benchmark raised it), so that it is the selector's: after its first run, and after all.
     std::printf("peak memory before the selector runs: %.0f MB\n", PeakMemoryMb());
+    const bool reset = ResetPeakMemory();
+    std::printf("resident memory before the selector runs: %.0f MB%s\n", StatusMemoryMb("VmRSS:"),
+                reset ? " (the peak starts again from it)" : "");
     runtime::SetControlState(ControlSelectIncludeCultivars, 1);
-    const std::vector<double> times = Time(std::max(1LL, runs / 3), [] { RunPlantSelector(); });
+    int selectorRuns = 0;
+    const std::vector<double> times = Time(std::max(1LL, runs / 3), [&selectorRuns] {
+        RunPlantSelector();
+        if (++selectorRuns == 1)
+            std::printf("peak memory after the first selector run: %.0f MB\n", PeakMemoryMb());
+    });
     const int rows = runtime::CountControlItems(ControlResultsList);
     if (rows != RecordSetCounts[RecordSetAll] || RecordSetCounts[RecordSetSelected] != rows)
         ++failures;

@@ -3,13 +3,15 @@
 // default) shows the list panel and adds the plant on the screen to the list a number of times
 // (Add to list, the panel shown, duplicates allowed), printing the median, mean and slowest time
 // of one add. Beside it, in the same run, the same work done with the sqlite3 command line on a
-// file: the duplicate count, the insert and the panel's query, one process each add.
+// file: the duplicate count, the insert and the panel's query, one process each add. Then the
+// entry in the middle of the panel duplicated (its pop-up menu's Duplicate) as many times.
 // Usage: bench_list_adding [plants] [rounds] [entries...]   (QT_QPA_PLATFORM=offscreen when unset)
 #include "bench_plant_database.h"
 
 #include "database/database_connections.h"
 #include "frame/program_state.h"
 #include "lists/list_adding.h"
+#include "lists/list_entries.h"
 #include "lists/list_panel.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_names.h"
@@ -131,6 +133,17 @@ int main(int argc, char** argv)
             refills.push_back(MillisecondsSince(fill));
         }
         const int after = runtime::CountControlItems(ControlListPlants);
+        // Duplicating the entry of the middle row: the row is chosen again each time, as the
+        // panel shows no selection after a change. They run before the sqlite3 reference, whose
+        // rows, written by another program, make the next change refill the panel.
+        std::vector<double> duplicates;
+        for (int i = 0; i < rounds; ++i) {
+            runtime::SetControlState(ControlListPlants, runtime::CountControlItems(ControlListPlants) / 2);
+            const auto start = std::chrono::steady_clock::now();
+            DuplicateListEntry(ControlListPlants);
+            duplicates.push_back(MillisecondsSince(start));
+        }
+        const int duplicated = runtime::CountControlItems(ControlListPlants);
         std::vector<double> reference;
         const std::string file = MainFilePath();
         for (int i = 0; i < rounds; ++i) {
@@ -140,14 +153,18 @@ int main(int argc, char** argv)
         }
         const Figures f = Summarise(adds);
         const Figures r = Summarise(reference);
+        const Figures d = Summarise(duplicates);
         std::printf("entries %lld (panel %d -> %d), rounds %d: add to list median %.2f ms, mean %.2f ms, fastest "
                     "%.2f ms, slowest %.2f ms (the write alone median %.2f ms, the panel's update median %.3f ms, a "
                     "refill of the panel median %.2f ms); sqlite3 count + "
                     "insert + panel query median %.2f ms, mean %.2f ms, fastest %.2f ms, slowest %.2f ms\n",
                     entries, before, after, rounds, f.median, f.mean, f.fastest, f.slowest, Summarise(writes).median,
                     Summarise(updates).median, Summarise(refills).median, r.median, r.mean, r.fastest, r.slowest);
+        std::printf("entries %lld (panel %d -> %d), rounds %d: duplicate an entry median %.2f ms, mean %.2f ms, "
+                    "fastest %.2f ms, slowest %.2f ms\n",
+                    entries, after, duplicated, rounds, d.median, d.mean, d.fastest, d.slowest);
         // Each round adds the viewed plant once through the command and once through the write.
-        if (after != before + 2 * rounds)
+        if (after != before + 2 * rounds || duplicated != after + rounds)
             failed = 1;
     }
     FinishPlantBench();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <string_view>
 #include <numeric>
 #include <string>
@@ -260,7 +261,7 @@ int SortNamesSortHere()
 // The SortName values of the rows read, to put them in order: their bytes one after another,
 // where each lies, and its kind (SortNameNull, SortNameText, SortNameBlob).
 struct SortKeys {
-    std::string bytes;
+    runtime::TextBlock bytes;
     std::vector<runtime::ListRowSpan> spans;
     std::vector<unsigned char> classes;
 };
@@ -356,6 +357,10 @@ int RunPlantSelector()
     std::vector<std::int64_t> ids;
     SortKeys keys;
     int ok = RunDatabaseQuery(DbMain, SelectorQuery(where, joinsOrigin, sortsHere));
+    // The rows of the run before are let go before the new ones are read, so that the two are
+    // never held together; the list shows no rows meanwhile. A query that cannot start leaves
+    // them as they were.
+    const int released = ok ? EmptySelectorResultsForRun() : 0;
     while (ok && NextDatabaseRow(DbMain)) {
         if (!runtime::AppendListRow(rows, {DatabaseColumnText(DbMain, 0), DatabaseColumnText(DbMain, 1),
                                            DatabaseColumnText(DbMain, 2)})) {
@@ -367,10 +372,18 @@ int RunPlantSelector()
         if (sortsHere) {
             const std::string key = DatabaseColumnText(DbMain, 4);
             keys.spans.push_back({static_cast<std::uint32_t>(keys.bytes.size()), static_cast<std::uint32_t>(key.size())});
-            keys.bytes += key;
+            if (!keys.bytes.append(key)) {
+                SetDatabaseErrorText(DbMain, "out of memory");
+                ok = 0;
+                break;
+            }
             keys.classes.push_back(static_cast<unsigned char>(DatabaseColumnLong(DbMain, 5)));
         }
     }
+    // A step that fails ends the rows as their end does; the error text it leaves tells them
+    // apart (the query starts with none).
+    if (ok && !DatabaseErrorText(DbMain).empty())
+        ok = 0;
     const std::string error = ok ? std::string() : DatabaseErrorText(DbMain);
     FinishDatabaseQuery(DbMain);
     if (ok && sortsHere) {
@@ -386,10 +399,16 @@ int RunPlantSelector()
         ids = std::move(sortedIds);
     }
     if (!ok) {
+        rows = runtime::ListRowTexts();
+        ids = std::vector<std::int64_t>();
         runtime::EndWaitCursor();
         runtime::SetStatusBarFieldText(StatusBarMain, 0, "");
         runtime::MessageRequester(LookupText("Msg", "Error"), LookupText("Msg", "SQLError") + "\r\n\r\n" + error,
                                   runtime::MessageButtonsOk | runtime::MessageIconError);
+        // The rows of the run before are gone: the panel goes with them.
+        if (released)
+            CloseSelectorResultsPanel();
+        malloc_trim(0);
         return 0;
     }
 
@@ -417,6 +436,9 @@ int RunPlantSelector()
     }
     ShowSelectorResultsPanel();
     LayoutMainWindow();
+    // What the run freed (the sort keys, the Selected set before) goes back to the system rather
+    // than staying with the process.
+    malloc_trim(0);
     runtime::EndWaitCursor();
     runtime::SetStatusBarFieldText(StatusBarMain, 0, "");
     return 1;

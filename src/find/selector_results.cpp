@@ -187,6 +187,15 @@ void FillSelectorResults(runtime::ListRowTexts&& rows)
                                                      std::to_string(count) + " " + LookupText("PM", "RecordsFound"));
 }
 
+int EmptySelectorResultsForRun()
+{
+    if (!runtime::IsControl(ControlResultsList))
+        return 0;
+    runtime::ClearControlItems(ControlResultsList);
+    runtime::SetControlText(ControlResultsTitle, LookupText("PM", "SelectorResults"));
+    return 1;
+}
+
 void ShowSelectorResultsPanel()
 {
     if (!runtime::IsControl(ControlResultsPane))

@@ -18,6 +18,10 @@ void CreateSelectorResultsPanel();
 // them over, and sets the title to "Selector Results - n records found".
 void FillSelectorResults(runtime::ListRowTexts&& rows);
 
+// Lets the rows of the results list go while a new run reads its rows: the list is emptied and
+// the title shows no count. Returns 1 when there was a list to empty, else 0.
+int EmptySelectorResultsForRun();
+
 // Shows the panel when the view in force gives the bottom panel (or the results tab) to it:
 // never over the references panel.
 void ShowSelectorResultsPanel();

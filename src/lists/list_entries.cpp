@@ -2,10 +2,12 @@
 // views and by double clicks on their rows.
 #include "lists/list_entries.h"
 
+#include "database/change_stamp.h"
 #include "database/database_connections.h"
 #include "database/write_transaction.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lists/active_list_rows.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
 #include "lists/list_state.h"
@@ -66,16 +68,28 @@ void DuplicateListEntry(int list)
     const std::int64_t counter = SelectedEntry(list);
     if (!ConfigSettings.AllowListDups || counter < 0)
         return;
+    const DatabaseChangeStamp before = ReadDatabaseChangeStamp(DbMain);
     std::string error;
-    if (!RunBound("INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Size,Location,Plan_ref,lat,lon,ele,"
-                  "Notes,Purchase_cost,Sale_price,[When]) SELECT List_Name,Name,SortName,Quantity,Size,Location,"
-                  "Plan_ref,lat,lon,ele,Notes,Purchase_cost,Sale_price,datetime('now') FROM Plant_List "
-                  "WHERE [Counter]=?",
-                  {IntegerValue(counter)}, error)) {
+    const long long copy =
+        QueryInteger("INSERT INTO Plant_List (List_Name,Name,SortName,Quantity,Size,Location,Plan_ref,lat,lon,ele,"
+                     "Notes,Purchase_cost,Sale_price,[When]) SELECT List_Name,Name,SortName,Quantity,Size,Location,"
+                     "Plan_ref,lat,lon,ele,Notes,Purchase_cost,Sale_price,datetime('now') FROM Plant_List "
+                     "WHERE [Counter]=? RETURNING [Counter]",
+                     {IntegerValue(counter)}, error);
+    if (!error.empty()) {
+        ForgetActiveListRows();
         ReportFailedStatement(error);
         return;
     }
-    RefillListViews();
+    // The copy's name is listed already when the entry is one of the active list's; the panel puts
+    // the copy's row in at its place (or is refilled when it cannot).
+    if (copy < 0)
+        ForgetActiveListRows();
+    else
+        NoteActiveListWrite(before, 1, copy, "");
+    if (!UpdateKeptListPanel())
+        FillListPanel();
+    FillListDetail();
     if (PlantViewState.CurrentRecordSet == RecordSetListed)
         ShowPlantRecord(RecordSetListed, StepCurrent);
 }

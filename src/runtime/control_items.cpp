@@ -107,7 +107,8 @@ int SetControlItemRows(int control, const std::vector<std::string>& rows)
             ListRowSpan span{static_cast<std::uint32_t>(texts.text.size()), static_cast<std::uint32_t>(row.size())};
             if (texts.text.size() + row.size() > std::numeric_limits<std::uint32_t>::max())
                 break;
-            texts.text += row;
+            if (!texts.text.append(row))
+                break;
             texts.rows.push_back(span);
         }
         const int count = static_cast<int>(texts.rows.size());
@@ -148,7 +149,7 @@ int SetControlItemRows(int control, ListRowTexts&& rows)
     std::vector<std::string> texts;
     texts.reserve(rows.rows.size());
     for (const ListRowSpan& span : rows.rows)
-        texts.emplace_back(rows.text, span.start, span.length);
+        texts.emplace_back(rows.text.data() + span.start, span.length);
     return SetControlItemRows(control, texts);
 }
 

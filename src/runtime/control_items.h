@@ -2,6 +2,7 @@
 // 64-bit item data, colours and icons, and the columns of lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -26,15 +27,47 @@ struct ListRowSpan {
     std::uint32_t length = 0;
 };
 
+// A block of text that grows in place where the system can remap it (large blocks), so that a
+// block of many megabytes is never held twice, old and new, while it grows. Moved, not copied.
+class TextBlock {
+public:
+    TextBlock() = default;
+    TextBlock(TextBlock&& other) noexcept;
+    TextBlock& operator=(TextBlock&& other) noexcept;
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+    ~TextBlock();
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const char* data() const { return data_ ? data_ : ""; }
+    std::string_view view() const { return {data(), size_}; }
+    // Appends `text`. Returns true, or false when memory runs out (nothing is appended).
+    bool append(std::string_view text);
+    // Shortens the text to its first `size` bytes (nothing when it is not longer).
+    void truncate(std::size_t size)
+    {
+        if (size < size_)
+            size_ = size;
+    }
+    // Gives its memory back and leaves the block empty.
+    void clear();
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // Rows of a list held compactly: the cells of every row in one block of text (the cells of a row
 // separated by "\n"), and where each row lies in it, in the order the rows are shown.
 struct ListRowTexts {
-    std::string text;
+    TextBlock text;
     std::vector<ListRowSpan> rows;
 };
 
 // Appends a row of `cells` (a cell holds no "\n") to `rows`. Returns 1, or 0 when the block of
-// text would grow past 4 GB (nothing is appended).
+// text would grow past 4 GB or memory runs out (nothing is appended).
 int AppendListRow(ListRowTexts& rows, std::initializer_list<std::string_view> cells);
 
 // Replaces every item of a list view or multi-column list by `rows` (item data 0, no icon), shown

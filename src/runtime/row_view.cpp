@@ -7,7 +7,10 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "runtime/registry.h"
 
@@ -47,6 +50,61 @@ std::string JoinCells(const std::vector<std::string_view>& cells)
 
 }  // namespace
 
+// ---- The block of text ----
+
+TextBlock::TextBlock(TextBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
+{
+}
+
+TextBlock& TextBlock::operator=(TextBlock&& other) noexcept
+{
+    if (this != &other) {
+        std::free(data_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+TextBlock::~TextBlock()
+{
+    std::free(data_);
+}
+
+// Grows with realloc, which moves the pages of a large block instead of copying them: the
+// capacity doubles, and what is not yet written takes no memory.
+bool TextBlock::append(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (text.size() > capacity_ - size_) {
+        std::size_t capacity = std::max<std::size_t>(capacity_ * 2, 256);
+        if (capacity - size_ < text.size())
+            capacity = size_ + text.size();
+        char* grown = static_cast<char*>(std::realloc(data_, capacity));
+        if (!grown)
+            return false;
+        data_ = grown;
+        capacity_ = capacity;
+    }
+    std::memcpy(data_ + size_, text.data(), text.size());
+    size_ += text.size();
+    return true;
+}
+
+void TextBlock::clear()
+{
+    std::free(data_);
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+}
+
+// ---- The rows ----
+
 int AppendListRow(ListRowTexts& rows, std::initializer_list<std::string_view> cells)
 {
     std::size_t length = cells.size() > 0 ? cells.size() - 1 : 0;
@@ -54,12 +112,14 @@ int AppendListRow(ListRowTexts& rows, std::initializer_list<std::string_view> ce
         length += cell.size();
     if (rows.text.size() + length > MaxRowText)
         return 0;
-    ListRowSpan span{static_cast<std::uint32_t>(rows.text.size()), static_cast<std::uint32_t>(length)};
+    const std::size_t start = rows.text.size();
+    ListRowSpan span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)};
     bool first = true;
     for (std::string_view cell : cells) {
-        if (!first)
-            rows.text += '\n';
-        rows.text += cell;
+        if ((!first && !rows.text.append("\n")) || !rows.text.append(cell)) {
+            rows.text.truncate(start);
+            return 0;
+        }
         first = false;
     }
     rows.rows.push_back(span);
@@ -137,8 +197,7 @@ bool RowTableModel::StoreRowText(std::string_view text, ListRowSpan& span)
     if (rows_.text.size() + text.size() > MaxRowText)
         return false;
     span = {static_cast<std::uint32_t>(rows_.text.size()), static_cast<std::uint32_t>(text.size())};
-    rows_.text.append(text);
-    return true;
+    return rows_.text.append(text);
 }
 
 int RowTableModel::Insert(int position, std::string_view row)

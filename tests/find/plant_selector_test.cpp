@@ -3,6 +3,7 @@
 // query, runs without results and the Selected position; Clear All, the Yes/No pairs, Return.
 #include "find_fixture.h"
 
+#include "database/database_connections.h"
 #include "find/find_state.h"
 #include "find/plant_selector.h"
 #include "frame/control_helpers.h"
@@ -21,6 +22,9 @@
 #include "support/requesters.h"
 #include "tabbar/tabbar.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <functional>
 
 namespace findtest {
@@ -256,6 +260,73 @@ TEST_F(PlantSelector, AFailingQueryIsReportedAndTheResultsStay)
     EXPECT_EQ(Selected(), before);
     EXPECT_EQ(runtime::GetControlText(ControlResultsTitle), title);
     EXPECT_EQ(runtime::CountControlItems(ControlResultsList), static_cast<int>(before.size()));
+}
+
+// What the results panel showed while a run read its rows: the most rows of the list and the
+// titles seen, read by the SQL function shown_rows() of the main connection as each row is read.
+struct ShownDuringRun {
+    int rows = -1;
+    std::vector<std::string> titles;
+};
+
+// shown_rows(): notes what the results panel shows into the ShownDuringRun given as the function's
+// data and gives 1.
+void NoteShownRows(sqlite3_context* context, int, sqlite3_value**)
+{
+    auto* shown = static_cast<ShownDuringRun*>(sqlite3_user_data(context));
+    shown->rows = std::max(shown->rows, runtime::CountControlItems(ControlResultsList));
+    const std::string title = runtime::IsControl(ControlResultsTitle) ? runtime::GetControlText(ControlResultsTitle) : "";
+    if (std::find(shown->titles.begin(), shown->titles.end(), title) == shown->titles.end())
+        shown->titles.push_back(title);
+    sqlite3_result_int(context, 1);
+}
+
+// failing_read(): fails the step that reads it.
+void FailRead(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_error(context, "the read failed", -1);
+}
+
+TEST_F(PlantSelector, TheRowsOfTheRunBeforeAreLetGoBeforeTheNewRowsAreRead)
+{
+    ShownDuringRun shown;
+    sqlite3* handle = DatabaseHandle(DbMain);
+    ASSERT_EQ(sqlite3_create_function(handle, "shown_rows", 0, SQLITE_UTF8, &shown, NoteShownRows, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(RunPlantSelector(), 1);  // all 11
+    ASSERT_EQ(runtime::CountControlItems(ControlResultsList), 11);
+    FindState.FreeTextCondition = "shown_rows() = 1";
+    ASSERT_EQ(RunPlantSelector(), 1);
+    EXPECT_EQ(shown.rows, 0) << "the rows before are held while the new ones are read";
+    EXPECT_EQ(shown.titles, std::vector<std::string>{"Selector Results"});
+    EXPECT_EQ(runtime::CountControlItems(ControlResultsList), 11);
+    EXPECT_EQ(runtime::GetControlText(ControlResultsTitle), "Selector Results - 11 records found");
+    sqlite3_create_function(handle, "shown_rows", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(PlantSelector, AQueryFailingWhileItReadsIsReportedAndTheResultsClose)
+{
+    sqlite3* handle = DatabaseHandle(DbMain);
+    ASSERT_EQ(sqlite3_create_function(handle, "failing_read", 0, SQLITE_UTF8, nullptr, FailRead, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(RunPlantSelector(), 1);  // all 11
+    SwitchRecordSet(ControlDataSetSelected);
+    ASSERT_EQ(PlantViewState.CurrentRecordSet, RecordSetSelected);
+    FindState.FreeTextCondition = "failing_read() = 1";
+    {
+        testsupport::ScriptedRequesters requesters(false);
+        runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+        EXPECT_EQ(RunPlantSelector(), 0);
+        ASSERT_EQ(requesters.calls().size(), 1u);
+        EXPECT_NE(requesters.calls()[0].text.find("SQL Query Error"), std::string::npos);
+        EXPECT_NE(requesters.calls()[0].text.find("the read failed"), std::string::npos);
+    }
+    // Its rows were let go for the new run: the panel goes, and browsing leaves the Selected set.
+    EXPECT_FALSE(runtime::IsControl(ControlResultsPane));
+    EXPECT_EQ(RecordSetCounts[RecordSetSelected], 0);
+    EXPECT_EQ(PlantViewState.CurrentRecordSet, RecordSetAll);
+    EXPECT_EQ(runtime::IsControlHidden(ControlDataSetSelected), 1);
+    sqlite3_create_function(handle, "failing_read", 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(PlantSelector, ANewRunKeepsTheSelectedSetBrowsable)

@@ -321,6 +321,67 @@ TEST_F(ListWindowTest, AddingAPlantShowsWhatARefillShowsWithoutRefillingThePanel
     }
 }
 
+struct DuplicateStep {
+    const char* what;
+    int plant;  // index into the plants of the test (see below)
+    int kept;   // 1 the copy's row is put in among the rows shown, 0 the panel is refilled
+};
+
+// The plants: 0 is listed first, 1 in the middle, 2 last, 3 is an entry of a missing plant, 4 is
+// listed with a plan reference; 1 is duplicated twice.
+const DuplicateStep kDuplicateSteps[] = {
+    {"first row", 0, 1},          {"middle row", 1, 1},           {"last row", 2, 1},
+    {"missing plant", 3, 1},      {"with a plan reference", 4, 0}, {"middle row again", 1, 1},
+};
+
+// The first row of the panel that shows `name`, or -1.
+int PanelRowOf(const std::string& name)
+{
+    for (int row = 0; row < runtime::CountControlItems(ControlListPlants); ++row)
+        if (runtime::GetControlItemText(ControlListPlants, row) == name)
+            return row;
+    return -1;
+}
+
+TEST_F(ListWindowTest, DuplicatingAnEntryShowsWhatARefillShowsWithoutRefillingThePanel)
+{
+    const std::vector<std::string> all = PlantNames(120);
+    ASSERT_GE(all.size(), 100u);
+    const std::string list = "Copies";
+    MakeActiveList(list);
+    ConfigSettings.AllowListDups = 1;
+    std::vector<std::string> listed;
+    for (size_t i = 3; i < 100; i += 2)
+        listed.push_back(all[i]);
+    AddAllResultsToList(listed);
+    const std::string missing = all[60] + " missing";
+    Sql("INSERT INTO Plant_List (List_Name,Name,SortName,Plan_Ref) VALUES (" + Q(list) + "," + Q(missing) + "," +
+        Q(MakeSortName(missing)) + ",NULL),(" + Q(list) + "," + Q(all[30]) + "," + Q(MakeSortName(all[30])) + ",7);");
+    ShowListPanel();
+    const std::string first = runtime::GetControlItemText(ControlListPlants, 0);
+    const std::string last =
+        runtime::GetControlItemText(ControlListPlants, runtime::CountControlItems(ControlListPlants) - 1);
+    const std::vector<std::string> plants = {first, all[51], last, missing, all[30]};
+    for (const DuplicateStep& step : kDuplicateSteps) {
+        const std::string& plant = plants[static_cast<size_t>(step.plant)];
+        const int entries = std::stoi(Sql("SELECT count(*) FROM Plant_List WHERE Name=" + Q(plant) + ";"));
+        BrowseThePanel();
+        MarkShownRows();
+        const int shown = runtime::CountControlItems(ControlListPlants);
+        const int row = PanelRowOf(plant);
+        ASSERT_GE(row, 0) << step.what;
+        runtime::SetControlState(ControlListPlants, row);
+        DuplicateListEntry(ControlListPlants);
+        EXPECT_EQ(std::stoi(Sql("SELECT count(*) FROM Plant_List WHERE Name=" + Q(plant) + ";")), entries + 1)
+            << step.what;
+        EXPECT_EQ(runtime::CountControlItems(ControlListPlants), shown + 1) << step.what;
+        EXPECT_EQ(MarkedRows(), step.kept ? shown : 0) << step.what;
+        const PanelSnapshot copied = SnapshotPanel();
+        FillListPanel();
+        EXPECT_TRUE(copied == SnapshotPanel()) << step.what;
+    }
+}
+
 TEST_F(ListWindowTest, ATriggerThatAddsRowsOfItsOwnMakesTheAddRefillThePanel)
 {
     MakeActiveList("Twins");

@@ -423,6 +423,41 @@ TEST_F(Controls, RowsOfAListOfTheOtherKindOrOfNoListAreRefused)
     EXPECT_EQ(CountControlItems(117), 0);
 }
 
+TEST(TextBlock, KeepsEveryPieceAcrossItsGrowthAndMovesItsText)
+{
+    // Sizes around the first capacity, one far past the doubling, empty pieces between.
+    const std::size_t pieces[] = {0, 1, 255, 0, 1, 256, 257, 300000, 3};
+    TextBlock block;
+    std::string expected;
+    char letter = 'a';
+    for (std::size_t size : pieces) {
+        const std::string piece(size, letter++);
+        ASSERT_TRUE(block.append(piece)) << size;
+        expected += piece;
+        ASSERT_EQ(block.size(), expected.size()) << size;
+        ASSERT_TRUE(block.view() == expected) << "after a piece of " << size;
+    }
+    block.truncate(expected.size() + 1);
+    EXPECT_EQ(block.size(), expected.size()) << "truncating past the end changes nothing";
+    block.truncate(300);
+    ASSERT_TRUE(block.append("xyz"));
+    EXPECT_TRUE(block.view() == expected.substr(0, 300) + "xyz");
+
+    TextBlock moved(std::move(block));
+    EXPECT_TRUE(block.empty());
+    EXPECT_EQ(block.view(), "");
+    EXPECT_EQ(moved.size(), 303u);
+    TextBlock other;
+    ASSERT_TRUE(other.append("old"));
+    other = std::move(moved);
+    EXPECT_TRUE(other.view() == expected.substr(0, 300) + "xyz");
+    EXPECT_TRUE(moved.empty());
+    ASSERT_TRUE(moved.append("again"));
+    EXPECT_EQ(moved.view(), "again") << "a block moved from takes text again";
+    other.clear();
+    EXPECT_TRUE(other.empty());
+}
+
 TEST_F(Controls, SelectionAndCaretCountCharactersNotBytes)
 {
     ASSERT_EQ(CreateTextField(120, 0, 0, 200, 21, "a\xF0\x9F\x98\x80" "bc\xC3\xA9"), 1);
