@@ -45,7 +45,7 @@ declare -A services=(
     [lists]="lists_numbers.h lists_subsystem.h list_adding.h list_panel.h"
     [pictures]="pictures_numbers.h pictures_subsystem.h picture_libraries.h picture_state.h"
     [references]="references_numbers.h references_subsystem.h"
-    [exchange]="exchange_numbers.h exchange_subsystem.h import_refresh.h"
+    [exchange]="exchange_numbers.h exchange_subsystem.h"
     [output]="output_numbers.h output_subsystem.h"
 )
 

@@ -2,7 +2,6 @@
 #include "find/find_subsystem.h"
 
 #include "database/database_connections.h"
-#include "exchange/import_refresh.h"
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
@@ -98,15 +97,13 @@ const WindowDispatchRow kFindWindowRows[] = {
 };
 
 // The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel; the selector's part in the refresh after an import, and in Add to
-// list.
+// icon of the results panel; the selector's part in Add to list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
     AddControlDispatchRows(kFindControlRows);
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
-    ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
     SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
 }
 
@@ -162,6 +159,13 @@ void RefreshResultsAfterPlantChange(std::int64_t savedRowid, int)
     RefreshSelectorResults(savedRowid);
 }
 
+// An import wrote or deleted plant records: a shown results list is made again (1 when the
+// selector ran, making the Selected set again).
+int RerunSelectorAfterImport(const ImportChanges& changes)
+{
+    return changes.plantRows ? RerunSelectorWhenShown() : 0;
+}
+
 // The select plants view with its tab, after the views built before it.
 void BuildSelectViewWithTab()
 {
@@ -197,4 +201,5 @@ const Subsystem FindSubsystem = {
     .applyOptions = ApplyFindOptions,
     .contextHelpTopic = FindHelpTopic,
     .onPlantRecordsChanged = RefreshResultsAfterPlantChange,
+    .refreshAfterImport = RerunSelectorAfterImport,
 };
