@@ -143,20 +143,11 @@ constexpr int ControlSelectNearColours = 296;
 constexpr int ControlSelectSearch = 254;
 constexpr int ControlSelectClear = 255;
 
-// ---- Window 0: plant-list panel of the side panel ----
+// ---- Window 0: panes built by other subsystems (the containers and close icons the frame lays
+// out and closes; their other controls are in each subsystem's numbers header) ----
+// Plant-list panel of the side panel.
 constexpr int ControlListPanel = 358;
 constexpr int ControlListPanelClose = 359;
-constexpr int ControlListChooseIcon = 368;
-constexpr int ControlListChooseTitle = 363;
-constexpr int ControlListName = 364;
-constexpr int ControlListPlants = 366;
-constexpr int ControlListChooser = 367;
-constexpr int ControlListCount = 365;
-constexpr int ControlListManage = 360;
-constexpr int ControlListNew = 361;
-constexpr int ControlListDetail = 362;
-
-// ---- Window 0: panes built on demand by other subsystems ----
 // List detail (view 4).
 constexpr int ControlListDetailList = 381;
 constexpr int ControlListDetailClose = 383;

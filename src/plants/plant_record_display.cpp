@@ -5,6 +5,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
+#include "lists/lists_numbers.h"
 #include "lookup/lookup_services.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"

@@ -14,6 +14,7 @@
 #include "frame/settings_file.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
