@@ -8,13 +8,17 @@
 #include "find/free_text_window.h"
 #include "find/plant_selector.h"
 #include "find/select_view_controls.h"
+#include "find/select_view_layout.h"
 #include "find/selector_results.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
+#include "frame/control_helpers.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
+#include "frame/preferences_file.h"
 #include "frame/program_state.h"
+#include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "lists/list_adding.h"
 #include "mainwindow/mainwindow_numbers.h"
@@ -166,6 +170,21 @@ int RerunSelectorAfterImport(const ImportChanges& changes)
     return changes.plantRows ? RerunSelectorWhenShown() : 0;
 }
 
+// The select plants view, shown after a switch, starts with the focus in the botanical name.
+void FocusSelectViewWhenShown(int view)
+{
+    if (view == ViewSelectPlants)
+        runtime::SetControlFocus(ControlSelectBotanicalName);
+}
+
+// At exit: the selector's three options.
+void WriteSelectorOptions(PreferencesFile& file)
+{
+    WriteSetting(file, SettingSelectCultivars, IsControlChecked(ControlSelectIncludeCultivars));
+    WriteSetting(file, SettingSelectSynonyms, IsControlChecked(ControlSelectIncludeSynonyms));
+    WriteSetting(file, SettingSelectNearColours, IsControlChecked(ControlSelectNearColours));
+}
+
 // The select plants view with its tab, after the views built before it.
 void BuildSelectViewWithTab()
 {
@@ -192,10 +211,12 @@ const Subsystem FindSubsystem = {
     .addDispatchRows = AddFindDispatchRows,
     .buildOnMainWindow = BuildSelectViewWithTab,
     .startOnMainWindow = ResetFindState,
-    .layoutPanes = LayoutSelectorResultsPanel,
+    .layoutPanes = LayoutSelectViewAndResults,
+    .afterViewSwitch = FocusSelectViewWhenShown,
     .beforeControlEvent = BeforeControlEvent,
     .beforeMenuEvent = BeforeMenuEvent,
     .beforeExit = CloseFindWindowsBeforeExit,
+    .writeExitSettings = WriteSelectorOptions,
     .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
     .applyOptions = ApplyFindOptions,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "find/find_numbers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "mainwindow/control_making.h"

@@ -125,6 +125,14 @@ void NotifySubsystemsOfViewSwitch()
     });
 }
 
+void NotifySubsystemsOfViewShown(int view)
+{
+    ForEachSubsystem([view](const Subsystem& s) {
+        if (s.afterViewSwitch)
+            s.afterViewSwitch(view);
+    });
+}
+
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType)
 {
     ForEachSubsystem([=](const Subsystem& s) {

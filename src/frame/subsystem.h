@@ -58,6 +58,9 @@ struct Subsystem {
     // The main window is about to show the view its tab bar names: closes what must not outlive
     // the view it leaves.
     void (*beforeViewSwitch)() = nullptr;
+    // The main window shows view `view` after a switch, laid out: the subsystem whose view it is
+    // puts the focus where the view starts (nothing for a view of another).
+    void (*afterViewSwitch)(int view) = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -126,6 +129,7 @@ void BuildSubsystemsOnSidePanel(int contentHeight);
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
 void NotifySubsystemsOfViewSwitch();
+void NotifySubsystemsOfViewShown(int view);
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();

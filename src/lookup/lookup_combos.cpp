@@ -2,6 +2,7 @@
 #include "lookup/lookup_combos.h"
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"
 #include "lookup/lookup_services.h"

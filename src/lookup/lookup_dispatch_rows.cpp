@@ -1,6 +1,7 @@
 // The rows of the lookup handlers in the dispatch tables of the event loop.
 #include "lookup/lookup_dispatch_rows.h"
 
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"

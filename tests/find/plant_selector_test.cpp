@@ -3,6 +3,7 @@
 // query, runs without results and the Selected position; Clear All, the Yes/No pairs, Return.
 #include "find_fixture.h"
 
+#include "find/find_numbers.h"
 #include "find/find_state.h"
 #include "find/plant_selector.h"
 #include "frame/control_helpers.h"

@@ -4,6 +4,7 @@
 #include "support/requesters.h"
 #include "support/sample_database.h"
 
+#include "find/find_numbers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_services.h"

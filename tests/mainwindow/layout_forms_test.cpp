@@ -6,7 +6,8 @@
 #include <map>
 
 #include "layout_test_support.h"
-#include "mainwindow/form_layouts.h"
+#include "find/find_numbers.h"
+#include "find/select_view_layout.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_views_layout.h"
 #include "plants/plants_numbers.h"

@@ -7,6 +7,7 @@
 
 #include "database/database_connections.h"
 #include "database/sql_helpers.h"
+#include "find/find_numbers.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/preferences_file.h"
