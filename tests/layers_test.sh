@@ -5,7 +5,8 @@
 # - a Qt Gui, Widgets or PrintSupport header outside runtime/ (Qt Core's strings, lists and
 #   files are allowed everywhere), and an X11 header outside platform/;
 # - a subsystem including a header of another subsystem that is not one of its service headers
-#   (the table `services` below);
+#   (the table `services` below), and a subsystem of the list `standalone` including any header of
+#   another subsystem;
 # - a cycle among the folders' libraries, read from each `project_library(<folder> LINKS …)`.
 # Usage: layers_test.sh <source root>
 set -u
@@ -49,6 +50,10 @@ declare -A services=(
     [output]="output_numbers.h output_subsystem.h"
 )
 
+# The subsystems that the others build on and that include no header of another subsystem: the
+# others name their controls to them through service functions.
+standalone="lookup"
+
 # Qt Core headers that any folder may include.
 qt_core="QtCore QString QChar QList QStringList QByteArray QFile QFileInfo QDir QLocale QRegularExpression QDateTime QVector"
 
@@ -84,6 +89,8 @@ while IFS= read -r hit; do
         fi
         if ! is_in "$included" "${allowed[$folder]}"; then
             fail "$file:$line: $folder may not include $included: $text"
+        elif is_in "$folder" "$standalone" && is_in "$included" "$subsystems"; then
+            fail "$file:$line: $folder includes no header of another subsystem: $text"
         elif is_in "$folder" "$subsystems" && is_in "$included" "$subsystems" &&
              ! is_in "$header" "${services[$included]}"; then
             fail "$file:$line: $included/$header is not a service header of $included: $text"

@@ -21,6 +21,7 @@
 #include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "lists/list_adding.h"
+#include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_builders.h"
@@ -32,6 +33,7 @@ namespace {
 
 using runtime::EventTypeChange;
 using runtime::EventTypeFocus;
+using runtime::EventTypeLeftClick;
 using runtime::EventTypeLeftDoubleClick;
 using runtime::EventTypeRightClick;
 
@@ -86,6 +88,10 @@ const ControlDispatchRow kFindControlRows[] = {
     {WindowMain, ControlSelectInvasiveYes, DispatchAnyType, UncheckYesNoPartner, 0},
     {WindowMain, ControlSelectInvasiveNo, DispatchAnyType, UncheckYesNoPartner, 0},
     {WindowMain, ControlSelectFreeText, EventTypeFocus, OpenFreeTextFromField, 0},
+    {WindowMain, ControlSelectLeafColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectLeafColour},
+    {WindowMain, ControlSelectFlowerColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFlowerColour},
+    {WindowMain, ControlSelectFruitColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFruitColour},
+    {WindowMain, ControlSelectStemColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectStemColour},
     {WindowMain, ControlResultsList, EventTypeLeftDoubleClick, ShowPlantOfResult, 0},
     {WindowMain, ControlResultsList, EventTypeRightClick, ShowResultsPopupMenu, 0},
     {WindowFreeTextOptions, ControlFreeTextText, EventTypeChange, CopyFreeTextToField, 0},
@@ -100,8 +106,8 @@ const WindowDispatchRow kFindWindowRows[] = {
     {runtime::EventKindCloseWindow, WindowFreeTextOptions, CancelFreeTextOptions},
 };
 
-// The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel; the selector's part in Add to list.
+// The rows of the finder, the selector (with its colour buttons), the free-text window and the
+// results panel; the close icon of the results panel; the selector's part in Add to list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
