@@ -1,7 +1,7 @@
 // The numbered objects of the plant lists: the manage-lists window and the list entry window with
 // their controls, the controls of the plant-list panel and the title of the list-detail view.
-// The list panel's container and close icon and the list-detail view's page, grid and close icon
-// are the main window's (mainwindow_numbers.h), which lays them out.
+// The list panel's container and close icon and the list-detail view's page and close icon are the
+// main window's (mainwindow_numbers.h), which lays them out.
 #pragma once
 
 // ---- Windows ----
@@ -37,6 +37,7 @@ constexpr int ControlListNew = 361;
 constexpr int ControlListDetail = 362;
 
 // ---- Window 0: list-detail view (view 4) ----
+constexpr int ControlListDetailList = 381;
 constexpr int ControlListDetailTitle = 382;
 
 // ---- Window 12: one list entry's details ----

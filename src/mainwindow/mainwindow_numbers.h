@@ -42,13 +42,12 @@ constexpr int ControlPlantPage = 35;
 constexpr int ControlDataView = 122;
 constexpr int ControlSelectView = 260;
 
-// ---- Window 0: panes built by other subsystems (the containers and close icons the frame lays
-// out and closes; their other controls are in each subsystem's numbers header) ----
+// ---- Window 0: panes built by other subsystems (the containers, close icons and parts the frame
+// lays out and closes; their other controls are in each subsystem's numbers header) ----
 // Plant-list panel of the side panel.
 constexpr int ControlListPanel = 358;
 constexpr int ControlListPanelClose = 359;
 // List detail (view 4).
-constexpr int ControlListDetailList = 381;
 constexpr int ControlListDetailClose = 383;
 constexpr int ControlListDetailPage = 384;
 // Selector results (view 6).
@@ -58,12 +57,9 @@ constexpr int ControlResultsList = 398;
 constexpr int ControlResultsTitle = 399;
 // References (view 5).
 constexpr int ControlReferencesPane = 400;
-constexpr int ControlReferencesList = 401;
 constexpr int ControlReferencesClose = 403;
 // Picture maintenance (view 3).
 constexpr int ControlPictureMaint = 453;
-constexpr int ControlPicMaintName = 463;
-constexpr int ControlPicMaintFilename = 467;
 constexpr int ControlPicMaintClose = 475;
 // Lookup maintenance panel of the side panel (its members 525 to 555 belong to that panel).
 constexpr int ControlMaintPanel = 524;

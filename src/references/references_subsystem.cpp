@@ -12,6 +12,7 @@
 #include "references/plant_chooser_window.h"
 #include "references/reference_editor_window.h"
 #include "references/reference_targets.h"
+#include "references/references_numbers.h"
 #include "references/references_panel.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"

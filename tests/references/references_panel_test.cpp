@@ -10,6 +10,7 @@
 #include "frame/settings_keys.h"
 #include "mainwindow/main_window_state.h"
 #include "plants/plants_numbers.h"
+#include "references/references_numbers.h"
 #include "references/references_subsystem.h"
 #include "runtime/clipboard.h"
 #include "runtime/menus.h"
