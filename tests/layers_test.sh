@@ -5,7 +5,8 @@
 # - a Qt Gui, Widgets or PrintSupport header outside runtime/ (Qt Core's strings, lists and
 #   files are allowed everywhere), and an X11 header outside platform/;
 # - a subsystem including a header of another subsystem that is not one of its service headers
-#   (the table `services` below);
+#   (the table `services` below), and a subsystem of the list `standalone` including any header of
+#   another subsystem;
 # - a cycle among the folders' libraries, read from each `project_library(<folder> LINKS …)`.
 # Usage: layers_test.sh <source root>
 set -u
@@ -45,9 +46,13 @@ declare -A services=(
     [lists]="lists_numbers.h lists_subsystem.h list_adding.h list_panel.h"
     [pictures]="pictures_numbers.h pictures_subsystem.h picture_libraries.h picture_state.h"
     [references]="references_numbers.h references_subsystem.h"
-    [exchange]="exchange_numbers.h exchange_subsystem.h import_refresh.h"
+    [exchange]="exchange_numbers.h exchange_subsystem.h"
     [output]="output_numbers.h output_subsystem.h"
 )
+
+# The subsystems that the others build on and that include no header of another subsystem: the
+# others name their controls to them through service functions.
+standalone="lookup"
 
 # Qt Core headers that any folder may include.
 qt_core="QtCore QString QChar QList QStringList QByteArray QFile QFileInfo QDir QLocale QRegularExpression QDateTime QVector"
@@ -84,6 +89,8 @@ while IFS= read -r hit; do
         fi
         if ! is_in "$included" "${allowed[$folder]}"; then
             fail "$file:$line: $folder may not include $included: $text"
+        elif is_in "$folder" "$standalone" && is_in "$included" "$subsystems"; then
+            fail "$file:$line: $folder includes no header of another subsystem: $text"
         elif is_in "$folder" "$subsystems" && is_in "$included" "$subsystems" &&
              ! is_in "$header" "${services[$included]}"; then
             fail "$file:$line: $included/$header is not a service header of $included: $text"

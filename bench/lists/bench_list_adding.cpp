@@ -13,6 +13,7 @@
 #include "lists/list_adding.h"
 #include "lists/list_entries.h"
 #include "lists/list_panel.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plant_names.h"
 #include "plants/plants_numbers.h"

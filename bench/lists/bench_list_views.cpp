@@ -10,6 +10,7 @@
 #include "frame/program_state.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"

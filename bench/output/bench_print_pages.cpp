@@ -9,6 +9,7 @@
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "output/output_numbers.h"
 #include "output/print_job.h"

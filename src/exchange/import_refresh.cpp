@@ -6,6 +6,7 @@
 #include "database/scoped_statement.h"
 #include "exchange/import_rules.h"
 #include "frame/program_state.h"
+#include "frame/subsystem.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
 #include "lookup/lookup_save.h"
@@ -15,8 +16,6 @@
 #include "runtime/controls.h"
 
 #include <cstdint>
-
-ImportRefreshHooks ImportRefresh;
 
 namespace {
 
@@ -67,19 +66,19 @@ void RefillChangedCombos()
 void RefreshAfterImport()
 {
     RefillChangedCombos();
-    if (ImportCounts.PlantRows || ImportCounts.PlantDeleteRows) {
+    ImportChanges changes;
+    changes.plantRows = ImportCounts.PlantRows + ImportCounts.PlantDeleteRows;
+    changes.referenceRows = ImportCounts.ReferenceRows;
+    changes.pictureRows = ImportCounts.PictureRows[1] + ImportCounts.PictureRows[2] + ImportCounts.PictureRows[3] +
+                          ImportCounts.PictureDeleteRows;
+    if (changes.plantRows)
         LoadAllRecordIds();
-        if (ImportRefresh.rerunSelectorWhenShown && ImportRefresh.rerunSelectorWhenShown() &&
-            PlantViewState.CurrentRecordSet == RecordSetSelected)
+    const int selectedAgain = RefreshSubsystemsAfterImport(changes);
+    if (changes.plantRows) {
+        if (selectedAgain && PlantViewState.CurrentRecordSet == RecordSetSelected)
             ShowSetAtCurrentPlant(RecordSetSelected);
         if (PlantViewState.CurrentRecordSet == RecordSetAll)
             ShowSetAtCurrentPlant(RecordSetAll);
     }
-    if (ImportCounts.ReferenceRows && ImportRefresh.refillReferencesWhenOpen)
-        ImportRefresh.refillReferencesWhenOpen();
-    const std::int64_t pictures = ImportCounts.PictureRows[1] + ImportCounts.PictureRows[2] +
-                                  ImportCounts.PictureRows[3] + ImportCounts.PictureDeleteRows;
-    if (pictures && ImportRefresh.reselectPictureLibraryWhenOpen)
-        ImportRefresh.reselectPictureLibraryWhenOpen();
     ShowLookupPanelTableAgain();
 }

@@ -2,22 +2,26 @@
 #include "find/find_subsystem.h"
 
 #include "database/database_connections.h"
-#include "exchange/import_refresh.h"
 #include "find/find_numbers.h"
 #include "find/find_plant_window.h"
 #include "find/find_state.h"
 #include "find/free_text_window.h"
 #include "find/plant_selector.h"
 #include "find/select_view_controls.h"
+#include "find/select_view_layout.h"
 #include "find/selector_results.h"
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
+#include "frame/control_helpers.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
+#include "frame/preferences_file.h"
 #include "frame/program_state.h"
+#include "frame/settings_keys.h"
 #include "frame/window_numbers.h"
 #include "lists/list_adding.h"
+#include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"
 #include "mainwindow/view_builders.h"
@@ -29,6 +33,7 @@ namespace {
 
 using runtime::EventTypeChange;
 using runtime::EventTypeFocus;
+using runtime::EventTypeLeftClick;
 using runtime::EventTypeLeftDoubleClick;
 using runtime::EventTypeRightClick;
 
@@ -83,6 +88,10 @@ const ControlDispatchRow kFindControlRows[] = {
     {WindowMain, ControlSelectInvasiveYes, DispatchAnyType, UncheckYesNoPartner, 0},
     {WindowMain, ControlSelectInvasiveNo, DispatchAnyType, UncheckYesNoPartner, 0},
     {WindowMain, ControlSelectFreeText, EventTypeFocus, OpenFreeTextFromField, 0},
+    {WindowMain, ControlSelectLeafColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectLeafColour},
+    {WindowMain, ControlSelectFlowerColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFlowerColour},
+    {WindowMain, ControlSelectFruitColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFruitColour},
+    {WindowMain, ControlSelectStemColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectStemColour},
     {WindowMain, ControlResultsList, EventTypeLeftDoubleClick, ShowPlantOfResult, 0},
     {WindowMain, ControlResultsList, EventTypeRightClick, ShowResultsPopupMenu, 0},
     {WindowFreeTextOptions, ControlFreeTextText, EventTypeChange, CopyFreeTextToField, 0},
@@ -97,16 +106,14 @@ const WindowDispatchRow kFindWindowRows[] = {
     {runtime::EventKindCloseWindow, WindowFreeTextOptions, CancelFreeTextOptions},
 };
 
-// The rows of the finder, the selector, the free-text window and the results panel; the close
-// icon of the results panel; the selector's part in the refresh after an import, and in Add to
-// list.
+// The rows of the finder, the selector (with its colour buttons), the free-text window and the
+// results panel; the close icon of the results panel; the selector's part in Add to list.
 void AddFindDispatchRows()
 {
     AddMenuDispatchRows(kFindMenuRows);
     AddControlDispatchRows(kFindControlRows);
     AddWindowDispatchRows(kFindWindowRows);
     SetPanelCloseOperation(ControlResultsClose, CloseSelectorResultsPanel);
-    ImportRefresh.rerunSelectorWhenShown = RerunSelectorWhenShown;
     SetListPlantNameSource(ViewSelectPlants, ResultNameForList);
 }
 
@@ -162,6 +169,28 @@ void RefreshResultsAfterPlantChange(std::int64_t savedRowid, int)
     RefreshSelectorResults(savedRowid);
 }
 
+// An import wrote or deleted plant records: a shown results list is made again (1 when the
+// selector ran, making the Selected set again).
+int RerunSelectorAfterImport(const ImportChanges& changes)
+{
+    return changes.plantRows ? RerunSelectorWhenShown() : 0;
+}
+
+// The select plants view, shown after a switch, starts with the focus in the botanical name.
+void FocusSelectViewWhenShown(int view)
+{
+    if (view == ViewSelectPlants)
+        runtime::SetControlFocus(ControlSelectBotanicalName);
+}
+
+// At exit: the selector's three options.
+void WriteSelectorOptions(PreferencesFile& file)
+{
+    WriteSetting(file, SettingSelectCultivars, IsControlChecked(ControlSelectIncludeCultivars));
+    WriteSetting(file, SettingSelectSynonyms, IsControlChecked(ControlSelectIncludeSynonyms));
+    WriteSetting(file, SettingSelectNearColours, IsControlChecked(ControlSelectNearColours));
+}
+
 // The select plants view with its tab, after the views built before it.
 void BuildSelectViewWithTab()
 {
@@ -188,13 +217,16 @@ const Subsystem FindSubsystem = {
     .addDispatchRows = AddFindDispatchRows,
     .buildOnMainWindow = BuildSelectViewWithTab,
     .startOnMainWindow = ResetFindState,
-    .layoutPanes = LayoutSelectorResultsPanel,
+    .layoutPanes = LayoutSelectViewAndResults,
+    .afterViewSwitch = FocusSelectViewWhenShown,
     .beforeControlEvent = BeforeControlEvent,
     .beforeMenuEvent = BeforeMenuEvent,
     .beforeExit = CloseFindWindowsBeforeExit,
+    .writeExitSettings = WriteSelectorOptions,
     .onWindowReset = CentreFindPlantWindow,
     .onDatabaseClose = DiscardResultsOnDatabaseClose,
     .applyOptions = ApplyFindOptions,
     .contextHelpTopic = FindHelpTopic,
     .onPlantRecordsChanged = RefreshResultsAfterPlantChange,
+    .refreshAfterImport = RerunSelectorAfterImport,
 };

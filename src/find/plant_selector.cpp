@@ -14,6 +14,7 @@
 
 #include "database/database_connections.h"
 #include "find/find_conditions.h"
+#include "find/find_numbers.h"
 #include "find/find_state.h"
 #include "find/selector_results.h"
 #include "frame/control_dispatch.h"

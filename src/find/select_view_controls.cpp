@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "find/find_numbers.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lookup/lookup_combos.h"
 #include "mainwindow/control_making.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_builders.h"
@@ -153,4 +155,22 @@ void BuildSelectView()
     runtime::CreateButton(ControlSelectClear, 0, 0, 100, 30, LookupText("Btn", "ClearAll"));
 
     runtime::CloseControlList();
+    NameSelectViewLookupCombos();
+}
+
+void NameSelectViewLookupCombos()
+{
+    LookupComboSet combos;
+    combos.family = ControlSelectFamily;
+    combos.plantType = ControlSelectPlantType;
+    combos.growthHabit = ControlSelectGrowthHabit;
+    combos.leafShape = ControlSelectLeafShape;
+    combos.origin = ControlSelectOrigin;
+    combos.colours = {ControlSelectLeafColour, ControlSelectFlowerColour, ControlSelectFruitColour,
+                      ControlSelectStemColour};
+    combos.growthRate = ControlSelectGrowthRate;
+    combos.season = ControlSelectSeason;
+    combos.phPreference = ControlSelectPhPreference;
+    combos.phTolerance = ControlSelectPhTolerance;
+    SetSelectorLookupCombos(combos);
 }

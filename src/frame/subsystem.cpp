@@ -99,6 +99,16 @@ int SubsystemTookRecordCommand(int command, int step)
     return 0;
 }
 
+int RefreshSubsystemsAfterImport(const ImportChanges& changes)
+{
+    int selectedAgain = 0;
+    ForEachSubsystem([&changes, &selectedAgain](const Subsystem& s) {
+        if (s.refreshAfterImport && s.refreshAfterImport(changes))
+            selectedAgain = 1;
+    });
+    return selectedAgain;
+}
+
 void LayoutSubsystemPanes(int view)
 {
     ForEachSubsystem([view](const Subsystem& s) {
@@ -112,6 +122,14 @@ void NotifySubsystemsOfViewSwitch()
     ForEachSubsystem([](const Subsystem& s) {
         if (s.beforeViewSwitch)
             s.beforeViewSwitch();
+    });
+}
+
+void NotifySubsystemsOfViewShown(int view)
+{
+    ForEachSubsystem([view](const Subsystem& s) {
+        if (s.afterViewSwitch)
+            s.afterViewSwitch(view);
     });
 }
 

@@ -33,6 +33,13 @@ struct OptionChanges {
     int backColour = 0;     // DataBackColour changed
 };
 
+// What a data import wrote into the open database, as counted rows (0: none of that kind).
+struct ImportChanges {
+    std::int64_t plantRows = 0;      // plant records written or deleted
+    std::int64_t referenceRows = 0;  // references written
+    std::int64_t pictureRows = 0;    // picture records written or deleted
+};
+
 struct Subsystem {
     const char* name;
     // Adds the subsystem's rows to the menu, control and window dispatch.
@@ -51,6 +58,9 @@ struct Subsystem {
     // The main window is about to show the view its tab bar names: closes what must not outlive
     // the view it leaves.
     void (*beforeViewSwitch)() = nullptr;
+    // The main window shows view `view` after a switch, laid out: the subsystem whose view it is
+    // puts the focus where the view starts (nothing for a view of another).
+    void (*afterViewSwitch)(int view) = nullptr;
     // Runs before a control event of `control` in `window` of type `eventType` is dispatched.
     void (*beforeControlEvent)(int window, int control, int eventType) = nullptr;
     // Runs before menu event `event` is dispatched.
@@ -94,6 +104,10 @@ struct Subsystem {
     // Record command `command` (RecordCommand…, `step` for browsing) while no plant is added or
     // edited: 1 when the current view is the subsystem's and it did the command, else 0.
     int (*takeRecordCommand)(int command, int step) = nullptr;
+    // A data import changed the open database (`changes`), the record sets already loaded again
+    // when plant records changed: the subsystem shows again what it shows of the changed
+    // records. Returns 1 when it made the Selected set again, else 0.
+    int (*refreshAfterImport)(const ImportChanges& changes) = nullptr;
 };
 
 // Makes `list` (of `count` records, kept by the caller for the whole process) the subsystems
@@ -115,6 +129,7 @@ void BuildSubsystemsOnSidePanel(int contentHeight);
 void StartSubsystemsOnMainWindow();
 void LayoutSubsystemPanes(int view);
 void NotifySubsystemsOfViewSwitch();
+void NotifySubsystemsOfViewShown(int view);
 void NotifySubsystemsOfControlEvent(int window, int control, int eventType);
 void NotifySubsystemsOfMenuEvent(int event);
 void CloseSubsystemsBeforeExit();
@@ -140,6 +155,10 @@ int SubsystemsAllowFilesClose();
 // 1 when a subsystem took record command `command` (with `step`) on its current view (asked in
 // list order, stopping at the first that takes it), else 0.
 int SubsystemTookRecordCommand(int command, int step);
+
+// Runs every subsystem's refresh after an import (all of them, in list order): 1 when one of
+// them made the Selected set again, else 0.
+int RefreshSubsystemsAfterImport(const ImportChanges& changes);
 
 // The context-help topic page of `window` from the first subsystem that owns it, or nullptr.
 const char* SubsystemContextHelpTopic(int window);

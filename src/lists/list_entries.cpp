@@ -11,6 +11,7 @@
 #include "lists/list_detail_view.h"
 #include "lists/list_panel.h"
 #include "lists/list_state.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"

@@ -15,6 +15,7 @@
 #include "lists/list_adding.h"
 #include "lists/list_detail_view.h"
 #include "lists/list_state.h"
+#include "lists/lists_numbers.h"
 #include "lists/manage_lists_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/splitters.h"

@@ -6,6 +6,7 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/app_images.h"
 #include "mainwindow/main_window_geometry.h"
 #include "mainwindow/control_making.h"

@@ -1,6 +1,7 @@
 // The numbered objects of the plant lists: the manage-lists window and the list entry window with
-// their controls, and the title of the list-detail view. The list panel's controls and the
-// list-detail view's page, grid and close icon are the main window's (mainwindow_numbers.h).
+// their controls, the controls of the plant-list panel and the title of the list-detail view.
+// The list panel's container and close icon and the list-detail view's page and close icon are the
+// main window's (mainwindow_numbers.h), which lays them out.
 #pragma once
 
 // ---- Windows ----
@@ -23,7 +24,20 @@ constexpr int ControlManageListsNewName = 378;
 constexpr int ControlManageListsChoice = 379;
 constexpr int ControlManageListsExisting = 380;
 
+// ---- Window 0: plant-list panel of the side panel (its container 358 and close icon 359 are the
+// main window's) ----
+constexpr int ControlListChooseIcon = 368;
+constexpr int ControlListChooseTitle = 363;
+constexpr int ControlListName = 364;
+constexpr int ControlListPlants = 366;
+constexpr int ControlListChooser = 367;
+constexpr int ControlListCount = 365;
+constexpr int ControlListManage = 360;
+constexpr int ControlListNew = 361;
+constexpr int ControlListDetail = 362;
+
 // ---- Window 0: list-detail view (view 4) ----
+constexpr int ControlListDetailList = 381;
 constexpr int ControlListDetailTitle = 382;
 
 // ---- Window 12: one list entry's details ----

@@ -10,7 +10,6 @@
 #include "lookup/lookup_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/record_edit_mode.h"
-#include "plants/plants_numbers.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/drawing.h"
@@ -49,20 +48,8 @@ constexpr int MarkerPoints = 18;
 
 ColourChooserStateRecord& C = ColourChooserState;
 
-// A data view colour combo with its swatch, the image drawn in it and its colour button.
-struct SwatchRow {
-    int combo;
-    int swatch;
-    int image;
-    int button;
-};
-
-constexpr SwatchRow kSwatchRows[] = {
-    {ControlDataLeafColourCombo, ControlDataLeafSwatch, ImageSwatchLeaf, ControlDataLeafColourPick},
-    {ControlDataFlowerColourCombo, ControlDataFlowerSwatch, ImageSwatchFlower, ControlDataFlowerColourPick},
-    {ControlDataFruitColourCombo, ControlDataFruitSwatch, ImageSwatchFruit, ControlDataFruitColourPick},
-    {ControlDataStemColourCombo, ControlDataStemSwatch, ImageSwatchStem, ControlDataStemColourPick},
-};
+// The data view's colour combos with their swatches, as the plants named them (none until then).
+std::array<ColourSwatchRow, 4> SwatchRows{{{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}}};
 
 // Draws the swatch of `entry` into a new 14 x 60 image and returns its number (-1 when none was
 // made): its first colour above, blending into the second and then into the third.
@@ -304,6 +291,16 @@ void AcceptColourChoice()
     CloseSelectColourWindow();
 }
 
+void SetColourSwatchRows(const std::array<ColourSwatchRow, 4>& rows)
+{
+    SwatchRows = rows;
+}
+
+void PickColourForCombo(int, int combo)
+{
+    OpenSelectColourWindow(combo);
+}
+
 void CloseSelectColourWindow()
 {
     runtime::DisableWindow(WindowMain, 0);
@@ -319,8 +316,8 @@ void CloseSelectColourWindow()
 
 void UpdateColourSwatch(int combo)
 {
-    for (const SwatchRow& row : kSwatchRows) {
-        if (row.combo != combo)
+    for (const ColourSwatchRow& row : SwatchRows) {
+        if (row.combo < 0 || row.combo != combo)
             continue;
         int item = runtime::GetControlState(combo);
         if (item >= 0 && runtime::GetControlItemData(combo, item) == NoneData) {

@@ -2,8 +2,22 @@
 // swatch for no colour, a marker under the chosen swatch that can be dragged, the choice combo
 // and OK and Cancel. It sets one colour combo of the data view (while a plant is edited) or of the
 // selector. Also the data view's swatch beside a colour combo, which shows the chosen colour or,
-// with none chosen, the button that opens this window.
+// with none chosen, the button that opens this window; the plants name those rows here.
 #pragma once
+
+#include <array>
+
+// A data view colour combo with its swatch, the image drawn in it and its colour button.
+struct ColourSwatchRow {
+    int combo;
+    int swatch;
+    int image;
+    int button;
+};
+
+// Names the data view's four colour combos (leaf, flower, fruit, stem) with their swatches, which
+// UpdateColourSwatch serves from then on.
+void SetColourSwatchRows(const std::array<ColourSwatchRow, 4>& rows);
 
 // The window's geometry for `count` colours (the none swatch comes after them): its inner width,
 // the x of swatch `index`, the marker's x under swatch `index`, the swatch under a marker at `x`,
@@ -18,6 +32,10 @@ int LimitColourMarkerX(int markerX, int windowWidth);
 // window is disabled while it is open. On the data view it opens only while a plant record is
 // added or edited.
 void OpenSelectColourWindow(int combo);
+
+// A control dispatch command: a colour button or swatch opens the window for colour combo `combo`,
+// the argument of its row.
+void PickColourForCombo(int control, int combo);
 
 // Bound to every swatch: a click chooses that swatch and moves the marker under it.
 void HandleColourSwatchEvent();

@@ -6,8 +6,6 @@
 #include "frame/language_table.h"
 #include "lookup/lookup_services.h"
 #include "lookup/lookup_numbers.h"
-#include "mainwindow/mainwindow_numbers.h"
-#include "plants/plants_numbers.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
 #include "runtime/requesters.h"
@@ -25,29 +23,27 @@ constexpr std::int64_t CodeSpecialData = 999;
 constexpr std::int64_t PhAllData = -1;
 constexpr std::int64_t PhUnknownData = 99;
 
-// One lookup table and its two combos.
+// The combos of the two forms, as their subsystems named them.
+LookupComboSet RecordFormCombos;
+LookupComboSet SelectorCombos;
+
+// One lookup table and the member of LookupComboSet that names its combo in each form.
 struct LookupComboPair {
     const char* query;
-    int dataCombo;
-    int selectCombo;
+    int LookupComboSet::*combo;
     bool unknownLast;  // the data view combo ends with the unknown item
 };
 
 const LookupComboPair kFamilies = {"SELECT FamilyID, Family FROM Plant_Family WHERE Upd>-1 ORDER BY Family COLLATE NOCASE;",
-                                   ControlDataFamilyCombo, ControlSelectFamily, false};
+                                   &LookupComboSet::family, false};
 const LookupComboPair kTypes = {"SELECT TypeID,type FROM Plant_Type WHERE Upd>-1 ORDER BY type COLLATE NOCASE;",
-                                ControlDataPlantTypeCombo, ControlSelectPlantType, false};
+                                &LookupComboSet::plantType, false};
 const LookupComboPair kHabits = {"SELECT HabitID,growth_habit FROM Shape WHERE Upd>-1 ORDER BY growth_habit COLLATE NOCASE;",
-                                 ControlDataGrowthHabitCombo, ControlSelectGrowthHabit, true};
+                                 &LookupComboSet::growthHabit, true};
 const LookupComboPair kLeafShapes = {"SELECT leafid,LeafShape FROM Leaf WHERE Upd>-1 ORDER BY LeafShape COLLATE NOCASE;",
-                                     ControlDataLeafShapeCombo, ControlSelectLeafShape, true};
+                                     &LookupComboSet::leafShape, true};
 const LookupComboPair kOrigins = {"SELECT OriginID, Origin FROM OriginArea WHERE Upd>-1 ORDER BY Origin COLLATE NOCASE;",
-                                  ControlDataOriginCombo, ControlSelectOrigin, false};
-
-const int kDataColourCombos[] = {ControlDataLeafColourCombo, ControlDataFlowerColourCombo,
-                                 ControlDataFruitColourCombo, ControlDataStemColourCombo};
-const int kSelectColourCombos[] = {ControlSelectLeafColour, ControlSelectFlowerColour, ControlSelectFruitColour,
-                                   ControlSelectStemColour};
+                                  &LookupComboSet::origin, false};
 
 // The choice a combo shows before a refill: whether an item was selected, and its item data.
 struct ComboChoice {
@@ -119,23 +115,25 @@ int ReadLookupRows(const char* query, AddRow add)
 // Refills the two combos of one lookup table, restoring their choices.
 void FillLookupPair(const LookupComboPair& pair)
 {
-    const ComboChoice dataChoice = RememberChoice(pair.dataCombo);
-    const ComboChoice selectChoice = RememberChoice(pair.selectCombo);
-    runtime::ClearControlItems(pair.dataCombo);
-    runtime::ClearControlItems(pair.selectCombo);
-    AddItem(pair.selectCombo, AllComboItemText(), 0);
+    const int dataCombo = RecordFormCombos.*pair.combo;
+    const int selectCombo = SelectorCombos.*pair.combo;
+    const ComboChoice dataChoice = RememberChoice(dataCombo);
+    const ComboChoice selectChoice = RememberChoice(selectCombo);
+    runtime::ClearControlItems(dataCombo);
+    runtime::ClearControlItems(selectCombo);
+    AddItem(selectCombo, AllComboItemText(), 0);
     int rows = 0;
     ReadLookupRows(pair.query, [&] {
         const std::int64_t id = DatabaseColumnQuad(DbMain, 0);
         const std::string name = DatabaseColumnText(DbMain, 1);
-        AddItem(pair.dataCombo, name, id);
-        AddItem(pair.selectCombo, name, id);
+        AddItem(dataCombo, name, id);
+        AddItem(selectCombo, name, id);
         ++rows;
     });
     if (pair.unknownLast)
-        AddItem(pair.dataCombo, UnknownComboItemText(), 0);
-    RestoreChoice(pair.dataCombo, dataChoice, 0, rows - 1);
-    RestoreChoice(pair.selectCombo, selectChoice, 1, rows);
+        AddItem(dataCombo, UnknownComboItemText(), 0);
+    RestoreChoice(dataCombo, dataChoice, 0, rows - 1);
+    RestoreChoice(selectCombo, selectChoice, 1, rows);
 }
 
 // Fills combos with the entries of a code table: the all item first in each of `selectCombos`,
@@ -162,6 +160,16 @@ void FillCodeCombos(const std::array<CodeText, N>& codes, std::initializer_list<
 
 }  // namespace
 
+void SetRecordFormLookupCombos(const LookupComboSet& combos)
+{
+    RecordFormCombos = combos;
+}
+
+void SetSelectorLookupCombos(const LookupComboSet& combos)
+{
+    SelectorCombos = combos;
+}
+
 void FillFamilyCombos() { FillLookupPair(kFamilies); }
 void FillTypeCombos() { FillLookupPair(kTypes); }
 void FillGrowthHabitCombos() { FillLookupPair(kHabits); }
@@ -170,15 +178,17 @@ void FillOriginCombos() { FillLookupPair(kOrigins); }
 
 void FillColourCombos()
 {
+    const std::array<int, 4>& dataColours = RecordFormCombos.colours;
+    const std::array<int, 4>& selectColours = SelectorCombos.colours;
     ComboChoice dataChoices[4], selectChoices[4];
     for (int i = 0; i < 4; ++i) {
-        dataChoices[i] = RememberChoice(kDataColourCombos[i]);
-        selectChoices[i] = RememberChoice(kSelectColourCombos[i]);
-        runtime::ClearControlItems(kDataColourCombos[i]);
-        runtime::ClearControlItems(kSelectColourCombos[i]);
+        dataChoices[i] = RememberChoice(dataColours[i]);
+        selectChoices[i] = RememberChoice(selectColours[i]);
+        runtime::ClearControlItems(dataColours[i]);
+        runtime::ClearControlItems(selectColours[i]);
     }
     ColourTable.assign(1, ColourEntry{});
-    for (int combo : kSelectColourCombos)
+    for (int combo : selectColours)
         AddItem(combo, AllComboItemText(), ColourSpecialData);
     static const char* const query =
         "SELECT colour, colour_code, screen_code1, screen_code2, screen_code3 FROM Colour WHERE Upd>-1 ORDER BY colour_code;";
@@ -190,9 +200,9 @@ void FillColourCombos()
         entry.screen_code1 = DatabaseColumnLong(DbMain, 2);
         entry.screen_code2 = DatabaseColumnLong(DbMain, 3);
         entry.screen_code3 = DatabaseColumnLong(DbMain, 4);
-        for (int combo : kDataColourCombos)
+        for (int combo : dataColours)
             AddItem(combo, entry.ColourName, entry.colour_code);
-        for (int combo : kSelectColourCombos)
+        for (int combo : selectColours)
             AddItem(combo, entry.ColourName, entry.colour_code);
         entries.push_back(entry);
     });
@@ -200,29 +210,30 @@ void FillColourCombos()
         ColourTable = entries;
     const int rows = static_cast<int>(entries.size());
     if (read)
-        for (int combo : kDataColourCombos)
+        for (int combo : dataColours)
             AddItem(combo, UnknownComboItemText(), ColourSpecialData);
     for (int i = 0; i < 4; ++i) {
-        RestoreChoice(kDataColourCombos[i], dataChoices[i], 0, rows - 1);
-        RestoreChoice(kSelectColourCombos[i], selectChoices[i], 1, rows);
+        RestoreChoice(dataColours[i], dataChoices[i], 0, rows - 1);
+        RestoreChoice(selectColours[i], selectChoices[i], 1, rows);
     }
 }
 
 void FillGrowthRateCombos()
 {
-    FillCodeCombos(GrowthRateCodes, {ControlDataGrowthRateCombo}, {ControlSelectGrowthRate}, CodeSpecialData,
+    FillCodeCombos(GrowthRateCodes, {RecordFormCombos.growthRate}, {SelectorCombos.growthRate}, CodeSpecialData,
                    CodeSpecialData);
 }
 
 void FillSeasonCombos()
 {
-    FillCodeCombos(SeasonCodes, {ControlDataSeasonCombo}, {ControlSelectSeason}, CodeSpecialData, CodeSpecialData);
+    FillCodeCombos(SeasonCodes, {RecordFormCombos.season}, {SelectorCombos.season}, CodeSpecialData,
+                   CodeSpecialData);
 }
 
 void FillSoilPhCombos()
 {
-    FillCodeCombos(SoilPhCodes, {ControlDataPhPreferenceCombo, ControlDataPhToleranceCombo},
-                   {ControlSelectPhPreference, ControlSelectPhTolerance}, PhAllData, PhUnknownData);
+    FillCodeCombos(SoilPhCodes, {RecordFormCombos.phPreference, RecordFormCombos.phTolerance},
+                   {SelectorCombos.phPreference, SelectorCombos.phTolerance}, PhAllData, PhUnknownData);
 }
 
 void FillIncludedInCombos()

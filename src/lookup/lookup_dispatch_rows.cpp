@@ -11,7 +11,6 @@
 #include "lookup/lookup_panel.h"
 #include "lookup/lookup_save.h"
 #include "mainwindow/mainwindow_numbers.h"
-#include "plants/plants_numbers.h"
 #include "runtime/events.h"
 
 namespace {
@@ -19,9 +18,6 @@ namespace {
 // The Add and Edit buttons of the panel.
 void PressLookupAdd() { ToggleLookupAddEdit(1); }
 void PressLookupEdit() { ToggleLookupAddEdit(0); }
-
-// A colour button or swatch opens the select-colour window for the combo of its row.
-void PickColourForCombo(int, int combo) { OpenSelectColourWindow(combo); }
 
 using runtime::EventTypeLeftButtonDown;
 using runtime::EventTypeLeftButtonUp;
@@ -52,22 +48,6 @@ const ControlDispatchRow kLookupControlRows[] = {
     {WindowMain, ControlMaintByCode, EventTypeLeftClick, FillLookupColourList, 0},
     {WindowMain, ControlMaintAlphabetic, EventTypeLeftClick, FillLookupColourList, 0},
     {WindowMain, ControlMaintColourSample, EventTypeLeftButtonDown, ChooseScreenColour, 0},
-    {WindowMain, ControlDataLeafColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataLeafColourCombo},
-    {WindowMain, ControlDataFlowerColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataFlowerColourCombo},
-    {WindowMain, ControlDataFruitColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataFruitColourCombo},
-    {WindowMain, ControlDataStemColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataStemColourCombo},
-    {WindowMain, ControlDataLeafSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataLeafColourCombo},
-    {WindowMain, ControlDataFlowerSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataFlowerColourCombo},
-    {WindowMain, ControlDataFruitSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataFruitColourCombo},
-    {WindowMain, ControlDataStemSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataStemColourCombo},
-    {WindowMain, ControlSelectLeafColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectLeafColour},
-    {WindowMain, ControlSelectFlowerColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFlowerColour},
-    {WindowMain, ControlSelectFruitColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectFruitColour},
-    {WindowMain, ControlSelectStemColourPick, EventTypeLeftClick, PickColourForCombo, ControlSelectStemColour},
-    {WindowMain, ControlDataLeafColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
-    {WindowMain, ControlDataFlowerColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
-    {WindowMain, ControlDataFruitColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
-    {WindowMain, ControlDataStemColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
     {WindowSelectColour, ControlColourChoiceCombo, DispatchAnyType, MoveColourMarker, 0},
     {WindowSelectColour, ControlColourCancel, EventTypeLeftClick, CloseSelectColourWindow, 0},
     {WindowSelectColour, ControlColourOK, EventTypeLeftClick, AcceptColourChoice, 0},

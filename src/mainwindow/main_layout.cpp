@@ -8,7 +8,6 @@
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
 #include "mainwindow/main_window_geometry.h"
-#include "mainwindow/form_layouts.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "mainwindow/view_switching.h"
@@ -187,8 +186,6 @@ void LayoutMainWindow()
         PaintSplitterBar(bar, face);
 
     const int view = static_cast<int>(SessionState.CurrentView);
-    if (view == ViewSelectPlants)
-        LayoutSelectPlantsView();
     LayoutSubsystemPanes(view);
     ShowMainPanel(view, 1);
 }

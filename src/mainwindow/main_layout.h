@@ -61,6 +61,6 @@ MainFramePlan PlanMainWindowFrame(const MainWindowMeasures& measures, LayoutBook
 void PaintSplitterBar(int bar, int fill);
 
 // Lays out the work area of the main window for the current view, window size and splitter
-// positions: its frame, the select plants view, then every subsystem's panes (their layoutPanes
-// hook), then the view's page is shown.
+// positions: its frame, then every subsystem's views and panes (their layoutPanes hook), then the
+// view's page is shown.
 void LayoutMainWindow();

@@ -1,5 +1,6 @@
-// The numbered objects of the main window: the controls of its frame, button panel, select plants
-// view and side panels (one numbering across all windows), its views and the numbered
+// The numbered objects of the main window: the controls of its frame and button panel (one
+// numbering across all windows), the containers of the views and the containers and close icons
+// of the panes it lays out and closes for other subsystems, its views and the numbered
 // application images, grouped by window and listed in the order the main window's tables give
 // them. The window itself and the fonts are the frame's (window_numbers.h, frame_numbers.h).
 #pragma once
@@ -41,124 +42,12 @@ constexpr int ControlPlantPage = 35;
 constexpr int ControlDataView = 122;
 constexpr int ControlSelectView = 260;
 
-// ---- Window 0: select plants (view 2; numbers 329 and 352 are not used) ----
-constexpr int ControlSelectBotanicalNameLabel = 310;
-constexpr int ControlSelectBotanicalName = 261;
-constexpr int ControlSelectCommonNameLabel = 311;
-constexpr int ControlSelectCommonName = 262;
-constexpr int ControlSelectSynonymsLabel = 312;
-constexpr int ControlSelectSynonyms = 263;
-constexpr int ControlSelectFamilyLabel = 313;
-constexpr int ControlSelectFamily = 297;
-constexpr int ControlSelectPlantTypeLabel = 314;
-constexpr int ControlSelectPlantType = 298;
-constexpr int ControlSelectFreeTextLabel = 354;
-constexpr int ControlSelectFreeText = 268;
-constexpr int ControlSelectCharacteristicsFrame = 356;
-constexpr int ControlSelectConditionsFrame = 357;
-constexpr int ControlSelectEvergreenLabel = 315;
-constexpr int ControlSelectEvergreen = 272;
-constexpr int ControlSelectSemiEvergreenLabel = 316;
-constexpr int ControlSelectSemiEvergreen = 273;
-constexpr int ControlSelectGroundCoverLabel = 317;
-constexpr int ControlSelectGroundCover = 274;
-constexpr int ControlSelectScentedLabel = 318;
-constexpr int ControlSelectScented = 275;
-constexpr int ControlSelectEdibleLabel = 322;
-constexpr int ControlSelectEdible = 282;
-constexpr int ControlSelectMedicinalLabel = 323;
-constexpr int ControlSelectMedicinal = 283;
-constexpr int ControlSelectPoisonousLabel = 319;
-constexpr int ControlSelectPoisonousYes = 276;
-constexpr int ControlSelectPoisonousNo = 277;
-constexpr int ControlSelectSpinyLabel = 320;
-constexpr int ControlSelectSpinyYes = 278;
-constexpr int ControlSelectSpinyNo = 279;
-constexpr int ControlSelectInvasiveLabel = 321;
-constexpr int ControlSelectInvasiveYes = 280;
-constexpr int ControlSelectInvasiveNo = 281;
-constexpr int ControlSelectHeightLabel = 325;
-constexpr int ControlSelectWidthLabel = 326;
-constexpr int ControlSelectMinLabel = 327;
-constexpr int ControlSelectMaxLabel = 328;
-constexpr int ControlSelectHeightMin = 264;
-constexpr int ControlSelectHeightMax = 265;
-constexpr int ControlSelectWidthMin = 266;
-constexpr int ControlSelectWidthMax = 267;
-constexpr int ControlSelectLeafColourLabel = 333;
-constexpr int ControlSelectLeafColour = 299;
-constexpr int ControlSelectLeafColourPick = 256;
-constexpr int ControlSelectFlowerColourLabel = 334;
-constexpr int ControlSelectFlowerColour = 300;
-constexpr int ControlSelectFlowerColourPick = 257;
-constexpr int ControlSelectFruitColourLabel = 335;
-constexpr int ControlSelectFruitColour = 301;
-constexpr int ControlSelectFruitColourPick = 258;
-constexpr int ControlSelectStemColourLabel = 336;
-constexpr int ControlSelectStemColour = 302;
-constexpr int ControlSelectStemColourPick = 259;
-constexpr int ControlSelectSeasonLabel = 332;
-constexpr int ControlSelectSeason = 303;
-constexpr int ControlSelectLeafShapeLabel = 331;
-constexpr int ControlSelectLeafShape = 305;
-constexpr int ControlSelectGrowthHabitLabel = 330;
-constexpr int ControlSelectGrowthHabit = 304;
-constexpr int ControlSelectGrowthRateLabel = 324;
-constexpr int ControlSelectGrowthRate = 306;
-constexpr int ControlSelectPhPreferenceLabel = 347;
-constexpr int ControlSelectPhPreference = 307;
-constexpr int ControlSelectPhToleranceLabel = 348;
-constexpr int ControlSelectPhTolerance = 308;
-constexpr int ControlSelectOriginLabel = 353;
-constexpr int ControlSelectOrigin = 309;
-constexpr int ControlSelectFullSunLabel = 337;
-constexpr int ControlSelectFullSun = 284;
-constexpr int ControlSelectPartShadeLabel = 338;
-constexpr int ControlSelectPartShade = 285;
-constexpr int ControlSelectShadeLabel = 339;
-constexpr int ControlSelectShade = 286;
-constexpr int ControlSelectDrySoilLabel = 340;
-constexpr int ControlSelectDrySoil = 287;
-constexpr int ControlSelectMoistSoilLabel = 341;
-constexpr int ControlSelectMoistSoil = 288;
-constexpr int ControlSelectWetSoilLabel = 342;
-constexpr int ControlSelectWetSoil = 289;
-constexpr int ControlSelectClaySoilLabel = 343;
-constexpr int ControlSelectClaySoil = 290;
-constexpr int ControlSelectSandySoilLabel = 344;
-constexpr int ControlSelectSandySoil = 291;
-constexpr int ControlSelectCoastalLabel = 345;
-constexpr int ControlSelectCoastal = 292;
-constexpr int ControlSelectVeryTolerantLabel = 346;
-constexpr int ControlSelectVeryTolerant = 293;
-constexpr int ControlSelectMinTempLabel = 349;
-constexpr int ControlSelectMinTemp = 270;
-constexpr int ControlSelectMinTempSpin = 269;
-constexpr int ControlSelectMinTempUnit = 350;
-constexpr int ControlSelectZoneLabel = 351;
-constexpr int ControlSelectZoneSpin = 271;
-constexpr int ControlSelectIncludeCultivars = 294;
-constexpr int ControlSelectIncludeSynonyms = 295;
-constexpr int ControlSelectNearColours = 296;
-constexpr int ControlSelectSearch = 254;
-constexpr int ControlSelectClear = 255;
-
-// ---- Window 0: plant-list panel of the side panel ----
+// ---- Window 0: panes built by other subsystems (the containers, close icons and parts the frame
+// lays out and closes; their other controls are in each subsystem's numbers header) ----
+// Plant-list panel of the side panel.
 constexpr int ControlListPanel = 358;
 constexpr int ControlListPanelClose = 359;
-constexpr int ControlListChooseIcon = 368;
-constexpr int ControlListChooseTitle = 363;
-constexpr int ControlListName = 364;
-constexpr int ControlListPlants = 366;
-constexpr int ControlListChooser = 367;
-constexpr int ControlListCount = 365;
-constexpr int ControlListManage = 360;
-constexpr int ControlListNew = 361;
-constexpr int ControlListDetail = 362;
-
-// ---- Window 0: panes built on demand by other subsystems ----
 // List detail (view 4).
-constexpr int ControlListDetailList = 381;
 constexpr int ControlListDetailClose = 383;
 constexpr int ControlListDetailPage = 384;
 // Selector results (view 6).
@@ -168,12 +57,9 @@ constexpr int ControlResultsList = 398;
 constexpr int ControlResultsTitle = 399;
 // References (view 5).
 constexpr int ControlReferencesPane = 400;
-constexpr int ControlReferencesList = 401;
 constexpr int ControlReferencesClose = 403;
 // Picture maintenance (view 3).
 constexpr int ControlPictureMaint = 453;
-constexpr int ControlPicMaintName = 463;
-constexpr int ControlPicMaintFilename = 467;
 constexpr int ControlPicMaintClose = 475;
 // Lookup maintenance panel of the side panel (its members 525 to 555 belong to that panel).
 constexpr int ControlMaintPanel = 524;

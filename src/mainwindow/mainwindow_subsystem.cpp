@@ -3,7 +3,6 @@
 
 #include "frame/context_help.h"
 #include "frame/control_dispatch.h"
-#include "frame/control_helpers.h"
 #include "frame/exit_program.h"
 #include "frame/preferences_file.h"
 #include "frame/settings_keys.h"
@@ -41,9 +40,6 @@ void WriteMainWindowExitSettings(PreferencesFile& file)
     WriteSetting(file, SettingMainSplitH1View1, ViewSplitterPositions[ViewDataView][1]);
     WriteSetting(file, SettingMainSplitH2View1, ViewSplitterPositions[ViewDataView][2]);
     WriteSetting(file, SettingMainSplitH1View2, ViewSplitterPositions[ViewSelectPlants][1]);
-    WriteSetting(file, SettingSelectCultivars, IsControlChecked(ControlSelectIncludeCultivars));
-    WriteSetting(file, SettingSelectSynonyms, IsControlChecked(ControlSelectIncludeSynonyms));
-    WriteSetting(file, SettingSelectNearColours, IsControlChecked(ControlSelectNearColours));
 }
 
 const Subsystem MainWindowSubsystem = {

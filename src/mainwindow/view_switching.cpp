@@ -166,12 +166,11 @@ void ApplyMainTab()
         DisableMainCommand(MenuHistoryForward, 1);
     }
     LayoutMainWindow();
-    // The focus goes to the botanical name once the layout has shown and placed the view, so
-    // that no page hidden or shown on the way takes it away again.
-    if (plan.returnShortcut) {
-        runtime::SetControlFocus(ControlSelectBotanicalName);
+    // The view's subsystem sets the focus once the layout has shown and placed the view, so that
+    // no page hidden or shown on the way takes it away again.
+    NotifySubsystemsOfViewShown(view);
+    if (plan.returnShortcut)
         runtime::AddKeyboardShortcut(WindowMain, runtime::KeyReturn, MenuSelectorReturn);
-    }
 }
 
 void CloseViewTab(int view)

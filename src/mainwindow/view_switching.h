@@ -7,7 +7,9 @@
 // Makes the current tab of the main tab bar the current view: closes the feet-and-inches and
 // Fahrenheit entry windows, removes the Return shortcut of the select plants view when leaving
 // it, hides the old page and shows the new one, sets the thumbnail strip, the bottom panes, the
-// splitter positions and the view's commands, and lays the window out again.
+// splitter positions and the view's commands, and lays the window out again; then the subsystems
+// set the focus of the view shown (their afterViewSwitch hook), and the select plants view gets
+// its Return shortcut.
 void ApplyMainTab();
 
 // Shows (`shown` 1) or hides (0) the page of view `view` (0 to 6); a page that does not exist

@@ -5,6 +5,7 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "output/print_job.h"
 #include "runtime/control_items.h"

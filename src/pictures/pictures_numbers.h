@@ -20,8 +20,7 @@ constexpr int ControlResizeQuality = 496;
 constexpr int ControlResizeHeight = 497;
 constexpr int ControlResizeWidth = 498;
 
-// ---- The picture maintenance view (the page, name, file-name field and close icon are the main
-// window's numbers) ----
+// ---- The picture maintenance view (the page and close icon are the main window's numbers) ----
 constexpr int ControlPicMaintInfo = 454;
 constexpr int ControlPicMaintScroll = 455;
 constexpr int ControlPicMaintFirst = 456;
@@ -31,9 +30,11 @@ constexpr int ControlPicMaintLast = 459;
 constexpr int ControlPicMaintLibPrimary = 460;
 constexpr int ControlPicMaintLibSecondary = 461;
 constexpr int ControlPicMaintLibLink = 462;
+constexpr int ControlPicMaintName = 463;
 constexpr int ControlPicMaintCaption = 464;
 constexpr int ControlPicMaintPhoto = 465;
 constexpr int ControlPicMaintNotes = 466;
+constexpr int ControlPicMaintFilename = 467;
 constexpr int ControlPicMaintDimensions = 470;
 constexpr int ControlPicMaintBytes = 471;
 constexpr int ControlPicMaintWhen = 472;

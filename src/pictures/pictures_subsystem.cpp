@@ -2,7 +2,6 @@
 #include "pictures/pictures_subsystem.h"
 
 #include "database/database_connections.h"
-#include "exchange/import_refresh.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
@@ -234,20 +233,20 @@ void LayoutPicturePanes(int view)
         LayoutPictureMaintenance(PictureMaintenancePageWidth(), PictureMaintenancePageHeight());
 }
 
-// After an import changed the picture libraries: an open maintenance view lists its library again.
-void ReselectPictureLibraryAfterImport()
+// After an import wrote or deleted picture records: an open maintenance view lists its library
+// again. Returns 0 (the Selected set is not touched).
+int ReselectPictureLibraryAfterImport(const ImportChanges& changes)
 {
-    if (IsPictureMaintenanceOpen())
+    if (changes.pictureRows && IsPictureMaintenanceOpen())
         SelectPictureLibrary();
+    return 0;
 }
 
-// The picture maintenance view's close icon closes it, Add to list there takes its plant name, and
-// an import lists its library again.
+// The picture maintenance view's close icon closes it, and Add to list there takes its plant name.
 void StartPicturesOnMainWindow()
 {
     SetPanelCloseOperation(ControlPicMaintClose, ClosePictureMaintenance);
     SetListPlantNameSource(ViewPictureMaintenance, PictureMaintenancePlantName);
-    ImportRefresh.reselectPictureLibraryWhenOpen = ReselectPictureLibraryAfterImport;
 }
 
 // The pictures of the plant shown wait while `holding`; `held` is what the last plant shown
@@ -372,4 +371,5 @@ const Subsystem PicturesSubsystem = {
     .onPlantDeleted = OfferToDeletePlantPictures,
     .onPlantRecordsChanged = ShowLibraryPictureAfterRename,
     .takeRecordCommand = TakePictureRecordCommand,
+    .refreshAfterImport = ReselectPictureLibraryAfterImport,
 };

@@ -5,7 +5,10 @@
 
 #include "frame/language_table.h"
 #include "frame/program_state.h"
+#include "lookup/colour_chooser_window.h"
+#include "lookup/lookup_combos.h"
 #include "mainwindow/control_making.h"
+#include "mainwindow/mainwindow_numbers.h"
 #include "plants/browse_bar.h"
 #include "plants/plant_view_builders.h"
 #include "plants/plants_numbers.h"
@@ -208,4 +211,28 @@ void BuildDataView(const RecordSetFaces& faces)
     BuildFormRows();
     BuildBottomRow(faces);
     runtime::CloseControlList();
+    NameDataViewLookupCombos();
+}
+
+void NameDataViewLookupCombos()
+{
+    LookupComboSet combos;
+    combos.family = ControlDataFamilyCombo;
+    combos.plantType = ControlDataPlantTypeCombo;
+    combos.growthHabit = ControlDataGrowthHabitCombo;
+    combos.leafShape = ControlDataLeafShapeCombo;
+    combos.origin = ControlDataOriginCombo;
+    combos.colours = {ControlDataLeafColourCombo, ControlDataFlowerColourCombo, ControlDataFruitColourCombo,
+                      ControlDataStemColourCombo};
+    combos.growthRate = ControlDataGrowthRateCombo;
+    combos.season = ControlDataSeasonCombo;
+    combos.phPreference = ControlDataPhPreferenceCombo;
+    combos.phTolerance = ControlDataPhToleranceCombo;
+    SetRecordFormLookupCombos(combos);
+    SetColourSwatchRows({{
+        {ControlDataLeafColourCombo, ControlDataLeafSwatch, ImageSwatchLeaf, ControlDataLeafColourPick},
+        {ControlDataFlowerColourCombo, ControlDataFlowerSwatch, ImageSwatchFlower, ControlDataFlowerColourPick},
+        {ControlDataFruitColourCombo, ControlDataFruitSwatch, ImageSwatchFruit, ControlDataFruitColourPick},
+        {ControlDataStemColourCombo, ControlDataStemSwatch, ImageSwatchStem, ControlDataStemColourPick},
+    }});
 }

@@ -2,6 +2,7 @@
 // fields, their spins and the window's spin.
 #include "plants/fahrenheit_entry_window.h"
 
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"

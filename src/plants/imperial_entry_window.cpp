@@ -1,6 +1,7 @@
 // Window 2, the feet-and-inches entry of the size fields, and the handlers of its boxes and fields.
 #include "plants/imperial_entry_window.h"
 
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/control_helpers.h"
 #include "frame/language_table.h"

@@ -1,12 +1,14 @@
 // The rows of the plant handlers in the dispatch tables of the event loop.
 #include "plants/plant_dispatch_rows.h"
 
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
 #include "frame/program_state.h"
 #include "frame/window_numbers.h"
+#include "lookup/colour_chooser_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "mainwindow/record_edit_mode.h"
@@ -123,6 +125,18 @@ const ControlDispatchRow kPlantControlRows[] = {
     {WindowImperialSize, ControlImperialWidthMaxInches, EventTypeChange, ApplyImperialEntry, 0},
     {WindowFahrenheit, ControlFahrenheitSpin, EventTypeChange, ApplyFahrenheitEntry, 0},
     {WindowFahrenheit, ControlFahrenheitSpin, DispatchSpinArrow, ApplyFahrenheitEntry, 0},
+    {WindowMain, ControlDataLeafColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataLeafColourCombo},
+    {WindowMain, ControlDataFlowerColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataFlowerColourCombo},
+    {WindowMain, ControlDataFruitColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataFruitColourCombo},
+    {WindowMain, ControlDataStemColourPick, EventTypeLeftClick, PickColourForCombo, ControlDataStemColourCombo},
+    {WindowMain, ControlDataLeafSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataLeafColourCombo},
+    {WindowMain, ControlDataFlowerSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataFlowerColourCombo},
+    {WindowMain, ControlDataFruitSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataFruitColourCombo},
+    {WindowMain, ControlDataStemSwatch, EventTypeLeftClick, PickColourForCombo, ControlDataStemColourCombo},
+    {WindowMain, ControlDataLeafColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
+    {WindowMain, ControlDataFlowerColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
+    {WindowMain, ControlDataFruitColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
+    {WindowMain, ControlDataStemColourCombo, DispatchAnyType, UpdateColourSwatch, 0},
 };
 
 // ---- Window handlers ----

@@ -9,5 +9,10 @@
 void BuildPlantPage(const RecordSetFaces& faces);
 
 // Container 122 with the data view: the header, the notes box with its editors and tabs, the
-// frames, the form rows with their view and edit twins, and the bottom row.
+// frames, the form rows with their view and edit twins, and the bottom row; its lookup combos
+// and colour swatches are named to the lookup fillers and the select-colour window.
 void BuildDataView(const RecordSetFaces& faces);
+
+// Names the data view's lookup combos to the lookup fillers and its four colour combos, with
+// their swatches, to the select-colour window.
+void NameDataViewLookupCombos();

@@ -2,7 +2,6 @@
 #include "plants/plant_views_layout.h"
 
 #include "frame/language_table.h"
-#include "mainwindow/form_layouts.h"
 #include "mainwindow/layout_geometry.h"
 #include "plants/notes_tabs.h"
 #include "plants/plant_page.h"
@@ -88,6 +87,13 @@ int RestackPlantPage()
 
 }  // namespace
 
+DataFormRowSteps ComputeDataFormRowSteps(const PageMetrics& m)
+{
+    const double sy = m.sy;
+    return DataFormRowSteps{RoundToInt(sy * 196 + 128), RoundToInt(sy * 8 + 25), RoundToInt(sy * 12 + 16),
+                            RoundToInt(sy * 16 + 22)};
+}
+
 void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book)
 {
     const int W = m.W;
@@ -119,7 +125,7 @@ void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book)
 
 void PlanDataViewLayout(const PageMetrics& m, LayoutBook& book)
 {
-    const FormRowSteps s = ComputeFormRowSteps(m);
+    const DataFormRowSteps s = ComputeDataFormRowSteps(m);
     const int W = m.W;
     const int H = m.H;
     const int e = m.e;

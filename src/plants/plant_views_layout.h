@@ -1,9 +1,35 @@
 // The layout of the plant records' two views in the main window's work area: the plant page
-// restacked for the texts it shows, the data view's controls moved for the current page size.
+// restacked for the texts it shows, the data view's controls moved for the current page size. The
+// data view is a form made for a page of 702 x 362 pixels that stretches with the page, extra
+// width in whole steps of 10 pixels between and inside the columns, extra height in steps of 15
+// pixels and as a scale of the row spacing.
 #pragma once
 
-#include "mainwindow/form_layouts.h"
+#include "mainwindow/layout_geometry.h"
 #include "mainwindow/main_layout.h"
+
+// A row of three controls laid out together: a label, a tick image and a check box.
+struct TickRow {
+    int label;
+    int tick;
+    int check;
+};
+
+// A value row of a form: label, view field and edit combo.
+struct ValueRow {
+    int label;
+    int value;
+    int combo;
+};
+
+// The row steps of the data view for the page metrics `m`.
+struct DataFormRowSteps {
+    int Y0;  // top of the two frames
+    int S1;  // name rows
+    int S2;  // tick columns
+    int S3;  // value columns
+};
+DataFormRowSteps ComputeDataFormRowSteps(const PageMetrics& m);
 
 // Plans the bottom row of the plant page for the page `m`.
 void PlanPlantPageBottomRow(const PageMetrics& m, LayoutBook& book);

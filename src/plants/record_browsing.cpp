@@ -9,6 +9,7 @@
 #include "frame/program_state.h"
 #include "frame/subsystem.h"
 #include "frame/menu_numbers.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "plants/plants_numbers.h"
 #include "mainwindow/toolbar_statusbar.h"

@@ -14,6 +14,7 @@
 #include "platform/system_open.h"
 #include "platform/text_utf8.h"
 #include "references/reference_rows.h"
+#include "references/references_numbers.h"
 #include "references/references_panel.h"
 #include "runtime/control_items.h"
 #include "runtime/requesters.h"

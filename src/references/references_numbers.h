@@ -1,6 +1,6 @@
 // The numbered objects of the references: the panel's title in window 0, the reference editor
-// (window 25) and the plant chooser (window 26). The panel's container, list and close icon are
-// numbered with the main window's panes (mainwindow/mainwindow_numbers.h).
+// (window 25) and the plant chooser (window 26). The panel's container and close icon are numbered
+// with the main window's panes (mainwindow/mainwindow_numbers.h).
 #pragma once
 
 // ---- Windows ----
@@ -8,6 +8,7 @@ constexpr int WindowEditReference = 25;
 constexpr int WindowSelectPlant = 26;
 
 // ---- Window 0: the references panel ----
+constexpr int ControlReferencesList = 401;
 constexpr int ControlReferencesTitle = 402;
 
 // ---- Window 25: the reference editor ----

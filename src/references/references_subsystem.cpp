@@ -1,7 +1,6 @@
 // The references' plug-in record and its dispatch rows (see references_subsystem.h).
 #include "references/references_subsystem.h"
 
-#include "exchange/import_refresh.h"
 #include "frame/control_dispatch.h"
 #include "frame/menu_dispatch.h"
 #include "frame/menu_numbers.h"
@@ -13,6 +12,7 @@
 #include "references/plant_chooser_window.h"
 #include "references/reference_editor_window.h"
 #include "references/reference_targets.h"
+#include "references/references_numbers.h"
 #include "references/references_panel.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -69,6 +69,15 @@ void LayoutReferencesPane(int)
     LayoutReferencesPanel();
 }
 
+// After an import wrote references: an open panel lists them again. Returns 0 (the Selected set
+// is not touched).
+int RefillReferencesAfterImport(const ImportChanges& changes)
+{
+    if (changes.referenceRows)
+        FillReferenceList();
+    return 0;
+}
+
 const MenuDispatchRow kReferencesMenuRows[] = {
     {MenuShowRefs, ShowReferencesPanel, 0},
     {MenuRefAdd, OpenReferenceWindow, 1},
@@ -94,7 +103,6 @@ void AddReferencesDispatchRows()
     AddReferenceEditorRows();
     AddPlantChooserRows();
     SetPanelCloseOperation(ControlReferencesClose, CloseReferencesPanel);
-    ImportRefresh.refillReferencesWhenOpen = FillReferenceList;
 }
 
 const Subsystem ReferencesSubsystem = {
@@ -104,4 +112,5 @@ const Subsystem ReferencesSubsystem = {
     .beforeExit = CloseReferencesPanel,
     .applyOptions = ApplyReferencesOptions,
     .onPlantShown = ShowPlantReferences,
+    .refreshAfterImport = RefillReferencesAfterImport,
 };

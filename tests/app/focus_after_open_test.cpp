@@ -14,6 +14,7 @@
 #include "frame/subsystem.h"
 #include "frame/window_numbers.h"
 #include "find/find_numbers.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "lists/list_panel.h"

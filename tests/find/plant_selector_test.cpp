@@ -4,6 +4,7 @@
 #include "find_fixture.h"
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "find/find_state.h"
 #include "find/plant_selector.h"
 #include "frame/control_helpers.h"

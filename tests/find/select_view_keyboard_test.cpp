@@ -2,6 +2,7 @@
 // takes what the user types, and Return runs the selector from it.
 #include "find_fixture.h"
 
+#include "find/find_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "plants/record_sets.h"
 #include "runtime/events.h"

@@ -5,6 +5,7 @@
 #include "mainwindow/record_edit_mode.h"
 #include "find_fixture.h"
 
+#include "find/find_numbers.h"
 #include "find/plant_selector.h"
 #include "find/selector_results.h"
 #include "frame/menu_numbers.h"

@@ -7,6 +7,7 @@
 #include "list_window_fixture.h"
 
 #include "frame/menu_numbers.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/splitters.h"
 #include "plants/plant_delete_copy.h"
 #include "plants/plant_names.h"

@@ -10,6 +10,7 @@
 #include "lists/list_panel.h"
 #include "list_window_fixture.h"
 
+#include "lists/lists_numbers.h"
 #include "mainwindow/main_window_state.h"
 #include "plants/plant_editing.h"
 #include "plants/plant_state.h"

@@ -11,6 +11,7 @@
 #include "list_window_fixture.h"
 
 #include "frame/menu_numbers.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/toolbar_statusbar.h"
 #include "plants/plant_names.h"
 #include "plants/record_sets.h"

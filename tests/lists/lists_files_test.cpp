@@ -3,6 +3,7 @@
 #include "lists/list_adding.h"
 #include "lists/list_panel.h"
 #include "list_window_fixture.h"
+#include "lists/lists_numbers.h"
 #include "runtime/control_items.h"
 
 namespace liststest {

@@ -6,6 +6,7 @@
 #include "lists/list_panel.h"
 #include "list_window_fixture.h"
 
+#include "lists/lists_numbers.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"
 #include "plants/record_sets.h"

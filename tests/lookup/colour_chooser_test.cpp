@@ -10,6 +10,7 @@
 #include <string>
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/menu_dispatch.h"

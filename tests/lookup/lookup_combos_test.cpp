@@ -4,12 +4,15 @@
 #include "support/requesters.h"
 #include "support/sample_database.h"
 
+#include "find/find_numbers.h"
+#include "find/select_view_controls.h"
 #include "frame/language_table.h"
 #include "frame/program_state.h"
 #include "lookup/lookup_services.h"
 #include "lookup/lookup_combos.h"
 #include "lookup/lookup_numbers.h"
 #include "mainwindow/mainwindow_numbers.h"
+#include "plants/plant_view_builders.h"
 #include "plants/plants_numbers.h"
 #include "runtime/application.h"
 #include "runtime/control_items.h"
@@ -49,6 +52,8 @@ protected:
         runtime::UseWindowControls(WindowMain);
         for (int combo : kCombos)
             ASSERT_EQ(runtime::CreateComboBox(combo, 0, 0, 150, 20), 1);
+        NameDataViewLookupCombos();
+        NameSelectViewLookupCombos();
         InitCodeTables();
         FillAllLookupCombos();
     }

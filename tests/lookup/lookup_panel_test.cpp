@@ -13,6 +13,7 @@
 #include <string>
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/event_loop.h"
 #include "frame/language_table.h"

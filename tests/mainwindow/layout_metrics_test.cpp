@@ -2,8 +2,9 @@
 // the smallest to a large maximised window.
 #include <gtest/gtest.h>
 
-#include "mainwindow/form_layouts.h"
+#include "find/select_view_layout.h"
 #include "mainwindow/main_layout.h"
+#include "plants/plant_views_layout.h"
 
 namespace {
 
@@ -56,11 +57,13 @@ TEST(PageMetrics, RowStepsOfTheFormsFollowTheHeightScale)
 {
     for (const StepsCase& c : kSteps) {
         SCOPED_TRACE(testing::Message() << c.splitV << " x " << c.splitH1);
-        const FormRowSteps s = ComputeFormRowSteps(ComputePageMetrics(c.splitV, c.splitH1));
-        EXPECT_EQ(s.Y0, c.Y0);
-        EXPECT_EQ(s.S1, c.S1);
-        EXPECT_EQ(s.S2, c.S2);
-        EXPECT_EQ(s.S3, c.S3);
+        const PageMetrics m = ComputePageMetrics(c.splitV, c.splitH1);
+        const DataFormRowSteps d = ComputeDataFormRowSteps(m);
+        const SelectFormRowSteps s = ComputeSelectFormRowSteps(m);
+        EXPECT_EQ(d.Y0, c.Y0);
+        EXPECT_EQ(d.S1, c.S1);
+        EXPECT_EQ(d.S2, c.S2);
+        EXPECT_EQ(d.S3, c.S3);
         EXPECT_EQ(s.S4, c.S4);
         EXPECT_EQ(s.S5, c.S5);
         EXPECT_EQ(s.S6, c.S6);

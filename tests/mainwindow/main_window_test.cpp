@@ -7,6 +7,7 @@
 
 #include "database/database_connections.h"
 #include "database/sql_helpers.h"
+#include "find/find_numbers.h"
 #include "frame/language_table.h"
 #include "frame/open_main_database.h"
 #include "frame/preferences_file.h"
@@ -14,6 +15,7 @@
 #include "frame/settings_file.h"
 #include "frame/settings_keys.h"
 #include "frame/startup_steps.h"
+#include "lists/lists_numbers.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_numbers.h"

@@ -4,6 +4,8 @@
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
+#include "find/find_numbers.h"
+#include "find/find_subsystem.h"
 #include "frame/settings_file.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/mainwindow_subsystem.h"
@@ -17,7 +19,7 @@ protected:
     void SetUp() override
     {
         DispatchTest::SetUp();
-        static const Subsystem* const kMainWindow[] = {&MainWindowSubsystem};
+        static const Subsystem* const kMainWindow[] = {&MainWindowSubsystem, &FindSubsystem};
         UseSubsystems(kMainWindow);
     }
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/database_connections.h"
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"

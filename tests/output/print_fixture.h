@@ -6,6 +6,7 @@
 #include "plants/plant_window_fixture.h"
 
 #include "database/sql_helpers.h"
+#include "lists/lists_numbers.h"
 #include "output/print_commands.h"
 #include "output/print_job.h"
 #include "runtime/control_items.h"

@@ -4,6 +4,8 @@
 // back with pdfinfo and pdftotext.
 #include "print_fixture.h"
 
+#include "lists/lists_numbers.h"
+
 namespace {
 
 using namespace printtest;

@@ -4,6 +4,7 @@
 #include "print_fixture.h"
 
 #include "lists/list_state.h"
+#include "lists/lists_numbers.h"
 #include "output/output_numbers.h"
 #include "runtime/fonts.h"
 

@@ -6,6 +6,7 @@
 #include "frame/language_table.h"
 #include "pictures/picture_find_window.h"
 #include "mainwindow/record_edit_mode.h"
+#include "pictures/pictures_numbers.h"
 
 #include <cstdint>
 #include <string>

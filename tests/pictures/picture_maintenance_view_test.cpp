@@ -7,6 +7,7 @@
 #include "frame/language_table.h"
 #include "mainwindow/main_window_state.h"
 #include "pictures/picture_save.h"
+#include "pictures/pictures_numbers.h"
 #include "runtime/images.h"
 #include "tabbar/tabbar.h"
 

@@ -6,6 +6,7 @@
 #include "frame/language_table.h"
 #include "mainwindow/main_layout.h"
 #include "pictures/picture_windows.h"
+#include "pictures/pictures_numbers.h"
 #include "pictures/thumbnail_strip.h"
 #include "plants/plant_state.h"
 #include "plants/plants_numbers.h"

@@ -7,6 +7,7 @@
 #include "frame/language_table.h"
 #include "pictures/picture_save.h"
 #include "pictures/picture_windows.h"
+#include "pictures/pictures_numbers.h"
 #include "pictures/thumbnail_strip.h"
 #include "runtime/images.h"
 #include "support/file_bytes.h"

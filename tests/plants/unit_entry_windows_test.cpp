@@ -6,6 +6,7 @@
 #include "support/requesters.h"
 #include "support/window_events.h"
 
+#include "find/find_numbers.h"
 #include "frame/control_dispatch.h"
 #include "frame/control_helpers.h"
 #include "frame/event_loop.h"

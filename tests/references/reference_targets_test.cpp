@@ -10,6 +10,7 @@
 #include "plants/plants_numbers.h"
 #include "platform/special_folders.h"
 #include "references/reference_targets.h"
+#include "references/references_numbers.h"
 #include "runtime/images.h"
 #include "runtime/requesters.h"
 #include "support/environment.h"

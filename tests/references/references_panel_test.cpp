@@ -4,13 +4,14 @@
 #include "references_fixture.h"
 
 #include "database/database_connections.h"
-#include "exchange/import_refresh.h"
 #include "frame/language_table.h"
 #include "frame/menu_numbers.h"
 #include "frame/preferences_file.h"
 #include "frame/settings_keys.h"
 #include "mainwindow/main_window_state.h"
 #include "plants/plants_numbers.h"
+#include "references/references_numbers.h"
+#include "references/references_subsystem.h"
 #include "runtime/clipboard.h"
 #include "runtime/menus.h"
 #include "runtime/requesters.h"
@@ -208,8 +209,10 @@ TEST_F(ReferencesPanel, TheListFollowsEveryChangeOfTheTableWhoeverMadeIt)
     EXPECT_EQ(ListedRows(), std::vector<std::string>{"Book:|second edition|"});
     // Another program on the same file; the refresh after a data import refills the panel.
     AddRow(kFirst, 5, "Garden Journal");
-    ASSERT_NE(ImportRefresh.refillReferencesWhenOpen, nullptr);
-    ImportRefresh.refillReferencesWhenOpen();
+    ASSERT_NE(ReferencesSubsystem.refreshAfterImport, nullptr);
+    ImportChanges changes;
+    changes.referenceRows = 1;
+    EXPECT_EQ(ReferencesSubsystem.refreshAfterImport(changes), 0);
     EXPECT_EQ(ListedRows(), (std::vector<std::string>{"Book:|second edition|", "Journal:|Garden Journal|"}));
     UpdateReferenceIndicator();
     EXPECT_EQ(runtime::GetControlToolTip(ControlPageReferencesMark), "2 references");

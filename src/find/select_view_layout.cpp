@@ -1,8 +1,8 @@
-// The stretching layouts of the data view and the select plants view (see form_layouts.h).
-#include "mainwindow/form_layouts.h"
+// The stretching layout of the select plants view (see select_view_layout.h).
+#include "find/select_view_layout.h"
 
-#include <algorithm>
-
+#include "find/find_numbers.h"
+#include "find/selector_results.h"
 #include "mainwindow/mainwindow_numbers.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
@@ -10,6 +10,13 @@
 namespace {
 
 constexpr int U = runtime::Unchanged;
+
+// A row of a label and its Yes and No boxes.
+struct YesNoRow {
+    int label;
+    int yes;
+    int no;
+};
 
 // The select plants view's label and box pairs of its left tick column (rows 0 to 5).
 struct LabelBox {
@@ -24,7 +31,7 @@ const LabelBox kSelectLeftTicks[] = {
 };
 
 // Rows 6 to 8: label, yes box, no box.
-const TickRow kSelectYesNoRows[] = {
+const YesNoRow kSelectYesNoRows[] = {
     {ControlSelectPoisonousLabel, ControlSelectPoisonousYes, ControlSelectPoisonousNo},
     {ControlSelectSpinyLabel, ControlSelectSpinyYes, ControlSelectSpinyNo},
     {ControlSelectInvasiveLabel, ControlSelectInvasiveYes, ControlSelectInvasiveNo},
@@ -64,17 +71,16 @@ const LabelBox kSelectSecondTicks[] = {
 
 }  // namespace
 
-FormRowSteps ComputeFormRowSteps(const PageMetrics& m)
+SelectFormRowSteps ComputeSelectFormRowSteps(const PageMetrics& m)
 {
     const double sy = m.sy;
-    return FormRowSteps{RoundToInt(sy * 196 + 128), RoundToInt(sy * 8 + 25),  RoundToInt(sy * 12 + 16),
-                        RoundToInt(sy * 16 + 22),   RoundToInt(sy * 14 + 16), RoundToInt(sy * 22 + 22),
-                        RoundToInt(sy * 16 + 16),   RoundToInt(sy * 11 + 22)};
+    return SelectFormRowSteps{RoundToInt(sy * 14 + 16), RoundToInt(sy * 22 + 22), RoundToInt(sy * 16 + 16),
+                              RoundToInt(sy * 11 + 22)};
 }
 
 void PlanSelectPlantsLayout(const PageMetrics& m, LayoutBook& book)
 {
-    const FormRowSteps s = ComputeFormRowSteps(m);
+    const SelectFormRowSteps s = ComputeSelectFormRowSteps(m);
     const int W = m.W;
     const int H = m.H;
     const int e = m.e;
@@ -130,8 +136,8 @@ void PlanSelectPlantsLayout(const PageMetrics& m, LayoutBook& book)
     for (int k = 0; k < 3; ++k) {
         const int y = y4 + (6 + k) * s.S4;
         BookPlace(book, kSelectYesNoRows[k].label, x4, y);
-        BookPlace(book, kSelectYesNoRows[k].tick, x4 + 75, y);
-        BookPlace(book, kSelectYesNoRows[k].check, x4 + 105, y);
+        BookPlace(book, kSelectYesNoRows[k].yes, x4 + 75, y);
+        BookPlace(book, kSelectYesNoRows[k].no, x4 + 105, y);
     }
     const int ys = y4 + 9 * s.S4;
     BookPlace(book, ControlSelectHeightLabel, x4 + 37, ys);
@@ -193,4 +199,11 @@ void LayoutSelectPlantsView()
     PlanSelectPlantsLayout(CurrentPageMetrics(), book);
     runtime::HideControl(ControlSelectView, 1);
     ApplyLayoutBook(book);
+}
+
+void LayoutSelectViewAndResults(int view)
+{
+    if (view == ViewSelectPlants)
+        LayoutSelectPlantsView();
+    LayoutSelectorResultsPanel(view);
 }
