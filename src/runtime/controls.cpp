@@ -271,13 +271,15 @@ int ControlScreenY(int control)
 
 namespace {
 
-// Gives a one-line field `text` with no selection and no undo history. A field that already
-// holds that text untouched since it was set keeps it as it is.
+// Gives a one-line field `text` with the caret at its end, no selection and no undo history. A
+// field that already holds that text untouched since it was set keeps it without laying it out again.
 void SetLineText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() == text && !edit->isModified() && !edit->hasSelectedText() && !edit->isUndoAvailable() &&
-        !edit->isRedoAvailable())
+        !edit->isRedoAvailable()) {
+        edit->setCursorPosition(static_cast<int>(text.size()));
         return;
+    }
     edit->setText(text);
 }
 
@@ -360,7 +362,7 @@ void SetControlText(int control, const std::string& text)
     case KindSpin: {
         QLineEdit* edit = static_cast<RuntimeSpin*>(w)->edit();
         const QSignalBlocker editBlocker(edit);
-        edit->setText(ToQt(text));
+        SetLineText(edit, ToQt(text));
         break;
     }
     case KindPanel: {
