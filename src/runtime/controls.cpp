@@ -269,6 +269,52 @@ int ControlScreenY(int control)
 
 // ---- Text ----
 
+namespace {
+
+// Gives a one-line field `text` with the caret at its end, no selection and no undo history. A
+// field that already holds that text untouched since it was set keeps it without laying it out again.
+void SetLineText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() == text && !edit->isModified() && !edit->hasSelectedText() && !edit->isUndoAvailable() &&
+        !edit->isRedoAvailable()) {
+        edit->setCursorPosition(static_cast<int>(text.size()));
+        return;
+    }
+    edit->setText(text);
+}
+
+// Whether `document` holds `text` as the paragraphs it would make of it.
+bool DocumentHolds(const QTextDocument& document, const QString& text)
+{
+    const QString held = document.toRawText();
+    if (held.size() != text.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i] == QLatin1Char('\n') ? QChar(QChar::ParagraphSeparator) : text[i];
+        if (held[i] != c)
+            return false;
+    }
+    return true;
+}
+
+// Gives a multi-line field `text` with the caret at its end, no selection and no undo history.
+// A field that already holds that text keeps its paragraphs and their lines.
+void SetPlainText(QPlainTextEdit* plain, const QString& text)
+{
+    QTextDocument* document = plain->document();
+    if (document->isUndoAvailable() || document->isRedoAvailable() || !DocumentHolds(*document, text)) {
+        document->setPlainText(text);
+        return;
+    }
+    QTextCursor caret = plain->textCursor();
+    if (caret.hasSelection() || caret.position() != document->characterCount() - 1) {
+        caret.movePosition(QTextCursor::End);
+        plain->setTextCursor(caret);
+    }
+}
+
+}  // namespace
+
 void SetControlText(int control, const std::string& text)
 {
     ControlRecord* record = FindControlRecord(control);
@@ -284,11 +330,11 @@ void SetControlText(int control, const std::string& text)
     case KindTextField:
     case KindEditor:
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->setText(ToQt(text));
+            SetLineText(edit, ToQt(text));
             edit->setCursorPosition(0);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-            // The document takes the text and lays it out once; the field shows it from the top.
-            plain->document()->setPlainText(ToQtLines(text));
+            // The field shows its text from the top.
+            SetPlainText(plain, ToQtLines(text));
             plain->verticalScrollBar()->setValue(0);
             plain->horizontalScrollBar()->setValue(0);
         }
@@ -316,7 +362,7 @@ void SetControlText(int control, const std::string& text)
     case KindSpin: {
         QLineEdit* edit = static_cast<RuntimeSpin*>(w)->edit();
         const QSignalBlocker editBlocker(edit);
-        edit->setText(ToQt(text));
+        SetLineText(edit, ToQt(text));
         break;
     }
     case KindPanel: {

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +26,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace runtime {
 
@@ -161,9 +164,34 @@ Qt::Alignment FieldAlignment(int flags)
     return Qt::AlignLeft;
 }
 
+// The layout of a multi-line field's text. When a change puts in the whole text of a hidden
+// field at once (the program setting its text), its lines are made when the field is shown or
+// measured instead of at once, as they are for a change across many paragraphs: a text that is
+// replaced before it is seen, as in a hidden view, is never laid out. A shown field lays out at once,
+// so its scroll bar is decided as the text comes.
+class WholeTextLayout : public QPlainTextDocumentLayout {
+public:
+    WholeTextLayout(QTextDocument* document, QWidget* field) : QPlainTextDocumentLayout(document), field_(field) {}
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        // A change reported as reaching past the last paragraph clears every paragraph's lines.
+        if (from == 0 && charsAdded >= document()->characterCount() - 1 && !field_->isVisible())
+            charsRemoved = std::max(charsRemoved, document()->characterCount() + 1);
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+private:
+    QWidget* field_;  // owns the document and so this layout
+};
+
 QPlainTextEdit* MakePlainText(int control, int flags)
 {
     auto* edit = new QPlainTextEdit;
+    auto* document = new QTextDocument(edit);
+    document->setDocumentLayout(new WholeTextLayout(document, edit));
+    edit->setDocument(document);
     edit->setReadOnly(flags & FieldReadOnly);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setVerticalScrollBarPolicy((flags & FieldVerticalScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

@@ -15,8 +15,12 @@
 #include "plants/record_sets.h"
 #include "runtime/control_items.h"
 #include "runtime/controls.h"
+#include "runtime/registry.h"
 #include "runtime/requesters.h"
+#include "runtime/text_fields.h"
 #include "support/requesters.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +208,50 @@ TEST_F(PlantEditing, AnEditIsSavedWithoutAPushAndACancelShowsTheStoredValues)
               "A new description.|" + name + "\n");
     EXPECT_EQ(PlantHistory[0], -1);
     EXPECT_EQ(Sql("SELECT count(*) FROM PM_Deletes;"), "0\n");
+}
+
+TEST_F(PlantEditing, UndoInTheNoteTakesBackTypingButNeverTheRecordShownOrAnEditThatWasCancelled)
+{
+    RecordSetPositions[RecordSetAll] = 2;
+    ShowPlantRecord(RecordSetAll, StepCurrent);
+    ShowPlantRecord(RecordSetAll, StepNext);
+    const std::string description = Text(ControlDataDescription);
+    ASSERT_FALSE(description.empty());
+    QWidget* note = runtime::ControlWidget(ControlDataDescription);
+    ASSERT_NE(note, nullptr);
+    auto undo = [note] { QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier); };
+    auto redo = [note] { QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+
+    // Typing is undone back to the note shown, and no further.
+    ToggleEditMode();
+    note->setFocus();
+    runtime::SetTextCaret(ControlDataDescription, 0);
+    QTest::keyClicks(note, "Typed ");
+    EXPECT_EQ(Text(ControlDataDescription), "Typed " + description);
+    undo();
+    EXPECT_EQ(Text(ControlDataDescription), description);
+    undo();
+    EXPECT_EQ(Text(ControlDataDescription), description);
+
+    // Cancelling shows the stored note again, whether the typing was left in or undone; the next
+    // edit can neither undo nor redo what the cancelled one typed.
+    for (bool undone : {false, true}) {
+        runtime::SetTextCaret(ControlDataDescription, 0);
+        QTest::keyClicks(note, "Typed ");
+        EXPECT_EQ(Text(ControlDataDescription), "Typed " + description) << undone;
+        if (undone)
+            undo();
+        ToggleEditMode();
+        ASSERT_EQ(PlantEditState.Mode, PlantFormViewing);
+        EXPECT_EQ(Text(ControlDataDescription), description) << undone;
+        ToggleEditMode();
+        undo();
+        EXPECT_EQ(Text(ControlDataDescription), description) << undone;
+        redo();
+        EXPECT_EQ(Text(ControlDataDescription), description) << undone;
+    }
+    ToggleEditMode();
+    EXPECT_EQ(Text(ControlDataDescription), description);
 }
 
 TEST_F(PlantEditing, AnEditKeepsTheStoredPrecisionOfASizeLeftAsShown)

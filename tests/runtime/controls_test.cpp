@@ -8,6 +8,10 @@
 #include "runtime/tooltips.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -507,6 +511,136 @@ TEST_F(Controls, WrappedLineCountIsTheSameFromTheFieldsOwnLayoutAndFromAFreshOne
         }
     }
     EXPECT_EQ(CountTextLines(126), 5);
+}
+
+// What the user did to a field before the program sets its text again.
+enum class UserAction { None, Typed, Selected, TypedAndUndone };
+
+struct ResetCase {
+    const char* name;
+    int flags;
+    UserAction action;
+    bool sameText;  // the program sets the text the field held before the user acted
+};
+
+const ResetCase kResetCases[] = {
+    {"one line, untouched", 0, UserAction::None, true},
+    {"one line, typed", 0, UserAction::Typed, true},
+    {"one line, selected", 0, UserAction::Selected, true},
+    {"one line, typed and undone", 0, UserAction::TypedAndUndone, true},
+    {"one line, typed, new text", 0, UserAction::Typed, false},
+    {"lines, untouched", FieldMultiLine | FieldVerticalScroll, UserAction::None, true},
+    {"lines, typed", FieldMultiLine | FieldVerticalScroll, UserAction::Typed, true},
+    {"lines, selected", FieldMultiLine | FieldVerticalScroll, UserAction::Selected, true},
+    {"lines, typed and undone", FieldMultiLine | FieldVerticalScroll, UserAction::TypedAndUndone, true},
+    {"lines, typed, new text", FieldMultiLine | FieldVerticalScroll, UserAction::Typed, false},
+};
+
+TEST_F(Controls, SettingATextLeavesTheFieldAsNewWhateverTheUserDidAndWhateverItHeld)
+{
+    const std::string first = "first line\r\n" + std::string(40, 'w') + " " + std::string(40, 'w') + "\r\nend";
+    const std::string second = "other";
+    for (const ResetCase& c : kResetCases) {
+        ASSERT_EQ(CreateTextField(135, 0, 0, 120, 40, first, c.flags), 1) << c.name;
+        QWidget* field = Widget(135);
+        const bool lines = (c.flags & FieldMultiLine) != 0;
+        field->setFocus();
+        SetTextCaret(135, 2);
+        if (c.action == UserAction::Selected)
+            SetTextSelection(135, 1, 4);
+        if (c.action == UserAction::Typed || c.action == UserAction::TypedAndUndone)
+            QTest::keyClicks(field, "ab");
+        if (c.action == UserAction::TypedAndUndone)
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        const std::string set = c.sameText ? first : second;
+        SetControlText(135, set);
+        const std::string expected = lines ? "first line\n" + std::string(40, 'w') + " " + std::string(40, 'w') + "\nend"
+                                   : (c.sameText ? first : second);
+        const std::string shown = c.sameText ? expected : second;
+        EXPECT_EQ(GetControlText(135), shown) << c.name;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            EXPECT_EQ(plain->verticalScrollBar()->value(), 0) << c.name;
+        // The caret is at the end of a multi-line field's text and at the start of a one-line one.
+        const int caret = lines ? static_cast<int>(QString::fromStdString(shown).size()) : 0;
+        EXPECT_EQ(GetTextSelectionStart(135), caret) << c.name;
+        EXPECT_EQ(GetTextSelectionEnd(135), caret) << c.name;
+        // Undo and redo have nothing to bring back: the user's typing went with the old text.
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(GetControlText(135), shown) << c.name;
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(GetControlText(135), shown) << c.name;
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            EXPECT_FALSE(edit->isModified()) << c.name;
+        FreeControl(135);
+    }
+    Drain();
+}
+
+TEST_F(Controls, UndoTakesBackTheUsersTypingButNeverTheTextTheProgramSet)
+{
+    for (int flags : {0, FieldMultiLine, FieldMultiLine | FieldVerticalScroll}) {
+        ASSERT_EQ(CreateTextField(136, 0, 0, 200, 60, "", flags), 1);
+        QWidget* field = Widget(136);
+        field->setFocus();
+        for (const char* loaded : {"loaded note", "loaded note", "another note"}) {
+            SetControlText(136, loaded);
+            SetTextCaret(136, 6);
+            QTest::keyClicks(field, "XY");
+            const std::string typed = std::string(loaded).insert(6, "XY");
+            EXPECT_EQ(GetControlText(136), typed) << flags;
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(GetControlText(136), loaded) << flags;
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(GetControlText(136), loaded) << flags;
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(GetControlText(136), typed) << flags;
+        }
+        FreeControl(136);
+    }
+    Drain();
+}
+
+TEST_F(Controls, AFieldShowsItsLinesAndScrollBarAsAnEditorThatLaysItsTextOutAtOnce)
+{
+    // Field 137 takes each text while hidden and is shown after; the plain editor beside it,
+    // of the same size and font, lays each text out as it is set.
+    const std::string texts[] = {std::string(30, 'a') + " " + std::string(30, 'b') + "\r\n" + std::string(30, 'c') +
+                                     " " + std::string(30, 'd') + " " + std::string(30, 'e'),
+                                 "short", "", std::string(200, 'f'), "one\r\ntwo\r\nthree\r\nfour\r\nfive"};
+    ASSERT_EQ(CreateTextField(137, 0, 0, 120, 40, "", FieldMultiLine | FieldVerticalScroll), 1);
+    auto* plain = qobject_cast<QPlainTextEdit*>(Widget(137));
+    ASSERT_NE(plain, nullptr);
+    QPlainTextEdit reference(plain->parentWidget());
+    reference.setGeometry(130, 0, 120, 40);
+    reference.setFont(plain->font());
+    reference.setFrameShape(plain->frameShape());
+    reference.document()->setDocumentMargin(plain->document()->documentMargin());
+    reference.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reference.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reference.show();
+    for (bool hidden : {true, false}) {
+        for (const std::string& text : texts) {
+            HideControl(137, hidden ? 1 : 0);
+            SetControlText(137, text);
+            HideControl(137, 0);
+            reference.document()->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+            QApplication::processEvents();
+            const std::string name = text + (hidden ? " (hidden)" : " (shown)");
+            EXPECT_EQ(plain->verticalScrollBar()->isVisible(), reference.verticalScrollBar()->isVisible()) << name;
+            EXPECT_EQ(plain->verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum()) << name;
+            EXPECT_EQ(plain->verticalScrollBar()->value(), 0) << name;
+            // Where no scroll bar narrows the editor, the field counts the lines it shows.
+            int lines = 0;
+            for (QTextBlock block = reference.document()->begin(); block.isValid(); block = block.next())
+                lines += block.layout()->lineCount();
+            if (!reference.verticalScrollBar()->isVisible())
+                EXPECT_EQ(CountTextLines(137), std::max(1, lines)) << name;
+        }
+    }
+    EXPECT_TRUE(reference.verticalScrollBar()->isVisible());
+    FreeControl(137);
+    Drain();
 }
 
 TEST_F(Controls, ReadOnlyFormKeepsTextGeometryAndTooltip)
