@@ -124,7 +124,10 @@ int HasPlantMasterColumns(int connection)
     std::set<std::string, CaselessLess> present;
     while (NextDatabaseRow(connection))
         present.insert(DatabaseColumnText(connection, 0));
+    const int whole = DatabaseErrorText(connection).empty();
     FinishDatabaseQuery(connection);
+    if (!whole)
+        return 0;
     for (const char* column : PlantMasterColumns)
         if (!present.count(column))
             return 0;

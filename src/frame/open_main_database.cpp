@@ -77,6 +77,8 @@ int OpenAndCheckMainFile(const std::string& title)
                     libraryTables = true;
                 }
         }
+        if (!DatabaseErrorText(DbMain).empty())
+            tables = 0;  // a read that failed part-way is no proof of the tables
         FinishDatabaseQuery(DbMain);
     }
     if (plantMaster && control && leaf && tables >= 15 && HasPlantMasterColumns(DbMain))

@@ -62,7 +62,8 @@ void CloseListSource(OpenedSource& source)
     source.open = 0;
 }
 
-// 1 when the open source has a Plant_List table holding every column that the import reads.
+// 1 when the open source has a Plant_List table holding every column that the import reads; 0
+// also when its columns cannot be read whole.
 int HasListColumns()
 {
     std::vector<std::string> names;
@@ -70,7 +71,10 @@ int HasListColumns()
         return 0;
     while (NextDatabaseRow(DbImportSource))
         names.push_back(DatabaseColumnText(DbImportSource, 1));
+    const int whole = DatabaseErrorText(DbImportSource).empty();
     FinishDatabaseQuery(DbImportSource);
+    if (!whole)
+        return 0;
     for (const char* wanted : kSourceColumns) {
         int found = 0;
         for (const std::string& name : names)
@@ -81,18 +85,22 @@ int HasListColumns()
     return 1;
 }
 
-// The list names of the open source: those of its Plant_List_Name table, or those its entries
-// carry when it has no such table.
-std::vector<std::string> SourceListNames()
+// Reads the list names of the open source into `names`: those of its Plant_List_Name table, or
+// those its entries carry when it has no such table. Returns 1, or 0 when they cannot be read
+// whole (`names` is then left empty).
+int ReadSourceListNames(std::vector<std::string>& names)
 {
-    std::vector<std::string> names;
+    names.clear();
     if (!RunDatabaseQuery(DbImportSource, "SELECT List_Name FROM Plant_List_Name ORDER BY List_Name") &&
         !RunDatabaseQuery(DbImportSource, "SELECT DISTINCT List_Name FROM Plant_List ORDER BY List_Name"))
-        return names;
+        return 1;
     while (NextDatabaseRow(DbImportSource))
         names.push_back(DatabaseColumnText(DbImportSource, 0));
+    const int whole = DatabaseErrorText(DbImportSource).empty();
     FinishDatabaseQuery(DbImportSource);
-    return names;
+    if (!whole)
+        names.clear();
+    return whole;
 }
 
 // Tells the user that `key` of group Msg holds for the file at `path`.
@@ -146,8 +154,8 @@ void InspectListImportDatabase()
 {
     const std::string path = runtime::GetControlText(ControlImportListFile);
     OpenedSource source = OpenListSource(path);
-    const int usable = source.open && HasListColumns();
-    const std::vector<std::string> lists = usable ? SourceListNames() : std::vector<std::string>();
+    std::vector<std::string> lists;
+    const int usable = source.open && HasListColumns() && ReadSourceListNames(lists);
     CloseListSource(source);
     if (!usable) {
         ShowSourceMessage("ImportListDBErr", path);

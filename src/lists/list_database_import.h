@@ -7,7 +7,7 @@
 #include <string>
 
 // Inspects the file named in the source field: it is usable when it opens and holds a Plant_List
-// table with the columns that the import reads. A usable file fills the source list combo (the
+// table with the columns that the import reads, and its columns and list names can be read whole. A usable file fills the source list combo (the
 // all-lists item, then its lists), enables it, disables the target part and enables Import Now;
 // otherwise the user is told with the path and the field is emptied.
 void InspectListImportDatabase();

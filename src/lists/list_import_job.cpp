@@ -58,7 +58,8 @@ int RunOnce(int statement)
     return result >= 0;
 }
 
-// The names listed in `target`, read once per job. Returns null when they cannot be read.
+// The names listed in `target`, read once per job. Returns null when they cannot be read whole
+// (the first such error is kept in the job's `readError`, which fails the import).
 std::set<std::string>* ListedNames(ListImportJob& job, const std::string& target, int makeList)
 {
     auto found = job.listedNames.find(target);
@@ -70,11 +71,15 @@ std::set<std::string>* ListedNames(ListImportJob& job, const std::string& target
     }
     std::set<std::string> names;
     BindDatabaseText(DbMain, 0, target);
-    if (!RunDatabaseQuery(DbMain, "SELECT Name FROM Plant_List WHERE List_Name=?"))
-        return nullptr;
-    while (NextDatabaseRow(DbMain))
+    const int run = RunDatabaseQuery(DbMain, "SELECT Name FROM Plant_List WHERE List_Name=?");
+    while (run && NextDatabaseRow(DbMain))
         names.insert(DatabaseColumnText(DbMain, 0));
+    const std::string error = DatabaseErrorText(DbMain);
     FinishDatabaseQuery(DbMain);
+    if (!run || !error.empty()) {
+        job.readError = error.empty() ? std::string("Plant_List") : error;
+        return nullptr;
+    }
     job.targets.push_back(target);
     return &job.listedNames.emplace(target, std::move(names)).first->second;
 }
@@ -168,6 +173,8 @@ int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntr
 {
     if (++job.offered % ListImportProgressStep == 0)
         ShowListImportProgress(job);
+    if (!job.readError.empty())
+        return 0;
     std::set<std::string>* listed = ListedNames(job, target, makeList);
     if (!listed)
         return 0;
@@ -208,6 +215,12 @@ int FinishListImport(ListImportJob& job)
     runtime::EndWaitCursor();
     ClearListImportProgress();
     FreeStatements(job);
+    if (!job.readError.empty()) {
+        job.transaction->rollBack();
+        ReportFailedStatement(job.readError);
+        job.stored = job.placeholders = 0;
+        return 0;
+    }
     const int committed = job.transaction->commit();
     if (!committed) {
         job.transaction->rollBack();

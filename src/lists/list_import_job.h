@@ -28,6 +28,7 @@ struct ListImportJob {
     long long placeholders = 0;        // placeholder plant records added
     long long failed = 0;              // entries whose insert failed
     std::string firstError;            // the database's error text of the first failed insert
+    std::string readError;             // set when a target list's names could not be read whole
     long long total = -1;              // entries the import will offer, -1 when not known
     long long offered = 0;             // entries offered to StoreListEntry so far
 };
@@ -52,11 +53,13 @@ long long AddPlaceholderPlant(ListImportJob& job, const std::string& name);
 // progress is shown and painted at once. A failed insert is counted in `failed` and
 // logged to standard error; a written entry is counted and gets a placeholder plant when needed.
 // With `makeList` the list's Plant_List_Name row is made when the list is new to the job.
+// Once a target list's names could not be read, no entry is written any more.
 // Returns 1 when written, 0 when skipped or failed.
 int StoreListEntry(ListImportJob& job, const std::string& target, const ListEntryValues& entry,
                    const std::string& sortName, int makeList);
 
-// Ends the import: commits (a failed commit rolls back, is told and zeroes the counts), frees the
+// Ends the import: when a target list's names could not be read whole, rolls back and tells the
+// database's error once (nothing is kept, the counts are zeroed); else commits (a failed commit rolls back, is told and zeroes the counts), frees the
 // statements, clears the progress, tells the user once how many entries could not be written, refreshes the list panel
 // and an open list-detail view when the active list was a target, and reloads the all-records set
 // when placeholders were added (keeping the plant shown, shown again while all records are
