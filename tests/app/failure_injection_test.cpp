@@ -407,6 +407,67 @@ void ImportBrokenListSource()
     ImportPlantList();
 }
 
+// SQL that puts a view in place of the main file's Plant_List table (inserts go through to the
+// table) whose read of the list "Cottage border" fails at its second entry (the name overflows).
+std::string ListReadFailingAtSecondEntry()
+{
+    const std::string columns = "List_Name,Name,SortName,Supply_as,Quantity,Size,Location,Plan_Ref,lat,lon,ele,Notes,"
+                                "Purchase_cost,Sale_price,[When]";
+    std::string values;
+    for (std::size_t at = 0; at < columns.size();) {
+        const std::size_t end = std::min(columns.find(',', at), columns.size());
+        values += (values.empty() ? "NEW." : ",NEW.") + columns.substr(at, end - at);
+        at = end + 1;
+    }
+    return "ALTER TABLE Plant_List RENAME TO Plant_List_Rows;"
+           "CREATE VIEW Plant_List AS SELECT Counter, List_Name, CASE WHEN Counter = (SELECT Counter FROM"
+           " Plant_List_Rows WHERE List_Name = 'Cottage border' ORDER BY Counter LIMIT 1 OFFSET 1)"
+           " THEN abs(-9223372036854775807 - 1) ELSE Name END AS Name, SortName, Supply_as, Quantity, Size, Location,"
+           " Plan_Ref, lat, lon, ele, Notes, Purchase_cost, Sale_price, [When] FROM Plant_List_Rows;"
+           "CREATE TRIGGER Plant_List_insert INSTEAD OF INSERT ON Plant_List BEGIN INSERT INTO Plant_List_Rows (" +
+           columns + ") VALUES (" + values + "); END;";
+}
+
+// Imports a text file of new names into the list "Cottage border", whose entries cannot be read
+// whole: nothing is stored and the read's error is told.
+void ImportListTextFileIntoUnreadableList()
+{
+    OpenImportListWindow();
+    runtime::SetControlText(ControlImportListFile, ListTextFile(3));
+    runtime::SetControlText(ControlImportListTarget, "Cottage border");
+    EnableListImportStart();
+    ImportPlantList();
+}
+
+// A main file whose list names cannot be read whole: the second of its three names overflows.
+std::string UnreadableListNamesSource()
+{
+    const std::string path = Scratch().file("names.gvb2");
+    std::filesystem::remove(path);
+    testsupport::Sqlite3(path,
+        "CREATE TABLE Plant_List (Counter INTEGER PRIMARY KEY, List_Name TEXT, Name TEXT, SortName TEXT,"
+        " Supply_as TEXT, Quantity INTEGER, Size TEXT, Location TEXT, Plan_Ref INTEGER, lat REAL, lon REAL,"
+        " ele REAL, Notes TEXT, Purchase_cost REAL, Sale_price REAL, [When] DATETIME);"
+        "CREATE TABLE Names (n INTEGER PRIMARY KEY, List_Name TEXT);"
+        "INSERT INTO Names (List_Name) VALUES ('First'),('Second'),('Third');"
+        "CREATE VIEW Plant_List_Name AS SELECT CASE WHEN n = 2 THEN abs(-9223372036854775807 - 1) ELSE List_Name END"
+        " AS List_Name, '' AS List_Note, NULL AS [When] FROM Names;");
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.write("Florivane2 main", 15);
+    return path;
+}
+
+// Chooses a database whose list names cannot be read whole as the list import's source: it is
+// refused as one that holds no readable lists, and no partial choice of lists is offered.
+void ChooseSourceWithUnreadableListNames()
+{
+    OpenImportListWindow();
+    runtime::SetControlState(ControlImportListDBFile, 1);
+    SwitchImportListSource();
+    ChooseListImportFile();
+    EXPECT_EQ(runtime::GetControlText(ControlImportListFile), "");
+}
+
 // The picture maintenance view adding the clipboard's picture for the plant of row 3 into
 // library `library`, saved.
 void SaveClipboardPictureInto(int library)
@@ -524,6 +585,10 @@ const FailureCase kFailures[] = {
      "SELECT * FROM Plant_List; SELECT * FROM Plant_Master;", ""},
     {"list import from a database abandoned part-way", NoInjection, {BrokenListSource}, ImportBrokenListSource, nullptr,
      "integer overflow"},
+    {"list import into a list whose entries cannot be read whole", ListReadFailingAtSecondEntry, {},
+     ImportListTextFileIntoUnreadableList, nullptr, "integer overflow"},
+    {"list import from a database whose list names cannot be read whole", NoInjection, {UnreadableListNamesSource},
+     ChooseSourceWithUnreadableListNames, nullptr, "No plant lists can be read"},
     {"picture save into library 2", [] { return InjectFailure("BEFORE UPDATE ON PictureLib2", 1); }, {},
      SavePictureIntoLibraryTwo, nullptr, "injected"},
     {"picture save into the link library", [] { return InjectFailure("BEFORE UPDATE ON PictureLib3", 1); },
