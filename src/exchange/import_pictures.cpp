@@ -352,9 +352,16 @@ void ImportPictureDeletes(int library)
         BindStatementInteger(candidates, 1, StatementColumnInteger(journal, 2));
         BindStatementText(candidates, 2, StatementColumnText(journal, 3));
         std::vector<std::int64_t> found;
-        while (StepStatement(candidates) == 1)
+        int candidate = 0;
+        while ((candidate = StepStatement(candidates)) == 1)
             found.push_back(StatementColumnInteger(candidates, 0));
+        if (candidate < 0) {  // a part of the candidates is no ground to choose one
+            error = StatementErrorText(candidates);
+            ok = 0;
+        }
         ResetStatement(candidates);
+        if (!ok)
+            break;
         if (found.empty())
             continue;
         const std::int64_t counter =

@@ -206,7 +206,13 @@ void ApplyImportedPlantDeletions()
         }
         const int counted = StepStatement(count);
         const std::int64_t matches = counted == 1 ? StatementColumnInteger(count, 0) : 0;
+        if (counted < 0) {
+            error = StatementErrorText(count);
+            ok = 0;
+        }
         ResetStatement(count);
+        if (!ok)
+            break;
         if (matches == 0)
             continue;
         if (StepStatement(remove) < 0) {
