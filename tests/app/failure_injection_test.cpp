@@ -217,6 +217,54 @@ std::string PicturesNamedForDeletion()
            InjectFailure("BEFORE DELETE ON PictureLib1", 2);
 }
 
+// An SQL function of the program's main connection, injected_read(counter): gives back the
+// counter, except that its first call with 901 fails with "injected read failure".
+void RegisterInjectedRead()
+{
+    static int failed = 0;
+    failed = 0;
+    sqlite3_create_function(
+        DatabaseHandle(DbMain), "injected_read", 1, SQLITE_UTF8, &failed,
+        [](sqlite3_context* context, int, sqlite3_value** values) {
+            int& done = *static_cast<int*>(sqlite3_user_data(context));
+            const sqlite3_int64 counter = sqlite3_value_int64(values[0]);
+            if (counter == 901 && !done++)
+                sqlite3_result_error(context, "injected read failure", -1);
+            else
+                sqlite3_result_int64(context, counter);
+        },
+        nullptr, nullptr);
+}
+
+// The two pictures of library 1 that the release's picture journal names, behind a view in place
+// of the table PictureLib1 (writes go through to the table) whose first read of the first
+// picture's number fails: the journal's first entry cannot be matched, while its second could.
+std::string PictureNamedForDeletionUnreadable()
+{
+    RegisterInjectedRead();
+    const std::string columns = "Name,picwidth,picheight,filesize,path,Caption,Photo,PicNote,Upd,[When]";
+    std::string values, sets;
+    for (std::size_t at = 0; at < columns.size();) {
+        const std::size_t end = std::min(columns.find(',', at), columns.size());
+        const std::string column = columns.substr(at, end - at);
+        values += ",NEW." + column;
+        sets += (sets.empty() ? "" : ",") + column + "=NEW." + column;
+        at = end + 1;
+    }
+    return "INSERT INTO PictureLib1 (Counter,Name,picwidth,picheight,filesize,path,Caption,Photo,PicNote,Upd,[When]) "
+           "VALUES (901,'Injected picture one',40,30,4,'one.jpg','','','',5,'2024-01-01 00:00:00'),"
+           "(902,'Injected picture two',40,30,4,'two.jpg','','','',5,'2024-01-01 00:00:00');"
+           "ALTER TABLE PictureLib1 RENAME TO PictureLib1_Rows;"
+           "CREATE VIEW PictureLib1 AS SELECT injected_read(Counter) AS Counter, " + columns +
+           " FROM PictureLib1_Rows;"
+           "CREATE TRIGGER PictureLib1_delete INSTEAD OF DELETE ON PictureLib1 BEGIN"
+           " DELETE FROM PictureLib1_Rows WHERE Counter = OLD.Counter; END;"
+           "CREATE TRIGGER PictureLib1_insert INSTEAD OF INSERT ON PictureLib1 BEGIN"
+           " INSERT INTO PictureLib1_Rows (Counter," + columns + ") VALUES (NEW.Counter" + values + "); END;"
+           "CREATE TRIGGER PictureLib1_update INSTEAD OF UPDATE ON PictureLib1 BEGIN"
+           " UPDATE PictureLib1_Rows SET Counter=NEW.Counter," + sets + " WHERE Counter = OLD.Counter; END;";
+}
+
 // A copy of the sample data release, stamped as it was, whose picture journal names the two
 // injected pictures of library 1 and which brings no pictures of library 1 itself, so the
 // import's later steps leave that library's tables alone.
@@ -603,6 +651,9 @@ const FailureCase kFailures[] = {
      "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
     {"import: picture deletions step", PicturesNamedForDeletion, {}, ImportReleaseDeletingPictures,
      "SELECT * FROM PictureLib1; SELECT Counter, length(Picture) FROM PicBlob1;", "injected"},
+    {"import: picture deletions step reading its candidates part-way", PictureNamedForDeletionUnreadable, {},
+     ImportReleaseDeletingPictures, "SELECT * FROM PictureLib1_Rows; SELECT Counter, length(Picture) FROM PicBlob1;",
+     "injected read failure"},
     {"extract onto a full disk", NoInjection, {}, ExtractOntoFullDisk, nullptr, "The extract could not be completed"},
     {"compaction onto a full disk", NoOpeningTime, {}, CompactOntoFullDisk, nullptr, "compact failed"},
 };
