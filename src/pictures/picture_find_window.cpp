@@ -203,10 +203,11 @@ void FindPictures()
                                                                : PictureFindPhoto;
     runtime::BeginWaitCursor();
     std::vector<std::int64_t> hits;
-    const int ok = RunDatabaseQuery(
+    const int run = RunDatabaseQuery(
         DbMain, PictureFindQuery(static_cast<int>(PictureForm.PictureLibrary), PrepareFindText(text, how), what));
-    while (ok && NextDatabaseRow(DbMain))
+    while (run && NextDatabaseRow(DbMain))
         hits.push_back(DatabaseColumnQuad(DbMain, 0));
+    const int ok = run && DatabaseErrorText(DbMain).empty();  // a search broken off part-way failed
     FinishDatabaseQuery(DbMain);
     runtime::EndWaitCursor();
     if (!ok) {

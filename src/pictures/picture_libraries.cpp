@@ -53,9 +53,14 @@ std::int64_t ListLibraryPictures(int library)
     if (RunDatabaseQuery(DbMain, "SELECT rowid FROM " + PictureTableName(library))) {
         while (NextDatabaseRow(DbMain))
             LibraryPictureIds.push_back(DatabaseColumnQuad(DbMain, 0));
+        const int whole = DatabaseErrorText(DbMain).empty();
         FinishDatabaseQuery(DbMain);
-        count = static_cast<std::int64_t>(LibraryPictureIds.size());
-        LibraryPictureCounts[static_cast<size_t>(library)] = count;
+        if (whole) {
+            count = static_cast<std::int64_t>(LibraryPictureIds.size());
+            LibraryPictureCounts[static_cast<size_t>(library)] = count;
+        } else {
+            LibraryPictureIds.clear();
+        }
     }
     ShowPictureCountStatus();
     return count;

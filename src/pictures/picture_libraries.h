@@ -26,7 +26,7 @@ int IsPictureLibraryAvailable(int library);
 
 // Lists the Counter values of library `library` into LibraryPictureIds, sets its count and
 // shows the total of all libraries in the status bar. Returns the count, -1 when the query fails
-// (the ids are then empty).
+// or breaks off part-way (the ids are then empty and the count kept is left as it was).
 std::int64_t ListLibraryPictures(int library);
 
 // Counts the pictures of library `library` without listing them, keeps the count and shows the

@@ -434,7 +434,12 @@ std::int64_t LoadSlides()
     }
     while (NextDatabaseRow(DbMain))
         SlideIds.push_back(DatabaseColumnQuad(DbMain, 0));
+    const int whole = DatabaseErrorText(DbMain).empty();
     FinishDatabaseQuery(DbMain);
+    if (!whole) {  // a part of the slides is not shown as if it were all
+        SlideIds.assign(1, 0);
+        return -1;
+    }
     SlideShowState.SlideCount = static_cast<std::int64_t>(SlideIds.size());
     if (SlideIds.empty())
         SlideIds.assign(1, 0);
@@ -724,7 +729,10 @@ void FindSlideByName()
             return;
         while (NextDatabaseRow(DbMain))
             hits.push_back(DatabaseColumnQuad(DbMain, 0));
+        const int whole = DatabaseErrorText(DbMain).empty();
         FinishDatabaseQuery(DbMain);
+        if (!whole)  // as a query that cannot run: a part of the hits is not offered as all of them
+            return;
         if (hits.empty()) {
             SlideShowMessage(LookupText("Menu", "SlideShow"),
                              "\"" + pattern + "\" - " + LookupText("Msg", "PicNotFound"), runtime::MessageIconWarning);

@@ -49,7 +49,7 @@ std::int64_t SteppedSlideIndex(std::int64_t index, std::int64_t count, int step)
 std::string SlideScopeQuery(int library, int listedOnly);
 
 // Fills SlideIds and SlideCount from the scope's query for SlideLibrary and SlideListedOnly.
-// Returns the count, -1 when the query fails (no slides then).
+// Returns the count, -1 when the query fails or breaks off part-way (no slides then).
 std::int64_t LoadSlides();
 
 // Hides the main window's menu bar, button panel and work area, closes the picture windows,

@@ -72,7 +72,9 @@ void QueryLibraryRows(int library, const std::string& name)
                                     "SELECT * FROM " + PictureTableName(library) + " WHERE Name=?");
     if (query < 0 || !BindStatementText(query, 0, name))
         return;
-    while (StepStatement(query) == 1) {
+    const std::int64_t before = PictureState.LastThumbnail;
+    int step = 0;
+    while ((step = StepStatement(query)) == 1) {
         PictureItem item;
         item.Library = library;
         item.Counter = StatementColumnInteger(query, ColumnCounter);
@@ -88,6 +90,8 @@ void QueryLibraryRows(int library, const std::string& name)
         Thumbnails[index] = item;
         PictureState.LastThumbnail = static_cast<std::int64_t>(index);
     }
+    if (step < 0)  // a read broken off part-way appends nothing
+        PictureState.LastThumbnail = before;
     ResetStatement(query);
 }
 
