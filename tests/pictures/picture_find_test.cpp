@@ -7,6 +7,7 @@
 #include "pictures/picture_find_window.h"
 #include "mainwindow/record_edit_mode.h"
 #include "pictures/pictures_numbers.h"
+#include "unreadable_library.h"
 
 #include <cstdint>
 #include <string>
@@ -166,6 +167,19 @@ TEST_F(PictureFind, AFindFromAnotherViewShowsTheHitInTheMaintenanceViewAndNoHitS
     EXPECT_EQ(SessionState.CurrentView, ViewPictureMaintenance);
     ASSERT_EQ(requesters_->calls().size(), 1u);
     EXPECT_EQ(requesters_->calls()[0].text, LookupText("Msg", "PicNotFound"));
+}
+
+TEST_F(PictureFind, AFindWhoseReadBreaksOffIsToldAsAFailedQueryNotAsNoHit)
+{
+    const std::int64_t unreadable = std::stoll(Sql("SELECT Counter FROM PictureLib1 WHERE Name='Tagetes erecta';"));
+    picturetest::RegisterInjectedRead(unreadable);
+    Sql(picturetest::UnreadableLibrarySql(1));
+    FoundPictureIds = {unreadable};
+    runtime::ScriptRequesterAnswer(runtime::MessageResultOk);
+    Find("Tagetes", ControlPicFindName, ControlPicFindStartingWith);
+    ASSERT_EQ(requesters_->calls().size(), 1u);
+    EXPECT_EQ(requesters_->calls()[0].text, LookupText("Msg", "SQLError"));
+    EXPECT_EQ(FoundPictureIds, std::vector<std::int64_t>{unreadable}) << "the hits were replaced";
 }
 
 }  // namespace

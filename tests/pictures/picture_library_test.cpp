@@ -4,7 +4,6 @@
 #include "label_fit.h"
 #include "picture_fixture.h"
 
-#include "database/database_connections.h"
 #include "pictures/picture_libraries.h"
 #include "pictures/slide_show.h"
 #include "platform/file_paths.h"
@@ -12,8 +11,7 @@
 #include "runtime/images.h"
 #include "runtime/tooltips.h"
 #include "support/file_bytes.h"
-
-#include <sqlite3.h>
+#include "unreadable_library.h"
 
 #include <filesystem>
 
@@ -235,34 +233,14 @@ TEST_F(PicturesTest, ListingAndCountingKeepTheLibraryCounts)
         EXPECT_NE(Thumbnails[static_cast<size_t>(i)].Library, 2);
 }
 
-// Puts a view in place of the table PictureLib2 whose every read of the picture `failing` breaks
-// off with the error "injected read failure" (through a function of the program's connection).
-void MakeLibraryTwoUnreadableAt(testsupport::SampleDatabase& database, std::int64_t failing)
-{
-    static std::int64_t failingCounter = 0;
-    failingCounter = failing;
-    sqlite3_create_function(
-        DatabaseHandle(DbMain), "injected_read", 1, SQLITE_UTF8, &failingCounter,
-        [](sqlite3_context* context, int, sqlite3_value** values) {
-            const sqlite3_int64 counter = sqlite3_value_int64(values[0]);
-            if (counter == *static_cast<std::int64_t*>(sqlite3_user_data(context)))
-                sqlite3_result_error(context, "injected read failure", -1);
-            else
-                sqlite3_result_int64(context, counter);
-        },
-        nullptr, nullptr);
-    database.Sql("ALTER TABLE PictureLib2 RENAME TO PictureLib2_Rows;"
-                 "CREATE VIEW PictureLib2 AS SELECT Counter, Name, picwidth, picheight, filesize, path, Caption, Photo,"
-                 " PicNote, Upd, [When], injected_read(Counter) AS rowid FROM PictureLib2_Rows;");
-}
-
 TEST_F(PicturesTest, AReadOfALibraryBrokenOffPartWayIsNotTakenForAllOfIt)
 {
     const std::string picture = MakePicture("p.png", "-size 60x40 gradient:red-blue");
     AddStoredPicture(2, kPlant, picture, 60, 40, -1, "readable");
     const std::int64_t unreadable = AddStoredPicture(2, kPlant, picture, 60, 40, -1, "unreadable");
     LibraryPictureCounts[2] = 7;
-    MakeLibraryTwoUnreadableAt(*database_, unreadable);
+    RegisterInjectedRead(unreadable);
+    database_->Sql(UnreadableLibrarySql(2));
 
     EXPECT_EQ(ListLibraryPictures(2), -1);
     EXPECT_TRUE(LibraryPictureIds.empty());
