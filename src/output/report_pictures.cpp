@@ -249,7 +249,8 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
         return count;
     BindStatementText(statement, 0, plantName);
     const std::string safeName = SafeReportFileName(plantName, MaxReportFileNameBytes);
-    while (StepStatement(statement) == 1) {
+    int step = 0;
+    while ((step = StepStatement(statement)) == 1) {
         ++count;
         const std::string extension =
             platform::ExtensionPart(platform::FilePart(StatementColumnText(statement, PictureColumnPath)));
@@ -269,6 +270,13 @@ int WriteReportPictures(ReportPictureRun& run, int library, int count, const std
         AppendPictureMarkup(run, PercentEncodePath(run.folderName + "/" + fileName), plantName,
                             StatementColumnText(statement, PictureColumnPhoto), fitted, out);
         ++run.groupWritten;
+    }
+    if (step < 0) {
+        // A read that broke off part-way leaves the plant's other pictures out: counted as one
+        // picture left out, so the report is not told as whole.
+        ++run.failed;
+        std::fprintf(stderr, "The report could not read every picture of %s (library %d): %s\n", plantName.c_str(),
+                     library, StatementErrorText(statement).c_str());
     }
     return count;
 }

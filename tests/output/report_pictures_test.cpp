@@ -6,9 +6,11 @@
 
 #include "output/report_formatting.h"
 
+#include "database/database_connections.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <set>
@@ -233,4 +235,37 @@ TEST_F(ReportPictures, PlantsWhoseNamesGiveTheSameFileNameGetPicturesOfTheirOwn)
 }
 
 }  // namespace
+TEST_F(ReportPictures, APictureReadThatBreaksOffPartWayIsToldAsLeftOut)
+{
+    WriteBytes(folder_ / "one.jpg", "one");
+    WriteBytes(folder_ / "two.jpg", "two");
+    AddLinkedPicture(plant_, folder_ / "one.jpg", 100, 100);
+    AddLinkedPicture(plant_, folder_ / "two.jpg", 100, 100);
+    // The library becomes a view whose width column fails for the second picture.
+    ASSERT_EQ(Sql("ALTER TABLE PictureLib3 RENAME TO PictureLib3_Rows; CREATE VIEW PictureLib3 AS SELECT Counter, "
+                  "Name, fail_on_second(Counter, picwidth) AS picwidth, picheight, filesize, path, Caption, Photo, "
+                  "PicNote, Upd, [When] FROM PictureLib3_Rows;"),
+              "");
+    static int rows = 0;
+    rows = 0;
+    auto failOnSecond = [](sqlite3_context* context, int, sqlite3_value** values) {
+        if (++rows == 2)
+            sqlite3_result_error(context, "injected read failure", -1);
+        else
+            sqlite3_result_value(context, values[1]);
+    };
+    const ReportRequest request = PictureRequest("broken.html", 1, 100);
+    // The report opens its connections itself: the function is registered on every connection it
+    // may read the library through.
+    for (int connection : {DbMain, DbPictureLib3})
+        if (IsDatabaseConnectionOpen(connection))
+            sqlite3_create_function(DatabaseHandle(connection), "fail_on_second", 2, SQLITE_UTF8, nullptr,
+                                    failOnSecond, nullptr, nullptr);
+    const ReportOutcome outcome = WriteReportFile(request);
+    ASSERT_EQ(outcome.result, ReportWritten);
+    EXPECT_EQ(rows, 2) << "the read reached the second picture";
+    EXPECT_EQ(outcome.picturesFailed, 1) << "the pictures the broken read left out are told";
+    EXPECT_EQ(Count(ReadBytes(request.path), "<img "), 1);
+}
+
 }  // namespace reporttest
