@@ -65,7 +65,8 @@ wait_settled
 # View, Deletes journal.
 xdotool windowactivate --sync "$main"
 click_in 15 10
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Right Right Down Down Down Down Down Return
 journal=$(wait_window "Journal Log of Deleted Records" 15) || fail "View, Deletes journal opened no journal window"
 wait_settled
@@ -76,7 +77,8 @@ wait_until 10 window_gone "Journal Log of Deleted Records" || fail "the close bo
 # File, Extract plant data.
 xdotool windowactivate --sync "$main"
 click_in 15 10
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Down Down Down Down Down Return
 extract=$(wait_window "Extract Plant Data" 15) || fail "File, Extract plant data opened no extract window"
 wait_settled
@@ -105,12 +107,16 @@ wait_settled
 xdotool type --delay 20 "$OUTPUT"
 xdotool key Return
 wait_until 10 window_gone "Save extract database as" || fail "the file requester stayed open"
-wait_settled
+# Start stays disabled, and takes no click, until the window has taken the chosen name.
+wait_until 15 has_dark_pixels "$extract" 120x14+40+311 20 || fail "the chosen name did not enable Start"
 click_in 40 215
+wait_until 10 has_dark_pixels "$extract" 8x8+32+208 5 || fail "the journals box was not checked"
 wait_settled
 screenshot extract-window-before
 click_in 100 318
 wait_until 30 eval '[ "$(head -c 15 "$OUTPUT" 2>/dev/null)" = "Florivane2 main" ]' || fail "no stamped extract file"
+# The file is in place before the window shows the count of the rows extracted.
+wait_until 30 has_dark_pixels "$extract" 300x16+190+342 20 || fail "the extract showed no result"
 wait_settled
 screenshot extract-window-after
 full_left=$(bar_pixel "$extract" 195)
