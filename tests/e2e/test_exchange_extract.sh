@@ -82,11 +82,10 @@ read -r menu _ < <(wait_popup Florivane2 "$main" 40)
 xdotool key Down Down Down Down Down Return
 extract=$(wait_window "Extract Plant Data" 15) || fail "File, Extract plant data opened no extract window"
 wait_settled
-inner_origin "$extract"
 background=$(bar_pixel "$extract" 620)
 
 # Browse to the open main database: refused at once, with no replace question of the requester.
-click_in 580 270
+click_window "$extract" 580 270
 chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
@@ -100,7 +99,7 @@ screenshot extract-own-file-refused
 xdotool key Return
 wait_until 10 window_gone "Florivane Error" || fail "the refusal stayed open"
 
-click_in 580 270
+click_window "$extract" 580 270
 chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
@@ -109,11 +108,11 @@ xdotool key Return
 wait_until 10 window_gone "Save extract database as" || fail "the file requester stayed open"
 # Start stays disabled, and takes no click, until the window has taken the chosen name.
 wait_until 15 has_dark_pixels "$extract" 120x14+40+311 20 || fail "the chosen name did not enable Start"
-click_in 40 215
+click_window "$extract" 40 215
 wait_until 10 has_dark_pixels "$extract" 8x8+32+208 5 || fail "the journals box was not checked"
 wait_settled
 screenshot extract-window-before
-click_in 100 318
+click_window "$extract" 100 318
 wait_until 30 eval '[ "$(head -c 15 "$OUTPUT" 2>/dev/null)" = "Florivane2 main" ]' || fail "no stamped extract file"
 # The file is in place before the window shows the count of the rows extracted.
 wait_until 30 has_dark_pixels "$extract" 300x16+190+342 20 || fail "the extract showed no result"
@@ -124,7 +123,7 @@ full_right=$(bar_pixel "$extract" 620)
 [ "$full_left" = "$full_right" ] && [ "$full_left" != "$background" ] ||
   fail "the progress bar is not full after the extract ($full_left .. $full_right, background $background)"
 
-click_in 570 377
+click_window "$extract" 570 377
 wait_until 10 window_gone "Extract Plant Data" || fail "Close left the extract window open"
 close_window "$main"
 wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the program"

@@ -53,10 +53,9 @@ read -r menu _ < <(wait_popup Florivane2 "$main" 40)
 xdotool key Down Down Down Return
 import=$(wait_window "Import Plant Data" 15) || fail "File, Import data opened no import window"
 wait_settled
-inner_origin "$import"
 wait_until 15 has_dark_pixels "$import" 70x14+700+174 20 || fail "the import window did not draw its Browse button"
 
-click_in 735 180
+click_window "$import" 735 180
 chooser=$(wait_window "Select Source file for Import" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
@@ -67,13 +66,13 @@ wait_until 10 window_gone "Select Source file for Import" || fail "the file requ
 # Import Now stay disabled and take no click.
 wait_until 15 has_dark_pixels "$import" "$DELETES_TEXT" 20 || fail "the chosen release did not enable the deletions box"
 wait_until 15 has_dark_pixels "$import" "$IMPORT_NOW_TEXT" 20 || fail "the chosen release did not enable Import Now"
-click_in 28 440
+click_window "$import" 28 440
 wait_until 10 has_dark_pixels "$import" "$DELETES_MARK" 5 || fail "the deletions box was not checked"
 empty_bar=$(bar_pixel "$import" 700)
 wait_settled
 screenshot import-window-before
 
-click_in 520 499
+click_window "$import" 520 499
 # The result line is written once the import has ended and the views are refreshed.
 wait_until 60 has_dark_pixels "$import" "$RESULT_LINE" 20 || fail "the import showed no result"
 wait_settled
@@ -83,7 +82,7 @@ full_right=$(bar_pixel "$import" 780)
 [ "$full_left" = "$full_right" ] && [ "$full_left" != "$empty_bar" ] && coloured "$full_left" ||
   fail "the progress bar is not full after the import ($full_left .. $full_right, empty $empty_bar)"
 
-click_in 740 499
+click_window "$import" 740 499
 wait_until 10 window_gone "Import Plant Data" || fail "Close left the import window open"
 close_window "$main"
 wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the program"
