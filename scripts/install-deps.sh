@@ -17,7 +17,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine fonts-noto-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer
+  xvfb xauth openbox dbus-x11 xdotool imagemagick x11-utils xclip xterm trayer iproute2
   poppler-utils libclang-rt-14-dev clang locales python3 xxd libjpeg-turbo-progs
   # validators and the browser of the HTML report's tests (vnu-jar comes from npm, below)
   opensp sgml-data default-jre-headless chromium

@@ -68,6 +68,18 @@ wait_settled() {
   return 1
 }
 
+# dark_pixels <window> <width>x<height>+<x>+<y>: prints how many pixels of that part of the
+# window (inside its own coordinates) are darker than a third of white: drawn text and marks of
+# an enabled control; a disabled control's grey text and an empty box have none.
+dark_pixels() {
+  import -window "$1" -crop "$2" png:- 2>/dev/null |
+    convert png:- +repage -colorspace Gray -threshold 35% -format '%[fx:int((1-mean)*w*h)]' info: 2>/dev/null
+}
+
+# has_dark_pixels <window> <geometry> <count>: whether that part of the window holds more than
+# that many dark pixels.
+has_dark_pixels() { [ "$(dark_pixels "$1" "$2")" -gt "$3" ] 2>/dev/null; }
+
 # screenshot <name>: saves the whole screen as $OUT/<name>.png.
 screenshot() {
   import -window root "$OUT/$1.png"
@@ -95,9 +107,14 @@ client_geometry() {
                            /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
 }
 
-# Programs a script starts are added to `pids`; they are ended when the script ends.
+# Programs a script starts are added to `pids`; they are ended when the script ends, and so is
+# every other program the script still runs in the background, so that a script that fails while
+# a program it forgot to list is running ends at once instead of waiting for that program.
 pids=()
-end_started_programs() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+end_started_programs() {
+  for p in "${pids[@]}" $(jobs -p); do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+}
 trap end_started_programs EXIT
 
 # is_viewable <window> / is_hidden <window>: whether the X window is mapped and viewable.

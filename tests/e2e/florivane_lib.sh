@@ -121,6 +121,14 @@ click_in() {
   xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
 }
 
+# click_window <window id> <x> <y>: a click at that place of the window's inner area, read from
+# the window where it is now (the window manager may still move a window it has just shown).
+click_window() {
+  local x y
+  read -r x y _ < <(client_geometry "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
 # enter_feet_and_inches <x> <y> <feet> <inches> <screenshot>: clicks the size field at that place
 # of the main window, waits for the feet-and-inches window to take the keyboard, types the feet and
 # the inches into its boxes and takes the screenshot. Leaves the window's id in IMPERIAL.

@@ -35,6 +35,7 @@ click_control() {
 # ---- Run 1: input, message box, screenshot, geometry as the runtime reads it ----
 "$gallery" >"$log" 2>"$OUT/gallery.err" &
 pid=$!
+pids+=($pid)
 wid=$(wait_window "Control Gallery" 15) || fail "the gallery window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
@@ -45,7 +46,7 @@ click_control 10
 wait_line '^event control 10 type 1$'
 
 click_control 11
-wait_settled
+wait_line '^event control 11 type 5$'
 xdotool type --delay 30 "Hello X"
 printf 'pasted' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 clip_clipboard=$!
@@ -102,6 +103,7 @@ wait "$pid" || fail "the gallery ended with an error"
 log="$OUT/gallery-native.log"
 QT_USE_NATIVE_WINDOWS=1 "$gallery" >"$log" 2>"$OUT/gallery-native.err" &
 pid=$!
+pids+=($pid)
 wid=$(wait_window "Control Gallery" 15) || fail "the native gallery window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true

@@ -65,7 +65,8 @@ wait_settled
 # View, Deletes journal.
 xdotool windowactivate --sync "$main"
 click_in 15 10
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Right Right Down Down Down Down Down Return
 journal=$(wait_window "Journal Log of Deleted Records" 15) || fail "View, Deletes journal opened no journal window"
 wait_settled
@@ -76,15 +77,15 @@ wait_until 10 window_gone "Journal Log of Deleted Records" || fail "the close bo
 # File, Extract plant data.
 xdotool windowactivate --sync "$main"
 click_in 15 10
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Down Down Down Down Down Return
 extract=$(wait_window "Extract Plant Data" 15) || fail "File, Extract plant data opened no extract window"
 wait_settled
-inner_origin "$extract"
 background=$(bar_pixel "$extract" 620)
 
 # Browse to the open main database: refused at once, with no replace question of the requester.
-click_in 580 270
+click_window "$extract" 580 270
 chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
@@ -98,19 +99,23 @@ screenshot extract-own-file-refused
 xdotool key Return
 wait_until 10 window_gone "Florivane Error" || fail "the refusal stayed open"
 
-click_in 580 270
+click_window "$extract" 580 270
 chooser=$(wait_window "Save extract database as" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
 xdotool type --delay 20 "$OUTPUT"
 xdotool key Return
 wait_until 10 window_gone "Save extract database as" || fail "the file requester stayed open"
-wait_settled
-click_in 40 215
+# Start stays disabled, and takes no click, until the window has taken the chosen name.
+wait_until 15 has_dark_pixels "$extract" 120x14+40+311 20 || fail "the chosen name did not enable Start"
+click_window "$extract" 40 215
+wait_until 10 has_dark_pixels "$extract" 8x8+32+208 5 || fail "the journals box was not checked"
 wait_settled
 screenshot extract-window-before
-click_in 100 318
+click_window "$extract" 100 318
 wait_until 30 eval '[ "$(head -c 15 "$OUTPUT" 2>/dev/null)" = "Florivane2 main" ]' || fail "no stamped extract file"
+# The file is in place before the window shows the count of the rows extracted.
+wait_until 30 has_dark_pixels "$extract" 300x16+190+342 20 || fail "the extract showed no result"
 wait_settled
 screenshot extract-window-after
 full_left=$(bar_pixel "$extract" 195)
@@ -118,7 +123,7 @@ full_right=$(bar_pixel "$extract" 620)
 [ "$full_left" = "$full_right" ] && [ "$full_left" != "$background" ] ||
   fail "the progress bar is not full after the extract ($full_left .. $full_right, background $background)"
 
-click_in 570 377
+click_window "$extract" 570 377
 wait_until 10 window_gone "Extract Plant Data" || fail "Close left the extract window open"
 close_window "$main"
 wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the program"

@@ -24,42 +24,65 @@ bar_pixel() {
   import -window "$1" -crop "1x1+$2+464" -depth 8 txt:- 2>/dev/null | tail -1 | awk '{print $3}'
 }
 
+# Places in the import window: the deletions box's mark and its text, the text of Import Now and
+# the result line under the progress bar.
+DELETES_MARK=8x8+22+430
+DELETES_TEXT=300x14+40+430
+IMPORT_NOW_TEXT=70x14+485+492
+RESULT_LINE=300x16+10+497
+
+# coloured <#rrggbb>: whether the colour is no shade of grey (the filled part of the bar, not its
+# empty groove).
+coloured() {
+  local r=$((16#${1:1:2})) g=$((16#${1:3:2})) b=$((16#${1:5:2})) high low
+  high=$(printf '%s\n' $r $g $b | sort -n | tail -n 1)
+  low=$(printf '%s\n' $r $g $b | sort -n | head -n 1)
+  [ $((high - low)) -gt 40 ]
+}
+
 start_florivane sample-release
 pids+=($PID)
 main=$(wait_window "Florivane" 30) || fail "no main window"
 wait_settled
-xdotool windowactivate --sync "$main"
+xdotool windowactivate "$main"
+wait_until 5 window_active "$main" || fail "the main window did not become active"
 inner_origin "$main"
 click_in 15 10
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Down Down Down Return
 import=$(wait_window "Import Plant Data" 15) || fail "File, Import data opened no import window"
 wait_settled
-inner_origin "$import"
-empty_bar=$(bar_pixel "$import" 700)
+wait_until 15 has_dark_pixels "$import" 70x14+700+174 20 || fail "the import window did not draw its Browse button"
 
-click_in 735 180
+click_window "$import" 735 180
 chooser=$(wait_window "Select Source file for Import" 15) || fail "Browse opened no file requester"
 wait_until 5 window_active "$chooser" || fail "the file requester did not take the keyboard"
 wait_settled
 xdotool type --delay 20 "$RELEASE"
 xdotool key Return
 wait_until 10 window_gone "Select Source file for Import" || fail "the file requester stayed open"
-wait_settled
-click_in 28 440
+# The requester is gone before the window has read the source; until then the deletions box and
+# Import Now stay disabled and take no click.
+wait_until 15 has_dark_pixels "$import" "$DELETES_TEXT" 20 || fail "the chosen release did not enable the deletions box"
+wait_until 15 has_dark_pixels "$import" "$IMPORT_NOW_TEXT" 20 || fail "the chosen release did not enable Import Now"
+click_window "$import" 28 440
+wait_until 10 has_dark_pixels "$import" "$DELETES_MARK" 5 || fail "the deletions box was not checked"
+empty_bar=$(bar_pixel "$import" 700)
 wait_settled
 screenshot import-window-before
 
-click_in 520 499
-wait_until 30 eval '[ "$(bar_pixel "$import" 700)" != "$empty_bar" ]' || fail "the progress bar did not move to its end"
+click_window "$import" 520 499
+# The result line is written once the import has ended and the views are refreshed.
+wait_until 60 has_dark_pixels "$import" "$RESULT_LINE" 20 || fail "the import showed no result"
 wait_settled
 screenshot import-window-after
 full_left=$(bar_pixel "$import" 40)
 full_right=$(bar_pixel "$import" 780)
-[ "$full_left" = "$full_right" ] && [ "$full_left" != "$empty_bar" ] ||
+[ "$full_left" = "$full_right" ] && [ "$full_left" != "$empty_bar" ] && coloured "$full_left" ||
   fail "the progress bar is not full after the import ($full_left .. $full_right, empty $empty_bar)"
 
-click_in 740 499
+click_window "$import" 740 499
 wait_until 10 window_gone "Import Plant Data" || fail "Close left the import window open"
 close_window "$main"
 wait_exit "${pids[0]}" 15 || fail "closing the main window did not end the program"

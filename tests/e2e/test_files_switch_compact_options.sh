@@ -48,6 +48,8 @@ open_file_menu() {
   wait_until 5 window_active "$1" || fail "the main window did not become active"
   read -r x y _ < <(client_geometry "$1")
   xdotool mousemove $((x + 14)) $((y + 10)) click 1
+  read -r menu _ < <(wait_popup Florivane2 "$1" 40)
+  [ -n "$menu" ] || fail "the File menu did not open"
   wait_settled
 }
 

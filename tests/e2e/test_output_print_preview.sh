@@ -49,7 +49,8 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/W
 xdotool key ctrl+l
 wait_settled
 click_in 14 -14
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Up Up Up Up Up Up Return
 selection=$(wait_window "Print Selection" 15) || fail "the File menu did not open the print selection"
 wait_settled

@@ -56,7 +56,8 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=/WX=/p; s/^Y=/W
 # File menu (the menu bar lies above the inner area that WX and WY give), then up from its last
 # item: Exit, options, compaction, Report.
 click_in 14 -14
-wait_settled
+read -r menu _ < <(wait_popup Florivane2 "$main" 40)
+[ -n "$menu" ] || fail "the File menu did not open"
 xdotool key Up Up Up Up Return
 window=$(wait_window "Create HTML Report" 15) || fail "the File menu did not open the report window"
 wait_until 5 window_active "$window" || fail "the report window did not take the keyboard"

@@ -32,6 +32,7 @@ grey_at() {
 
 "$program" >"$log" 2>"$OUT/tabbar.err" &
 pid=$!
+pids+=($pid)
 wid=$(wait_window "Tab Bar Test" 15) || fail "the tab bar window did not appear"
 wait_line '^ready'
 xdotool windowactivate --sync "$wid" 2>/dev/null || true
